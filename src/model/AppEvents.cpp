@@ -1,0 +1,7 @@
+#include "model/AppEvents.h"
+
+AppEvents &AppEvents::shared()
+{
+    static AppEvents events;
+    return events;
+}

@@ -1,0 +1,5 @@
+#include "model/SettingsStore.h"
+
+// The reminder list and its stored form.
+
+void SettingsStore::loadReminders() {}

@@ -1,0 +1,197 @@
+#include "model/Log.h"
+#include "model/Preferences.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+
+namespace {
+QString freshPath(QTemporaryDir &dir) { return dir.path() + QStringLiteral("/conf/mivora/preferences.json"); }
+
+void storeEveryType(Preferences &p)
+{
+    p.setValue(QStringLiteral("b"), true);
+    p.setValue(QStringLiteral("i"), 42);
+    p.setValue(QStringLiteral("big"), qint64(9007199254740993LL));
+    p.setValue(QStringLiteral("d"), 0.1);
+    p.setValue(QStringLiteral("whole"), 3.0);
+    p.setValue(QStringLiteral("s"), QStringLiteral("héllo \"x\""));
+    p.setValue(QStringLiteral("data"), QByteArray("\x00\x01\xff", 3));
+    p.setValue(QStringLiteral("date"), QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC));
+    p.setValue(QStringLiteral("arr"), QVariantList{1, 2, 3});
+    p.setValue(QStringLiteral("dict"), QVariantMap{{QStringLiteral("k"), QStringLiteral("v")}});
+}
+
+void expectEveryType(const Preferences &p)
+{
+    EXPECT_EQ(p.value(QStringLiteral("b")).typeId(), QMetaType::Bool);
+    EXPECT_EQ(p.value(QStringLiteral("i")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(p.value(QStringLiteral("i")).toLongLong(), 42);
+    EXPECT_EQ(p.value(QStringLiteral("big")).toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(p.value(QStringLiteral("d")).typeId(), QMetaType::Double);
+    EXPECT_EQ(p.value(QStringLiteral("d")).toDouble(), 0.1);
+    EXPECT_EQ(p.value(QStringLiteral("whole")).typeId(), QMetaType::Double);
+    EXPECT_EQ(p.value(QStringLiteral("s")).toString(), QStringLiteral("héllo \"x\""));
+    EXPECT_EQ(p.value(QStringLiteral("data")).toByteArray(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_EQ(p.value(QStringLiteral("date")).toDateTime(), QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC));
+    EXPECT_EQ(p.integerArray(QStringLiteral("arr")), (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(p.value(QStringLiteral("dict")).toMap().value(QStringLiteral("k")).toString(), QStringLiteral("v"));
+}
+}  // namespace
+
+TEST(Preferences, TypesSurviveReloadAndFileIsPrivate)
+{
+    QTemporaryDir dir;
+    const QString path = freshPath(dir);
+    {
+        Preferences p(path);
+        storeEveryType(p);
+        EXPECT_TRUE(p.lastWriteSucceeded());
+    }
+    EXPECT_EQ(QFileInfo(path).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    const auto dirPerms = QFileInfo(QFileInfo(path).absolutePath()).permissions();
+    EXPECT_FALSE(dirPerms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    Preferences reloaded(path);
+    expectEveryType(reloaded);
+    reloaded.remove(QStringLiteral("b"));
+    EXPECT_FALSE(Preferences(path).contains(QStringLiteral("b")));
+}
+
+TEST(Preferences, ReadingRules)
+{
+    Preferences p;
+    p.setValue(QStringLiteral("true"), true);
+    p.setValue(QStringLiteral("one"), 1);
+    p.setValue(QStringLiteral("zero"), 0);
+    p.setValue(QStringLiteral("half"), 2.7);
+    p.setValue(QStringLiteral("textYes"), QStringLiteral("YES"));
+    p.setValue(QStringLiteral("text12"), QStringLiteral("12abc"));
+    p.setValue(QStringLiteral("textNo"), QStringLiteral("no"));
+    p.setValue(QStringLiteral("mixed"), QVariantList{1, QStringLiteral("2")});
+
+    struct Case {
+        const char *key;
+        bool conversion;
+        std::optional<bool> asBool;
+        qint64 integer;
+        std::optional<qint64> strictInt;
+        std::optional<double> number;
+    } cases[] = {
+        {"true", true, true, 1, std::nullopt, std::nullopt},
+        {"one", true, std::nullopt, 1, 1, 1.0},
+        {"zero", false, std::nullopt, 0, 0, 0.0},
+        {"half", true, std::nullopt, 2, std::nullopt, 2.7},
+        {"textYes", true, std::nullopt, 0, std::nullopt, std::nullopt},
+        {"text12", true, std::nullopt, 12, std::nullopt, std::nullopt},
+        {"textNo", false, std::nullopt, 0, std::nullopt, std::nullopt},
+        {"missing", false, std::nullopt, 0, std::nullopt, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const QString k = QString::fromLatin1(c.key);
+        EXPECT_EQ(p.boolConversion(k), c.conversion) << c.key;
+        EXPECT_EQ(p.boolValue(k), c.asBool) << c.key;
+        EXPECT_EQ(p.integerReading(k), c.integer) << c.key;
+        EXPECT_EQ(p.integerValue(k), c.strictInt) << c.key;
+        EXPECT_EQ(p.numberValue(k), c.number) << c.key;
+    }
+    EXPECT_EQ(p.integerArray(QStringLiteral("mixed")), std::nullopt);
+    EXPECT_EQ(p.integerArray(QStringLiteral("one")), std::nullopt);
+}
+
+TEST(Preferences, UnreadableFileIsMovedAsideNeverOverwritten)
+{
+    QStringList lines;
+    const auto previous = Log::setSink([&](const QString &l) { lines << l; });
+    const QByteArray broken[] = {QByteArray("{\"format\":\"mivora-preferences\",\"values\":{\"k\":"),
+                                 QByteArray("[1,2,3]"),
+                                 QByteArray(R"({"format":"mivora-preferences","values":{"k":{"int":"abc"}}})"),
+                                 QByteArray("\xff\xfe garbage")};
+    for (const QByteArray &content : broken) {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/preferences.json");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        lines.clear();
+        Preferences p(path);
+        EXPECT_TRUE(p.keys().isEmpty());
+        p.setValue(QStringLiteral("new"), 1);
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("preferences.json.unreadable-*")});
+        ASSERT_EQ(aside.size(), 1) << content.toStdString();
+        QFile kept(dir.path() + QLatin1Char('/') + aside.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), content);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("[Mivora] preferences: unreadable")));
+        EXPECT_EQ(Preferences(path).value(QStringLiteral("new")).toLongLong(), 1);
+    }
+    Log::setSink(previous);
+}
+
+MIVORA_TEST_CHILD(writePreference)
+{
+    Preferences p(args.value(0));
+    p.setValue(args.value(1), args.value(2).toLongLong());
+    return p.lastWriteSucceeded() ? 0 : 1;
+}
+
+MIVORA_TEST_CHILD(writeForever)
+{
+    Preferences p(args.value(0));
+    QByteArray padding(20000, 'x');
+    for (qint64 i = 0;; ++i) {
+        p.setValue(QStringLiteral("counter"), i);
+        p.setValue(QStringLiteral("padding"), padding);
+    }
+    return 0;
+}
+
+TEST(Preferences, ValueSurvivesANewProcess)
+{
+    QTemporaryDir dir;
+    const QString path = freshPath(dir);
+    QProcess child;
+    child.start(TestEnv::childProgram(),
+                TestEnv::childArguments(QStringLiteral("writePreference"),
+                                        {path, QStringLiteral("mivora.countdownSeconds"), QStringLiteral("77")}));
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0);
+    const Preferences p(path);
+    EXPECT_EQ(p.value(QStringLiteral("mivora.countdownSeconds")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(p.integerReading(QStringLiteral("mivora.countdownSeconds")), 77);
+}
+
+TEST(Preferences, WriterKilledMidWriteLeavesAWholeFile)
+{
+    QTemporaryDir dir;
+    const QString path = freshPath(dir);
+    for (int round = 0; round < 5; ++round) {
+        QProcess child;
+        child.start(TestEnv::childProgram(), TestEnv::childArguments(QStringLiteral("writeForever"), {path}));
+        ASSERT_TRUE(child.waitForStarted());
+        // Wait until the writer is busy, then kill it at an arbitrary point.
+        for (int i = 0; i < 400 && !QFile::exists(path); ++i)
+            QThread::msleep(10);
+        QThread::msleep(30 + round * 17);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished();
+        QStringList lines;
+        const auto previous = Log::setSink([&](const QString &l) { lines << l; });
+        const Preferences p(path);
+        Log::setSink(previous);
+        EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(p.contains(QStringLiteral("counter")));
+        if (p.contains(QStringLiteral("padding")))
+            EXPECT_EQ(p.dataValue(QStringLiteral("padding")).value_or(QByteArray()).size(), 20000);
+    }
+}

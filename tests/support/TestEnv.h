@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace TestEnv {
+
+// The temporary folder that HOME and every XDG_* variable point into for
+// this test program; nothing touches the real home.
+QString root();
+
+// Entry points a test can run in a child copy of this test program, for
+// behaviour across processes (a value that survives a restart, a killed writer).
+using ChildEntry = std::function<int(const QStringList &args)>;
+void registerChild(const QString &name, ChildEntry entry);
+// The program and arguments that run a registered entry in a new process.
+QString childProgram();
+QStringList childArguments(const QString &name, const QStringList &args = {});
+
+}  // namespace TestEnv
+
+// Registers a child entry at start-up: MIVORA_TEST_CHILD(name) { ... return 0; }
+#define MIVORA_TEST_CHILD(name)                                                       \
+    static int name##_child(const QStringList &args);                                 \
+    static const bool name##_registered = [] {                                         \
+        TestEnv::registerChild(QStringLiteral(#name), &name##_child);                  \
+        return true;                                                                   \
+    }();                                                                               \
+    static int name##_child([[maybe_unused]] const QStringList &args)
