@@ -87,6 +87,7 @@ MivoraSection::MivoraSection(QWidget *header, QWidget *parent) : QWidget(parent)
     headerBox->setContentsMargins(6, 0, 0, 0);
     header->setParent(this);
     headerBox->addWidget(header);
+    headerBox->addStretch(1);
     column->addLayout(headerBox);
     panel_ = new MivoraPanel(18, 22, Tones::surface, this);
     panel_->contentLayout()->setSpacing(14);

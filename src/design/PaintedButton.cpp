@@ -109,12 +109,13 @@ void PaintedButton::paintEvent(QPaintEvent *)
         QPen pen(adaptiveColor(Tones::accentText), 2);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        const QRectF bounds = hitShape().boundingRect();
+        const QPainterPath shape = focusShape();
+        const QRectF bounds = shape.boundingRect();
         const qreal sx = (bounds.width() - 2) / qMax<qreal>(bounds.width(), 1);
         const qreal sy = (bounds.height() - 2) / qMax<qreal>(bounds.height(), 1);
         QTransform t;
         t.translate(bounds.center().x(), bounds.center().y()).scale(sx, sy).translate(-bounds.center().x(),
                                                                                       -bounds.center().y());
-        p.drawPath(t.map(hitShape()));
+        p.drawPath(t.map(shape));
     }
 }

@@ -23,6 +23,8 @@ protected:
     virtual void paintFace(QPainter &p) = 0;
     // The clickable shape; the whole rectangle unless overridden.
     virtual QPainterPath hitShape() const;
+    // Where the keyboard focus ring goes; the hit shape unless overridden.
+    virtual QPainterPath focusShape() const { return hitShape(); }
 
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *) override;

@@ -53,6 +53,12 @@ void MivoraSwitch::nextCheckState()
     sync();
 }
 
+QPainterPath MivoraSwitch::focusShape() const
+{
+    const QRectF track = trackRect();
+    return roundedPath(track.adjusted(-2, -2, 2, 2), track.height() / 2 + 2);
+}
+
 QSizeF MivoraSwitch::trackSize() const { return style_.compact ? QSizeF(36, 22) : QSizeF(42, 26); }
 
 QSize MivoraSwitch::sizeHint() const

@@ -31,6 +31,7 @@ public:
 protected:
     void paintFace(QPainter &p) override;
     void nextCheckState() override;
+    QPainterPath focusShape() const override;
 
 private:
     void sync();
