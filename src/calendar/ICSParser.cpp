@@ -358,7 +358,8 @@ const QTimeZone *Context::zoneFor(QByteArrayView tzid)
 
 qint64 IcsDetail::toUtcMs(const ICSParser::LocalTime &t)
 {
-    if (!t.zone || *t.zone == QTimeZone::utc())
+    static const QTimeZone utc = QTimeZone::utc();
+    if (!t.zone || *t.zone == utc)
         return t.wallSecs() * 1000;
     const QDateTime at =
         WallTime::at(QDate::fromJulianDay(t.day), QTime::fromMSecsSinceStartOfDay(t.secs * 1000), *t.zone);
@@ -573,16 +574,19 @@ QByteArray ICSParser::unescapeText(QByteArrayView value)
 {
     QByteArray out;
     out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (c != '\\') {
-            out.append(c);
-            continue;
-        }
-        if (++i >= value.size())
+    qsizetype from = 0;
+    while (from < value.size()) {
+        const qsizetype slash = value.indexOf('\\', from);
+        if (slash < 0) {
+            out.append(value.sliced(from));
             break;
-        const char n = value[i];
+        }
+        out.append(value.sliced(from, slash - from));
+        if (slash + 1 >= value.size())
+            break;  // a backslash that ends the value is dropped
+        const char n = value[slash + 1];
         out.append(n == 'n' || n == 'N' ? '\n' : n);
+        from = slash + 2;
     }
     return out;
 }
