@@ -33,6 +33,7 @@ struct LoopbackRoute {
     int chunkBytes = 0;                    // >0: send the body in pieces of this size
     int chunkIntervalMs = 0;               // ... one piece per interval
     int delayMs = 0;                       // wait before the status line
+    bool noLength = false;                 // no Content-Length: the body ends when the connection closes
 };
 
 struct LoopbackRequest {
@@ -104,7 +105,7 @@ public:
         u.setScheme(scheme.isEmpty() ? (isTls() ? QStringLiteral("https") : QStringLiteral("http")) : scheme);
         u.setHost(QStringLiteral("127.0.0.1"));
         u.setPort(port());
-        u.setPath(path);
+        u.setPath(path, QUrl::TolerantMode);
         return u;
     }
 
@@ -154,23 +155,31 @@ private:
             if (!guard)
                 return;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " Status\r\n";
-            head += "Content-Length: " + QByteArray::number(r.declaredLength.value_or(r.body.size())) + "\r\n";
+            if (!r.noLength)
+                head += "Content-Length: " + QByteArray::number(r.declaredLength.value_or(r.body.size())) + "\r\n";
             head += "Connection: close\r\n";
             for (const auto &[name, value] : r.headers)
                 head += name + ": " + value + "\r\n";
             head += "\r\n";
             guard->write(head);
-            if (r.chunkBytes <= 0) {
+            // Large bodies go out in pieces, as a real server's would, keeping the loop responsive.
+            const int chunk = r.chunkBytes > 0 ? r.chunkBytes : (r.body.size() > 65536 ? 65536 : 0);
+            if (chunk <= 0) {
                 guard->write(r.body);
+                if (r.noLength)
+                    guard->disconnectFromHost();
                 return;
             }
             auto offset = std::make_shared<qsizetype>(0);
             auto *timer = new QTimer(guard);
-            QObject::connect(timer, &QTimer::timeout, guard, [guard, timer, offset, r] {
-                guard->write(r.body.mid(*offset, r.chunkBytes));
-                *offset += r.chunkBytes;
-                if (*offset >= r.body.size())
+            QObject::connect(timer, &QTimer::timeout, guard, [guard, timer, offset, r, chunk] {
+                guard->write(r.body.mid(*offset, chunk));
+                *offset += chunk;
+                if (*offset >= r.body.size()) {
                     timer->stop();
+                    if (r.noLength)
+                        guard->disconnectFromHost();
+                }
             });
             timer->start(r.chunkIntervalMs);
         };
