@@ -62,7 +62,7 @@ protected:
         deps.settings = settings.get();
         deps.clock = &clock;
         deps.network = CalendarService::defaultNetworkOptions();
-        deps.network.idleTimeout = std::chrono::milliseconds(500);
+        deps.network.idleTimeout = std::chrono::milliseconds(2000);  // slack for TLS under ASan and parallel tests
         deps.network.totalTimeout = total;
         if (trustServer)
             deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
@@ -186,13 +186,13 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
 TEST_F(CalendarServiceTest, ABodyThatKeepsTricklingEndsAtTheTotalTimeOut)
 {
     LoopbackRoute dripping = ok(ics({{QStringLiteral("a"), 2, QStringLiteral("Sync")}}));
-    dripping.chunkBytes = 8;
+    dripping.chunkBytes = 4;
     dripping.chunkIntervalMs = 100;  // every gap below the idle limit, the whole far past the total
     server.route(QStringLiteral("/drip.ics"), dripping);
     LoopbackRoute slowButInTime = dripping;
     slowButInTime.chunkBytes = 64;
     server.route(QStringLiteral("/steady.ics"), slowButInTime);
-    service = makeService(true, std::chrono::milliseconds(1000));
+    service = makeService(true, std::chrono::milliseconds(3000));
     settings->addCalendar(server.url(QStringLiteral("/drip.ics")));
     settings->addCalendar(server.url(QStringLiteral("/steady.ics")), QStringLiteral("Steady"));
     refreshAndWait();
