@@ -3,6 +3,7 @@
 #include "model/Clock.h"
 #include "model/Keychain.h"
 #include "model/LoginItem.h"
+#include "model/Meeting.h"
 #include "model/OptionTypes.h"
 #include "model/Preferences.h"
 #include "model/Reminder.h"
@@ -194,6 +195,21 @@ public:
     const QList<QUrl> &calendarURLs() const { return calendarURLs_; }
     const QHash<QString, QString> &calendarNames() const { return calendarNames_; }
     const QHash<QString, QDateTime> &dismissedMeetings() const { return dismissedMeetings_; }
+    // False when an equal URL is listed already; a given name (even empty) goes to setCalendarName.
+    bool addCalendar(const QUrl &url, const std::optional<QString> &name = std::nullopt);
+    // Cut to 60 characters; absent or empty clears the name.
+    void setCalendarName(const std::optional<QString> &name, const QUrl &url);
+    void removeCalendar(const QUrl &url);
+    // The trimmed display name, absent when none or blank.
+    std::optional<QString> calendarName(const QUrl &url) const;
+    void dismissMeeting(const Meeting &meeting);
+    // Drops dismissals whose meeting has started by the moment; writes only when one lapses.
+    void pruneDismissedMeetings(const QDateTime &moment);
+    void saveCalendarURLs();
+    void saveCalendarNames();
+    void saveDismissedMeetings();
+    // The key of a feed in the names map and in the stored list.
+    static QString calendarKey(const QUrl &url);
 
 Q_SIGNALS:
     void changed(SettingsStore::Setting setting);
