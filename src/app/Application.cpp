@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/InterimServices.h"
+#include "app/ServiceAdapters.h"
 #include "app/SingleInstance.h"
 #include "app/TrayShell.h"
 #include "app/Uninstaller.h"
@@ -10,6 +11,8 @@
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
+#include "model/UpdateService.h"
+#include "platform/SecretServiceKeychain.h"
 #include "platform/XdgAutostart.h"
 #include "scheduling/MeetingScheduler.h"
 
@@ -135,12 +138,18 @@ int runMivora(int argc, char **argv)
     SettingsStore::Dependencies deps;
     deps.preferences = preferences;
     deps.loginItem = std::make_shared<XdgAutostart>();
-    deps.keychain = std::make_shared<NullKeychain>();
+    deps.keychain = std::make_shared<SecretServiceKeychain>();
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
 
     SettingsStoreScheduling schedulerStore(store);
-    NoFeedsMeetingSource meetings;
+    CalendarService::Dependencies calendarDeps;
+    calendarDeps.settings = &store;
+    CalendarService::installShared(std::make_unique<CalendarService>(std::move(calendarDeps)));
+    CalendarMeetingSource meetings(CalendarService::shared());
+    UpdateService::Dependencies updateDeps;
+    updateDeps.preferences = preferences;
+    UpdateService::installShared(std::make_unique<UpdateService>(std::move(updateDeps)));
     NoPresence presence;
     SilentSound sound;
     PlainCountdownPresenter countdowns(Clock::system(), openInBrowser);
@@ -171,6 +180,7 @@ int runMivora(int argc, char **argv)
         shell.start();
         if (auto *loginItem = store.loginItemService())
             applyLoginItemRule(*loginItem, store.launchAtLogin());
+        UpdateService::shared().start();
         scheduler.start();
         if (!store.hasCompletedOnboarding())
             shell.openSettings(SettingsTab::calendar);
@@ -180,5 +190,7 @@ int runMivora(int argc, char **argv)
     const int code = app.exec();
     scheduler.stop();
     MeetingScheduler::installShared(nullptr);
+    UpdateService::installShared(nullptr);
+    CalendarService::installShared(nullptr);
     return code;
 }

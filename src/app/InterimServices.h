@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-ins for the feed service, presence detector, sound service and
+// Stand-ins for the presence detector, sound service and
 // countdown windows until those are wired in; each keeps the program running
-// and safe (no feeds, nobody in a call, silence, a plain countdown window).
+// and safe (nobody in a call, silence, a plain countdown window).
 
 #include "scheduling/AlertSoundPlayer.h"
 #include "scheduling/CountdownPresenter.h"
@@ -12,17 +12,6 @@
 #include <functional>
 
 class Clock;
-
-class NoFeedsMeetingSource final : public MeetingSource {
-public:
-    QList<Meeting> meetings() const override { return {}; }
-    void refresh(std::function<void()> done) override
-    {
-        Q_EMIT meetingsChanged();
-        if (done)
-            done();
-    }
-};
 
 class NoPresence final : public MeetingPresence {
 public:
