@@ -28,6 +28,10 @@ const QStringList &builtInSounds();
 QList<AlertSound> availableSounds();
 // The resource file that plays for a built-in identifier, or empty.
 QString builtInFile(const QString &name);
+// The same rules over any folders (tests): the names found in them, sorted,
+// and the file a name plays from (caf, aiff, aif, wav, mp3; folder by folder).
+QStringList namesIn(const QStringList &folders);
+QString fileIn(const QStringList &folders, const QString &name);
 }  // namespace AlertSounds
 
 // The folder of imported sounds and its operations. A "custom:" identifier
