@@ -107,8 +107,8 @@ PulseAudioProbe::Stream streamFrom(const pa_proplist *props, bool capture, bool 
 
 }  // namespace
 
-PulseAudioProbe::PulseAudioProbe(int deadlineMs, qint64 ownPid)
-    : deadlineMs_(deadlineMs), ownPid_(ownPid < 0 ? qint64(::getpid()) : ownPid)
+PulseAudioProbe::PulseAudioProbe(int deadlineMs, qint64 ownPid, QByteArray sink)
+    : deadlineMs_(deadlineMs), ownPid_(ownPid < 0 ? qint64(::getpid()) : ownPid), sink_(std::move(sink))
 {
 }
 
@@ -185,15 +185,16 @@ std::optional<AudioOutputState> PulseAudioProbe::defaultOutput()
     Connection c(deadlineMs_);
     if (!c.ready())
         return std::nullopt;
-    QByteArray sinkName;
-    if (!c.wait(pa_context_get_server_info(
+    QByteArray sinkName = sink_;
+    if (sinkName.isEmpty() && !c.wait(pa_context_get_server_info(
             c.context(),
             [](pa_context *, const pa_server_info *info, void *data) {
                 if (info && info->default_sink_name)
                     *static_cast<QByteArray *>(data) = info->default_sink_name;
             },
-            &sinkName))
-        || sinkName.isEmpty())
+            &sinkName)))
+        return std::nullopt;
+    if (sinkName.isEmpty())
         return std::nullopt;
     std::optional<AudioOutputState> state;
     if (!c.wait(pa_context_get_sink_info_by_name(

@@ -2,13 +2,16 @@
 
 #include "scheduling/PresenceProbes.h"
 
+#include <QByteArray>
+
 // The sound server through libpulse (PulseAudio, or PipeWire's pulse server).
 // Every call opens a short connection on its own pulse main loop, polled here
 // until the answer arrives or the deadline passes: no Qt event loop runs, and
 // no server means "nothing found" at once (the server is never autospawned).
 class PulseAudioProbe final : public AudioActivityProbe {
 public:
-    explicit PulseAudioProbe(int deadlineMs = 300, qint64 ownPid = -1);
+    // sink: the output device to report on; empty means the server's default.
+    explicit PulseAudioProbe(int deadlineMs = 300, qint64 ownPid = -1, QByteArray sink = {});
 
     bool isMicrophoneInUse() override;
     QStringList applicationsUsingAudio() override;
@@ -29,4 +32,5 @@ public:
 private:
     int deadlineMs_;
     qint64 ownPid_;
+    QByteArray sink_;
 };
