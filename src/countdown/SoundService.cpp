@@ -25,6 +25,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+// Resources of a static library must be registered by hand (at global scope).
+static void registerResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace {
 
 const QStringList kBuiltInFolders{QStringLiteral(":"), QStringLiteral(":/Sounds")};
@@ -76,6 +86,7 @@ std::unique_ptr<SoundService> &sharedSlot()
 
 QStringList AlertSounds::namesIn(const QStringList &folders)
 {
+    registerResources();
     QStringList names;
     for (const QString &ext : kListOrder) {
         for (const QString &folder : folders) {
@@ -93,6 +104,7 @@ QStringList AlertSounds::namesIn(const QStringList &folders)
 
 QString AlertSounds::fileIn(const QStringList &folders, const QString &name)
 {
+    registerResources();
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return {};
     for (const QString &ext : kPlayOrder) {
@@ -259,9 +271,11 @@ void CustomSounds::importSound(const QString &path, QObject *context, std::funct
         decoder->deleteLater();
         done(ok ? storeImport(path, data) : ImportResult{std::nullopt, ImportError::unplayable, {}});
     };
-    QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, state] {
-        decoder->read();
-        state->first = true;
+    // The first block of decoded audio is proof enough; decoding a long file to
+    // its end would only take time.
+    QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, conclude] {
+        if (decoder->read().isValid())
+            conclude(true);
     });
     QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
                      [conclude](QAudioDecoder::Error) { conclude(false); });
