@@ -385,10 +385,15 @@ void SoundService::play(const AlertSound &sound)
         return;
     }
     // The data is read now, so a file replaced or removed later cannot change what plays.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.read(CustomSounds::maximumSize + 1);
+    // Resources are read through Qt; files without waiting on a FIFO put in the folder.
+    QByteArray bytes;
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    } else {
+        bytes = readBounded(path, CustomSounds::maximumSize).value_or(QByteArray());
+    }
     if (bytes.isEmpty() || bytes.size() > CustomSounds::maximumSize)
         return;
 

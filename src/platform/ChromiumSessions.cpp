@@ -257,7 +257,11 @@ BrowserTabsResult ChromiumTabsProbe::tabAddresses(const QString &bundleId)
                 errors.append(path + QStringLiteral(": ") + file.errorString());
                 continue;
             }
-            const QByteArray bytes = file.read(kMaxFileSize);
+            if (file.size() > kMaxFileSize) {
+                errors.append(path + QStringLiteral(": too large"));
+                continue;
+            }
+            const QByteArray bytes = file.readAll();
             const ChromiumSession::ParseResult parsed = ChromiumSession::parse(bytes);
             if (parsed.error)
                 errors.append(path + QStringLiteral(": ") + *parsed.error);

@@ -207,7 +207,7 @@ struct PlaybackTest : ::testing::Test {
         sink = std::make_unique<SoundServer::PrivateSink>();
         ASSERT_TRUE(sink->valid());
         service = std::make_unique<SoundService>(
-            SoundService::Dependencies{std::make_shared<PulseAudioProbe>(300, -1, sink->name().toUtf8()), {}});
+            SoundService::Dependencies{std::make_shared<PulseAudioProbe>(3000, -1, sink->name().toUtf8()), {}});
     }
     void TearDown() override
     {

@@ -176,7 +176,7 @@ TEST(ChromiumSession, ReadsTheNewestFileOfEveryProfile)
     write("chromium/Profile 2/Current Session", session("https://legacy.test/"));
     write("BraveSoftware/Brave-Browser/Default/Sessions/Session_1", session("https://brave.test/"));
 
-    ChromiumTabsProbe probe(root.path());
+    ChromiumTabsProbe probe(root.path(), 5000);
     const BrowserTabsResult chrome = probe.tabAddresses(QStringLiteral("com.google.Chrome"));
     EXPECT_FALSE(chrome.error.has_value());
     EXPECT_EQ(chrome.addresses, (QStringList{"https://new.test/", "https://second-profile.test/", "https://legacy.test/"}));

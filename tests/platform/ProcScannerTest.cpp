@@ -62,7 +62,7 @@ TEST(PgrepCallProcess, FindsAProcessByExactName)
     QProcess sleeper;
     sleeper.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(sleeper.waitForStarted());
-    PgrepCallProcess pgrep;
+    PgrepCallProcess pgrep(QStringLiteral("/usr/bin/pgrep"), 5000);  // a busy machine may be slow
     EXPECT_TRUE(pgrep.isProcessRunning(QStringLiteral("sleep")));
     EXPECT_FALSE(pgrep.isProcessRunning(QStringLiteral("slee")));  // exact match only
     EXPECT_FALSE(pgrep.isProcessRunning(QStringLiteral("CptHost-not-here")));

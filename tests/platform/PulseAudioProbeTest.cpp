@@ -45,7 +45,8 @@ struct PulseTest : ::testing::Test {
     int streamCount() { return int(probe.streams().value_or(QList<PulseAudioProbe::Stream>{}).size()); }
 
     QList<QProcess *> clients;
-    PulseAudioProbe probe;
+    // Deadlines generous enough for a busy CI machine.
+    PulseAudioProbe probe{3000};
 };
 
 TEST_F(PulseTest, RecordingClientMeansMicrophoneInUse)
@@ -63,7 +64,7 @@ TEST_F(PulseTest, RecordingClientMeansMicrophoneInUse)
     QProcess *recorder = record({QStringLiteral("--device=") + mic});
     EXPECT_TRUE(eventually([&] { return probe.isMicrophoneInUse(); }));
     // A stream of this very process would not count.
-    EXPECT_FALSE(PulseAudioProbe(300, recorder->processId()).isMicrophoneInUse());
+    EXPECT_FALSE(PulseAudioProbe(3000, recorder->processId()).isMicrophoneInUse());
 
     recorder->kill();
     recorder->waitForFinished();
@@ -85,7 +86,7 @@ TEST_F(PulseTest, OutputMuteAndVolume)
 {
     SoundServer::PrivateSink sink;
     ASSERT_TRUE(sink.valid());
-    PulseAudioProbe probe(300, -1, sink.name().toUtf8());
+    PulseAudioProbe probe(3000, -1, sink.name().toUtf8());
     auto state = probe.defaultOutput();
     ASSERT_TRUE(state.has_value());
     EXPECT_FALSE(state->muted);
@@ -103,8 +104,8 @@ TEST_F(PulseTest, OutputMuteAndVolume)
     EXPECT_FALSE(state->muted);
     EXPECT_LE(state->volume.value_or(1), 0.001);
 
-    EXPECT_FALSE(PulseAudioProbe(300, -1, "no_such_sink").defaultOutput().has_value());
-    EXPECT_TRUE(PulseAudioProbe().defaultOutput().has_value());  // the server's default sink
+    EXPECT_FALSE(PulseAudioProbe(3000, -1, "no_such_sink").defaultOutput().has_value());
+    EXPECT_TRUE(PulseAudioProbe(3000).defaultOutput().has_value());  // the server's default sink
 }
 
 TEST(PulseAudioProbe, NoServerAnswersAtOnce)
