@@ -3,6 +3,7 @@
 #include "model/AppIdentity.h"
 #include "model/Log.h"
 #include "model/Text.h"
+#include "platform/PulseAudioProbe.h"
 
 #include <QAbstractButton>
 #include <QAudioDecoder>
@@ -340,7 +341,7 @@ SoundService &SoundService::shared()
 {
     auto &slot = sharedSlot();
     if (!slot)
-        slot = std::make_unique<SoundService>(Dependencies{});
+        slot = std::make_unique<SoundService>(Dependencies{std::make_shared<PulseAudioProbe>(), {}});
     return *slot;
 }
 

@@ -78,6 +78,7 @@ public:
     explicit SoundService(Dependencies deps, QObject *parent = nullptr);
     ~SoundService() override;
 
+    // Created on first use with the sound server as its output probe.
     static SoundService &shared();
     static void installShared(std::unique_ptr<SoundService> service);
 
