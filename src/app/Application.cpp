@@ -11,9 +11,13 @@
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
+#include "countdown/SoundService.h"
 #include "model/UpdateService.h"
+#include "platform/LinuxPresence.h"
+#include "platform/PulseAudioProbe.h"
 #include "platform/SecretServiceKeychain.h"
 #include "platform/XdgAutostart.h"
+#include "scheduling/MeetingPresenceDetector.h"
 #include "scheduling/MeetingScheduler.h"
 
 #include <QApplication>
@@ -150,16 +154,17 @@ int runMivora(int argc, char **argv)
     UpdateService::Dependencies updateDeps;
     updateDeps.preferences = preferences;
     UpdateService::installShared(std::make_unique<UpdateService>(std::move(updateDeps)));
-    NoPresence presence;
-    SilentSound sound;
+    MeetingPresenceDetector::installShared(std::make_unique<MeetingPresenceDetector>(LinuxPresence::probes()));
+    SoundService::installShared(
+        std::make_unique<SoundService>(SoundService::Dependencies{std::make_shared<PulseAudioProbe>(), {}}));
     PlainCountdownPresenter countdowns(Clock::system(), openInBrowser);
     MeetingScheduler::Dependencies schedulerDeps;
     schedulerDeps.settings = &store;
     schedulerDeps.store = &schedulerStore;
     schedulerDeps.meetings = &meetings;
-    schedulerDeps.presence = &presence;
+    schedulerDeps.presence = &MeetingPresenceDetector::shared();
     schedulerDeps.countdowns = &countdowns;
-    schedulerDeps.sound = &sound;
+    schedulerDeps.sound = &SoundService::shared();
     schedulerDeps.openURL = openInBrowser;
     schedulerDeps.clock = &Clock::system();
     MeetingScheduler::installShared(std::make_unique<MeetingScheduler>(std::move(schedulerDeps)));
@@ -192,5 +197,7 @@ int runMivora(int argc, char **argv)
     MeetingScheduler::installShared(nullptr);
     UpdateService::installShared(nullptr);
     CalendarService::installShared(nullptr);
+    // Players go before the application object does.
+    SoundService::installShared(nullptr);
     return code;
 }
