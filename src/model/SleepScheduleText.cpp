@@ -100,7 +100,7 @@ QString weekdayDayMonthFormat(const QLocale &locale)
         else
             out += t.text;
     }
-    const bool usable = out.contains(QLatin1String("ddd")) && out.contains(QLatin1String("MMM"));
+    const bool usable = out.contains(QLatin1String("ddd")) && out.contains(QLatin1Char('M'));
     return usable ? out.trimmed() : QStringLiteral("ddd, d MMM");
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -20,7 +21,14 @@ QStringList candidates(const QString &code)
 {
     QString name = code.trimmed();
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    // Only names a language code can have reach the resource lookup.
+    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+    });
     QStringList out;
+    if (!plain)
+        return out;
     if (!name.isEmpty())
         out.append(name);
     const QString language = name.section(QLatin1Char('_'), 0, 0);
