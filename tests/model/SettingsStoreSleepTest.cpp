@@ -187,3 +187,17 @@ TEST(SettingsStoreSleep, ReadingTheStoredSchedule)
     }
     Log::setSink(previous);
 }
+
+TEST(SettingsStoreSleep, ASilencingThatEndsInsideAWindowGivesTheRestOfTheWindowBack)
+{
+    const QTimeZone zone("Europe/Berlin");
+    SleepStore s(zone, localTime(zone, 2026, 10, 24, 23, 0));
+    SleepSchedule schedule = daily("2026-10-01");
+    schedule.suppressedUntil = QStringLiteral("2026-10-25T03:00:00");  // the second 02:00-03:00 has begun by then
+    s.store->setSleepSchedule(schedule);
+    const QDateTime until = localTime(zone, 2026, 10, 25, 3, 0);
+    EXPECT_FALSE(s.store->isQuiet(until.addSecs(-1)));
+    EXPECT_EQ(s.store->sleepEnd(until), localTime(zone, 2026, 10, 25, 7, 0));
+    s.store->clearExpiredSleepSuppression(until.addSecs(-1));
+    EXPECT_TRUE(s.store->sleepSchedule().suppressedUntil);
+}
