@@ -1,5 +1,6 @@
 #include "model/Reminder.h"
 
+#include "model/JsonReading.h"
 #include "model/JsonWriter.h"
 #include "model/Text.h"
 #include "model/WallTime.h"
@@ -231,15 +232,11 @@ QByteArray Reminder::encodeList(const QList<Reminder> &reminders)
 
 std::optional<QList<Reminder>> Reminder::decodeList(const QByteArray &json, QString *error)
 {
-    auto fail = [error](const QString &why) -> std::optional<QList<Reminder>> {
-        if (error)
-            *error = why;
+    auto fail = [error](const QString &why) { return jsonFailure(error, why); };
+    const auto parsed = parseJson(json, error);
+    if (!parsed)
         return std::nullopt;
-    };
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(parseError.errorString());
+    const QJsonDocument &doc = *parsed;
     if (!doc.isArray())
         return fail(QStringLiteral("not a JSON array"));
 

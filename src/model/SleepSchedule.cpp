@@ -1,5 +1,6 @@
 #include "model/SleepSchedule.h"
 
+#include "model/JsonReading.h"
 #include "model/JsonWriter.h"
 #include "model/WallTime.h"
 
@@ -340,15 +341,11 @@ QByteArray SleepSchedule::toJson() const
 std::optional<SleepSchedule> SleepSchedule::fromJson(const QByteArray &json, const QDateTime &now,
                                                      const QTimeZone &zone, QString *error)
 {
-    auto fail = [error](const QString &why) -> std::optional<SleepSchedule> {
-        if (error)
-            *error = why;
+    auto fail = [error](const QString &why) { return jsonFailure(error, why); };
+    const auto parsed = parseJson(json, error);
+    if (!parsed)
         return std::nullopt;
-    };
-    QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(parseError.errorString());
+    const QJsonDocument &doc = *parsed;
     if (!doc.isObject())
         return fail(QStringLiteral("not a JSON object"));
     const QJsonObject o = doc.object();

@@ -1,4 +1,4 @@
-#include "LocalTime.h"
+#include "ClockedStore.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 
@@ -11,25 +11,12 @@ const QTimeZone kBerlin("Europe/Berlin");
 const QString kKey = QStringLiteral("mivora.reminders");
 
 // A store in Berlin on Wednesday 2026-03-25, 10:00:20, four days before summer time.
-struct ReminderStore {
-    explicit ReminderStore(const QVariantMap &stored = {},
-                           QDateTime now = localTime(kBerlin, 2026, 3, 25, 10, 0, 20))
-        : clock(now, kBerlin)
+struct ReminderStore : ClockedStore {
+    explicit ReminderStore(const QVariantMap &stored = {}, QDateTime now = localTime(kBerlin, 2026, 3, 25, 10, 0, 20))
+        : ClockedStore(kBerlin, now, stored)
     {
-        prefs = std::make_shared<Preferences>();
-        prefs->setValue(QStringLiteral("mivora.brandStyleV1"), true);
-        for (auto it = stored.begin(); it != stored.end(); ++it)
-            prefs->setValue(it.key(), it.value());
-        SettingsStore::Dependencies deps;
-        deps.preferences = prefs;
-        deps.clock = &clock;
-        store = std::make_unique<SettingsStore>(std::move(deps));
     }
     QDateTime at(int mo, int d, int h, int mi, int s = 0) const { return localTime(kBerlin, 2026, mo, d, h, mi, s); }
-
-    FakeClock clock;
-    std::shared_ptr<Preferences> prefs;
-    std::unique_ptr<SettingsStore> store;
 };
 
 Reminder reminder(const char *id, ReminderRepeat rule, const QDateTime &fire, const char *title = "R")

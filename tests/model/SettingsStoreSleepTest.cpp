@@ -1,4 +1,4 @@
-#include "LocalTime.h"
+#include "ClockedStore.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 
@@ -9,29 +9,14 @@
 namespace {
 const QString kKey = QStringLiteral("mivora.sleepSchedule");
 
-struct SleepStore {
-    SleepStore(const QTimeZone &zone, const QDateTime &now, const QVariantMap &stored = {}) : zone(zone), clock(now, zone)
-    {
-        prefs = std::make_shared<Preferences>();
-        prefs->setValue(QStringLiteral("mivora.brandStyleV1"), true);
-        for (auto it = stored.begin(); it != stored.end(); ++it)
-            prefs->setValue(it.key(), it.value());
-        SettingsStore::Dependencies deps;
-        deps.preferences = prefs;
-        deps.clock = &clock;
-        store = std::make_unique<SettingsStore>(std::move(deps));
-    }
+struct SleepStore : ClockedStore {
+    using ClockedStore::ClockedStore;
     QDateTime at(int y, int mo, int d, int h, int mi) const { return localTime(zone, y, mo, d, h, mi); }
     std::optional<SleepSchedule> stored() const
     {
         const auto text = prefs->stringValue(kKey);
         return text ? SleepSchedule::fromJson(text->toUtf8(), clock.now(), zone) : std::nullopt;
     }
-
-    QTimeZone zone;
-    FakeClock clock;
-    std::shared_ptr<Preferences> prefs;
-    std::unique_ptr<SettingsStore> store;
 };
 
 SleepSchedule daily(const char *date)
