@@ -3,6 +3,7 @@
 #include "model/AppIdentity.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
+#include "model/Translations.h"
 #include "platform/XdgAutostart.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int runMivora(int argc, char **argv)
     deps.loginItem = std::make_shared<XdgAutostart>();
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
+    // The chosen interface language, or the system's when none is chosen; before any window exists.
+    installTranslations(store.defaults().stringValue(QStringLiteral("mivora.language")).value_or(QString()));
     applyLoginItemRule(*store.loginItemService(), store.launchAtLogin());
 
     Log::line(QStringLiteral("[Mivora] started, version %1").arg(QStringLiteral(MIVORA_VERSION)));

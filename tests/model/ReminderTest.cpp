@@ -1,3 +1,4 @@
+#include "CommaDecimalLocale.h"
 #include "LocalTime.h"
 #include "model/Reminder.h"
 
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QLocale>
 
-#include <clocale>
 
 namespace {
 const QTimeZone kBerlin("Europe/Berlin");
@@ -48,6 +48,7 @@ TEST(Reminder, RepeatTextsAndKinds)
 
 TEST(Reminder, NextOccurrenceAcrossDaylightSavingChanges)
 {
+    CommaDecimalLocale comma;
     const QTimeZone &B = kBerlin;
     const QTimeZone &N = kNewYork;
     struct Case {
@@ -192,27 +193,6 @@ QList<Reminder> fixtureList()
     return {weekly, oneOff, early};
 }
 
-// Makes the C library and Qt read and write numbers with a decimal comma
-// where the machine has such a locale; the stored forms must not notice.
-class CommaDecimalLocale {
-public:
-    CommaDecimalLocale()
-    {
-        saved_ = std::setlocale(LC_NUMERIC, nullptr);
-        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8"})
-            if (std::setlocale(LC_NUMERIC, name))
-                break;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-    ~CommaDecimalLocale()
-    {
-        std::setlocale(LC_NUMERIC, saved_.c_str());
-        QLocale::setDefault(QLocale::c());
-    }
-
-private:
-    std::string saved_;
-};
 }  // namespace
 
 TEST(ReminderStoredForm, WritesTheFixtureByteForByte)

@@ -1,4 +1,5 @@
 #include "ClockedStore.h"
+#include "CommaDecimalLocale.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 
@@ -33,6 +34,7 @@ SleepSchedule daily(const char *date)
 // night the clocks go forward.
 TEST(SettingsStoreSleep, SilencingUntilTheWindowEndsAcrossTheSpringChange)
 {
+    CommaDecimalLocale comma;
     struct Case {
         const char *zone;
         QDate night;

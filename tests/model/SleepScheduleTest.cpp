@@ -1,3 +1,4 @@
+#include "CommaDecimalLocale.h"
 #include "LocalTime.h"
 #include "model/SleepSchedule.h"
 
@@ -61,6 +62,7 @@ TEST(SleepSchedule, DayKeysAndStamps)
     EXPECT_EQ(SleepSchedule::stampString(localTime(kBerlin, 2026, 3, 2, 7, 0, 5), kBerlin),
               QStringLiteral("2026-03-02T07:00:05"));
     const QTimeZone &B = kBerlin;
+    CommaDecimalLocale comma;  // "30.9" is read with a point whatever the locale
     const std::pair<const char *, QDateTime> stamps[] = {
         {"2025-03-01T07:00", localTime(B, 2025, 3, 1, 7, 0)},
         {"2025-03-01T07:00:30.9Z", localTime(B, 2025, 3, 1, 7, 0, 30)},
@@ -105,6 +107,7 @@ TEST(SleepSchedule, NormalizedDays)
 
 TEST(SleepSchedule, ActiveWindowsAcrossDaylightSavingChanges)
 {
+    CommaDecimalLocale comma;
     const QTimeZone &B = kBerlin;
     const QTimeZone &N = kNewYork;
     SleepSchedule customMonday = schedule(SleepRepeat::custom, "2026-01-01");
@@ -159,7 +162,7 @@ TEST(SleepSchedule, ActiveWindowsAcrossDaylightSavingChanges)
          "2026-03-08T04:00:00-04:00"},
         {"equal start and end: a whole day", B, schedule(SleepRepeat::daily, "2026-03-01", "22:00", "22:00"),
          localTime(B, 2026, 3, 29, 21, 0), "2026-03-29T22:00:00+02:00"},
-        {"unreadable start counts as 00:00", B, schedule(SleepRepeat::daily, "2026-03-01", "25:00", "07:00"),
+        {"unreadable start counts as 00:00", B, schedule(SleepRepeat::daily, "2026-03-01", "25:99", "07:00"),
          localTime(B, 2026, 3, 21, 0, 30), "2026-03-21T07:00:00+01:00"},
         {"unreadable start day: no windows", B, schedule(SleepRepeat::daily, "someday"),
          localTime(B, 2026, 3, 21, 23, 0), "(none)"},
