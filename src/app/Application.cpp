@@ -12,6 +12,7 @@
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 #include "countdown/SoundService.h"
+#include "model/Translations.h"
 #include "model/UpdateService.h"
 #include "platform/LinuxPresence.h"
 #include "platform/PulseAudioProbe.h"
@@ -90,20 +91,16 @@ void runUninstall(const std::shared_ptr<Preferences> &preferences, SettingsStore
 void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &app)
 {
     const std::optional<AppLanguage> language = AppLanguage::current(preferences);
-    if (!language)
-        return;  // the system's choice
+    if (!language) {
+        installTranslations(QString());  // the system's choice
+        return;
+    }
     QString qtName = language->code;
     qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
     QLocale::setDefault(QLocale(qtName));
     if (language->code == QLatin1String("en"))
         return;
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("mivora_") + qtName, QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        Log::line(QStringLiteral("[Mivora] app: no translation for %1; using English").arg(language->code));
-        delete translator;
-    }
+    installTranslations(language->code);
     auto *qtTranslator = new QTranslator(&app);
     if (qtTranslator->load(QLocale(qtName), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -17,6 +17,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <optional>
 
 // The process-wide light/dark flag: true exactly while the appearance mode is light.
 bool isLightTheme();
@@ -189,7 +190,31 @@ public:
     void setSleepSchedule(const SleepSchedule &value);
 
     // ---- Reminders -------------------------------------------------------
+    // Always sorted by fire date; every change is written at once.
     const QList<Reminder> &reminders() const { return reminders_; }
+    // Replaces the whole list (the editors after an insert or edit): sorts, announces, saves.
+    void setReminders(QList<Reminder> reminders);
+    // A normalised reminder from what the user entered; none when refused.
+    // Changes nothing.
+    std::optional<Reminder> makeReminder(const QUuid &id, const QString &title, const QDateTime &date,
+                                         ReminderRepeat rule, const QList<QDateTime> &extraTimes,
+                                         const QList<int> &weekdays) const;
+    // The date with its seconds and smaller units removed, in the user's zone.
+    QDateTime truncateToMinute(const QDateTime &date) const;
+    void saveReminders();
+    // Acknowledged (or completed unseen): moves on to the next occurrence or leaves the list.
+    void reminderFired(const QUuid &id);
+    void deleteReminder(const QUuid &id);
+
+    // ---- Sleep schedule and quiet state -------------------------------------
+    // The end of the scheduled window in force at t; none when off, silenced or outside.
+    std::optional<QDateTime> sleepEnd(const QDateTime &t) const;
+    bool isQuiet(const QDateTime &t) const;
+    // Clears a silencing that has run out or cannot be read.
+    void clearExpiredSleepSuppression(const QDateTime &t);
+    // The "Sleep mode now" switch: off inside a scheduled window silences the
+    // schedule until that window ends.
+    void setPaused(bool on, const QDateTime &t);
 
     // ---- Calendar list, names and dismissed meetings ----------------------
     const QList<QUrl> &calendarURLs() const { return calendarURLs_; }
@@ -221,13 +246,14 @@ private:
     void applyBrandStyleV1();
     void readSettings();
     ColorThemeID readColorTheme(const QString &key, bool allowColors) const;
-    SleepSchedule readSleepSchedule() const;
+    SleepSchedule readSleepSchedule();
     void writeSleepSchedule();
     void migrateCalendarURLFromKeychain();
     void loadCalendarURLs();
     void loadCalendarNames();
     void loadDismissedMeetings();
     void loadReminders();
+    void keepUnreadableValue(const QString &key, bool *pending);
     void publish(Setting setting) { Q_EMIT changed(setting); }
 
     Dependencies deps_;
@@ -258,6 +284,9 @@ private:
     SleepSchedule sleepSchedule_;
 
     QList<Reminder> reminders_;
+    // The stored value could not be read; it is kept aside before it is first overwritten.
+    bool remindersUnreadable_ = false;
+    bool sleepScheduleUnreadable_ = false;
     QList<QUrl> calendarURLs_;
     QHash<QString, QString> calendarNames_;
     QHash<QString, QDateTime> dismissedMeetings_;
