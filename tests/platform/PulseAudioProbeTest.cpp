@@ -42,7 +42,14 @@ struct PulseTest : ::testing::Test {
         }
         return {};
     }
-    int streamCount() { return int(probe.streams().value_or(QList<PulseAudioProbe::Stream>{}).size()); }
+    // Other tests share the server, so look for this client's own stream.
+    bool hasStreamOf(const QProcess *client)
+    {
+        for (const auto &stream : probe.streams().value_or(QList<PulseAudioProbe::Stream>{}))
+            if (stream.pid == client->processId())
+                return true;
+        return false;
+    }
 
     QList<QProcess *> clients;
     // Deadlines generous enough for a busy CI machine.
@@ -56,9 +63,8 @@ TEST_F(PulseTest, RecordingClientMeansMicrophoneInUse)
     EXPECT_FALSE(probe.isMicrophoneInUse());
 
     // Recording what the speakers play is no microphone.
-    const int before = streamCount();
-    record({QStringLiteral("--device=@DEFAULT_MONITOR@")});
-    EXPECT_TRUE(eventually([&] { return streamCount() > before; }));
+    QProcess *monitor = record({QStringLiteral("--device=@DEFAULT_MONITOR@")});
+    EXPECT_TRUE(eventually([&] { return hasStreamOf(monitor); }));
     EXPECT_FALSE(probe.isMicrophoneInUse());
 
     QProcess *recorder = record({QStringLiteral("--device=") + mic});
