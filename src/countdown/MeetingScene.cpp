@@ -338,6 +338,16 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
     p.restore();
 }
 
+QRegion MiniScene::damage(const SceneFrame &frame)
+{
+    // Repainted only when what it shows changes.
+    const Last now{frame.state.remaining, frame.state.fractional, hovered, frame.palette, frame.state.title};
+    const bool same = now.remaining == last_.remaining && now.fractional == last_.fractional &&
+                      now.hovered == last_.hovered && now.palette == last_.palette && now.title == last_.title;
+    last_ = now;
+    return same ? QRegion() : QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
+}
+
 // Corner card: 320 wide plus 14 on every side, in the panel's bottom-right corner.
 
 QRectF CornerCardScene::cardRect(const SceneFrame &frame) const

@@ -47,7 +47,17 @@ public:
     static constexpr QSizeF kSize{292, 164};
     void paint(QPainter &painter, const SceneFrame &frame) override;
     std::vector<SceneControl> controls(const SceneFrame &frame) override;
+    QRegion damage(const SceneFrame &frame) override;
     bool hovered = false;
+
+private:
+    struct Last {
+        int remaining = -1;
+        double fractional = -1;
+        bool hovered = false;
+        ScenePalette palette;
+        QString title;
+    } last_;
 };
 
 class CornerCardScene final : public ScreenScene {

@@ -110,13 +110,14 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
 
 void SoftBackground::renderLow(const QSizeF &size, const ScenePalette &palette, double clock, bool animated)
 {
-    const QSize pixels(std::max(2, int(std::ceil(size.width() * kLowRes)) + 1),
-                       std::max(2, int(std::ceil(size.height() * kLowRes)) + 1));
+    const QSize pixels(std::max(2, int(std::ceil(size.width() * kLowRes))),
+                       std::max(2, int(std::ceil(size.height() * kLowRes))));
     if (low_.size() != pixels)
         low_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    const double sx = pixels.width() / std::max(1.0, size.width()), sy = pixels.height() / std::max(1.0, size.height());
     QPainter p(&low_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kLowRes, kLowRes);
+    p.scale(sx, sy);
     baseGradient(p, size, palette);
     if (!animated)
         return;
@@ -125,7 +126,7 @@ void SoftBackground::renderLow(const QSizeF &size, const ScenePalette &palette, 
     glow.fill(Qt::transparent);
     {
         QPainter g(&glow);
-        g.scale(kLowRes, kLowRes);
+        g.scale(sx, sy);
         QColor c = palette.accent;
         c.setAlphaF(0.12);
         QColor clear = c;
