@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-class NonactivatingPanel;
+#include "platform/NonactivatingPanel.h"
 class SettingsStore;
 class CountdownOverlayWidget;
 class QLabel;

@@ -7,15 +7,6 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-// Calls the callback after taking it out of its field.
-void fire(std::function<void()> &slot)
-{
-    if (auto fn = std::exchange(slot, nullptr))
-        fn();
-}
-}  // namespace
-
 CountdownViewModel::CountdownViewModel(Meeting meeting, Kind kind, double durationSeconds, Clock &clock)
     : meeting_(std::move(meeting)), kind_(kind), duration_(std::isnan(durationSeconds) ? 0.0 : durationSeconds),
       clock_(clock)
@@ -94,8 +85,7 @@ void CountdownViewModel::joinNow()
 {
     stopTimer();
     auto fn = std::exchange(onJoinNow, nullptr);
-    onCancel = nullptr;
-    onComplete = nullptr;
+    clearFinishing();
     if (fn)
         fn();
 }
@@ -107,10 +97,8 @@ void CountdownViewModel::cancel()
         return;
     }
     stopTimer();
-    // A meeting's cancel clears its rivals first and its own callback right after the call.
-    onComplete = nullptr;
-    onJoinNow = nullptr;
     auto fn = std::exchange(onCancel, nullptr);
+    clearFinishing();
     if (fn)
         fn();
 }
@@ -118,19 +106,29 @@ void CountdownViewModel::cancel()
 void CountdownViewModel::snooze()
 {
     stopTimer();
-    onAcknowledge = nullptr;
-    onCancel = nullptr;
-    onComplete = nullptr;
-    fire(onSnooze);
+    auto fn = std::exchange(onSnooze, nullptr);
+    clearFinishing();
+    if (fn)
+        fn();
 }
 
 void CountdownViewModel::acknowledge()
 {
     stopTimer();
-    onSnooze = nullptr;
-    onCancel = nullptr;
+    auto fn = std::exchange(onAcknowledge, nullptr);
+    clearFinishing();
+    if (fn)
+        fn();
+}
+
+void CountdownViewModel::clearFinishing()
+{
+    // The first finishing action wins; its rivals of either kind are gone.
     onComplete = nullptr;
-    fire(onAcknowledge);
+    onCancel = nullptr;
+    onJoinNow = nullptr;
+    onSnooze = nullptr;
+    onAcknowledge = nullptr;
 }
 
 void CountdownViewModel::setRemaining(int value)

@@ -73,4 +73,5 @@ private:
     void setRemaining(int value);
     void setFractional(double value);
     void becomeDue();
+    void clearFinishing();
 };
