@@ -3,7 +3,9 @@
 #include "model/AppIdentity.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
+#include "platform/LinuxPresence.h"
 #include "platform/XdgAutostart.h"
+#include "scheduling/MeetingPresenceDetector.h"
 
 #include <QApplication>
 
@@ -21,6 +23,8 @@ int runMivora(int argc, char **argv)
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
     applyLoginItemRule(*store.loginItemService(), store.launchAtLogin());
+
+    MeetingPresenceDetector::installShared(std::make_unique<MeetingPresenceDetector>(LinuxPresence::probes()));
 
     Log::line(QStringLiteral("[Mivora] started, version %1").arg(QStringLiteral(MIVORA_VERSION)));
     return app.exec();
