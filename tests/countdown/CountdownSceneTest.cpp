@@ -213,7 +213,7 @@ TEST(CountdownScene, TracePixelsAndDigits)
     const QRectF timer = scene.column(f).timer;
     int ivory = 0;
     for (int x = int(timer.left()); x < timer.right(); x += 3)
-        ivory += distance(img.pixelColor(x, int(timer.center().y())), SceneColors::ivory()) < 30;
+        ivory += distance(img.pixelColor(x, int(timer.center().y())), DesignColors::ivory()) < 30;
     EXPECT_GT(ivory, 30);
 }
 

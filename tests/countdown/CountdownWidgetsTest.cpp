@@ -56,9 +56,9 @@ TEST_F(WidgetsTest, OverlayButtonsAreRealAndReachTheModel)
     view.show();
     settle();
 
-    SceneButton *join = view.button(SceneControl::Action::joinNow);
-    SceneButton *hide = view.button(SceneControl::Action::hide);
-    SceneButton *decline = view.button(SceneControl::Action::decline);
+    QAbstractButton *join = view.button(SceneControl::Action::joinNow);
+    QAbstractButton *hide = view.button(SceneControl::Action::hide);
+    QAbstractButton *decline = view.button(SceneControl::Action::decline);
     ASSERT_TRUE(join && hide && decline);
     EXPECT_FALSE(join->isEnabled());  // no link
     EXPECT_EQ(hide->toolTip(), QStringLiteral("Shrink the countdown to a small widget in the corner — it keeps running."));
@@ -100,7 +100,7 @@ TEST_F(WidgetsTest, MiniWidgetRestoresJoinsAndHovers)
     view.resize(292, 164);
     view.show();
     settle();
-    SceneButton *area = view.button(SceneControl::Action::restore);
+    QAbstractButton *area = view.button(SceneControl::Action::restore);
     ASSERT_TRUE(area);
     EXPECT_EQ(area->toolTip(), QStringLiteral("Click to bring the full-screen countdown back."));
     QTest::mouseClick(area, Qt::LeftButton);
@@ -162,7 +162,7 @@ TEST_F(WidgetsTest, ClickDuringTheFadeDoesNothing)
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 800, 600));
     auto *view = qobject_cast<SceneView *>(panel->content());
     ASSERT_TRUE(view);
-    QPointer<SceneButton> join = view->button(SceneControl::Action::joinNow);
+    QPointer<QAbstractButton> join = view->button(SceneControl::Action::joinNow);
     QTest::mouseClick(join, Qt::LeftButton);
     settle();
     EXPECT_EQ(finishes, 1);
