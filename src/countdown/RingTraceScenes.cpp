@@ -222,8 +222,8 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     }
 
     const bool minutes = RingGeometry::showsMinutes(frame.state.duration);
-    digits_.configure(SceneKit::tracked(displayFont(RingGeometry::digitSize(frame.state.duration), QFont::Black), 2),
-                      DesignColors::ivory(), SceneKit::DigitFace::Shadow{QColor(0, 0, 0, 140), 16, QPointF(0, 2)},
+    const QFont digitFont = SceneKit::tracked(displayFont(RingGeometry::digitSize(frame.state.duration), QFont::Black), 2);
+    digits_.configure(digitFont, DesignColors::ivory(), SceneKit::DigitFace::Shadow{QColor(0, 0, 0, 140), 16, QPointF(0, 2)},
                       scale);
     const QString text = countdownTimeText(frame.state.remaining, minutes);
     const QString previous = frame.time.previousRemaining >= 0
@@ -232,11 +232,13 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const QFont caption = SceneKit::tracked(bodyFont(14, QFont::Bold), 5);
     const double captionHeight = QFontMetricsF(caption).capHeight();
     const double digitsHeight = digits_.textSize(text).height();
-    const double total = digitsHeight + 6 + 14 + captionHeight;
+    // The digits' line box reaches below the baseline by the font's descent.
+    const double descent = QFontMetricsF(digitFont).descent();
+    const double total = digitsHeight + descent + 6 + captionHeight;
     const double top = rect.center().y() - total / 2;
     digits_.draw(p, QPointF(rect.center().x(), top + digitsHeight / 2), text, previous,
                  SceneKit::spring(frame.time.sinceRemainingChanged, 0.5, 0.85));
-    SceneKit::drawCentredLine(p, QPointF(rect.center().x(), top + digitsHeight + 6 + 14 + captionHeight / 2),
+    SceneKit::drawCentredLine(p, QPointF(rect.center().x(), top + digitsHeight + descent + 6 + captionHeight / 2),
                               minutes ? Mivora::tr("MINUTES") : Mivora::tr("SECONDS"), caption, frame.palette.mint);
     p.restore();
 }
