@@ -198,10 +198,23 @@ void SceneView::onFrame()
 
 void SceneView::paintEvent(QPaintEvent *event)
 {
+    // Painted rectangle by rectangle: a clip made of several rectangles sends
+    // every blend through the raster engine's slow span clipper.
     QPainter p(this);
-    p.setClipRegion(event->region());
-    scene_->paint(p, currentFrame());
+    const SceneFrame frame = currentFrame();
+    const QRegion region = event->region();
+    if (region.rectCount() > 4) {
+        p.setClipRect(region.boundingRect());
+        scene_->paint(p, frame);
+    } else {
+        for (const QRect &r : region) {
+            p.setClipRect(r);
+            scene_->paint(p, frame);
+        }
+    }
     ++paintedFrames_;
+    for (const QRect &r : event->region())
+        paintedArea_ += double(r.width()) * r.height();
 }
 
 void SceneView::showEvent(QShowEvent *e)

@@ -45,6 +45,8 @@ public:
     QAbstractButton *button(SceneControl::Action action) const;
     bool isAnimating() const { return frameTimer_.isActive(); }
     int paintedFrames() const { return paintedFrames_; }
+    // Pixels (logical) repainted so far, for load figures.
+    double paintedArea() const { return paintedArea_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -70,6 +72,7 @@ private:
     int previousRemaining_ = -1;
     int lastRemaining_ = -1;
     int paintedFrames_ = 0;
+    double paintedArea_ = 0;
 };
 
 // The content of a full-screen countdown panel: the meeting screen of the

@@ -114,6 +114,9 @@ LayoutScene &MeetingScene::layout(CountdownLayout kind)
 
 MeetingColumn MeetingScene::column(const SceneFrame &frame)
 {
+    const ColumnKey key{frame.size, frame.state.title, frame.layout, frame.state.duration};
+    if (column_ && column_->first == key)
+        return column_->second;
     MeetingColumn c;
     const double w = frame.size.width();
     const double colLeft = 60, colWidth = std::max(0.0, w - 120);
@@ -156,6 +159,7 @@ MeetingColumn MeetingScene::column(const SceneFrame &frame)
     c.decline = QRectF(cx - decline.width() / 2, y, decline.width(), decline.height());
     y += decline.height() + 28;
     c.footer = QRectF(colLeft, y, colWidth, footerH);
+    column_.emplace(key, c);
     return c;
 }
 

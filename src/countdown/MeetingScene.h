@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // Where the rows of the meeting screen's column sit at a given size.
 struct MeetingColumn {
     QRectF badge, title, timer, join, hide, decline, footer;
@@ -23,6 +25,15 @@ public:
 private:
     LayoutScene &layout(CountdownLayout layout);
     std::unique_ptr<LayoutScene> layout_;
+    // The column only moves when the size, the title, the layout or the duration change.
+    struct ColumnKey {
+        QSizeF size;
+        QString title;
+        CountdownLayout layout;
+        double duration;  // a timer may size itself by it
+        bool operator==(const ColumnKey &) const = default;
+    };
+    std::optional<std::pair<ColumnKey, MeetingColumn>> column_;
     CountdownLayout layoutKind_ = CountdownLayout::ring;
     struct Last {
         int remaining = -1;

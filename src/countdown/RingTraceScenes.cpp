@@ -86,9 +86,10 @@ QString digitsText(int remaining)
 bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette &palette, double clock,
                             bool animated)
 {
-    // The glows move slowly and softly: 20 new images a second are plenty.
+    // The glows drift slowly and softly: between two of ten images a second no
+    // pixel moves by as much as one level of 255.
     const bool stale = size != size_ || scale != scale_ || !(palette == palette_) || animated != animated_ ||
-                       (animated && std::abs(clock - clock_) >= 0.05);
+                       (animated && std::abs(clock - clock_) >= 0.1);
     if (!stale)
         return false;
     size_ = size;
@@ -160,26 +161,88 @@ void RingLayoutScene::paintBackground(QPainter &painter, const SceneFrame &frame
 
 QSizeF RingLayoutScene::timerSize(const SceneFrame &) const { return {kDiameter, kDiameter}; }
 
-QImage RingLayoutScene::blurredArc(double fraction, const QColor &color, double blurRadius, double resolution,
-                                   double scale)
+double RingLayoutScene::glowStep(double fraction)
 {
-    const double pad = blurRadius * 1.6 + kLineWidth;
-    const double side = kDiameter + 2 * pad;
-    const double k = resolution * scale;
-    QImage img(QSize(int(std::ceil(side * k)), int(std::ceil(side * k))), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
+    if (fraction <= 0 || fraction >= 1)
+        return fraction;
+    return std::max(0.01, std::round(fraction * 100) / 100);
+}
+
+void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette, double scale)
+{
+    const bool colours = layers_.accent != palette.accent.rgba() || layers_.light != palette.light.rgba() ||
+                         layers_.scale != scale;
+    const double glowFraction = glowStep(fraction);
+    if (!colours && fraction == layers_.fraction)
+        return;
+    layers_.accent = palette.accent.rgba();
+    layers_.light = palette.light.rgba();
+    layers_.scale = scale;
+    layers_.fraction = fraction;
+    const double side = kDiameter + 2 * kPad;
+    const QRectF circle(kPad, kPad, kDiameter, kDiameter);
+    const auto canvas = [&](double k) {
+        QImage img(QSize(int(std::ceil(side * k)), int(std::ceil(side * k))), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    };
+    const auto stroke = [&](const QColor &color, double upTo) {
+        QImage img = canvas(scale);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(k, k);
-        QPen pen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
-        p.setPen(pen);
-        const QRectF circle(pad, pad, kDiameter, kDiameter);
-        if (fraction > 0)
-            p.drawArc(circle, 90 * 16, -int(std::lround(fraction * 360 * 16)));
+        p.scale(scale, scale);
+        p.setPen(QPen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        if (upTo >= 1)
+            p.drawEllipse(circle);
+        else if (upTo > 0)
+            p.drawArc(circle, 90 * 16, -int(std::lround(upTo * 360 * 16)));
+        p.end();
+        img.setDevicePixelRatio(scale);
+        return img;
+    };
+    if (colours) {
+        QColor track = palette.light;
+        track.setAlphaF(0.12);
+        layers_.track = stroke(track, 1.0);
     }
-    SceneKit::blurImage(img, blurRadius / 2.0 * k);
-    return img;
+    // Stroking is dearer than blending an image: the arc is stroked only when it moves.
+    layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
+    if (!colours && glowFraction == layers_.glowFraction)
+        return;
+    layers_.glowFraction = glowFraction;
+    // Stroked as a mask and blurred at a quarter and a half of the resolution,
+    // coloured and scaled up once; each frame only blends them.
+    const auto glow = [&](double blur, double resolution) {
+        const double k = resolution * scale;
+        QImage mask(QSize(int(std::ceil(side * k)), int(std::ceil(side * k))), QImage::Format_Alpha8);
+        mask.fill(0);
+        if (glowFraction > 0) {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(k, k);
+            p.setPen(QPen(Qt::black, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+            p.drawArc(circle, 90 * 16, -int(std::lround(glowFraction * 360 * 16)));
+        }
+        SceneKit::blurImage(mask, blur / 2.0 * k);
+        QImage low(mask.size(), QImage::Format_ARGB32_Premultiplied);
+        low.fill(palette.accent);
+        {
+            QPainter p(&low);
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.drawImage(0, 0, mask);
+        }
+        QImage full = canvas(scale);
+        {
+            QPainter p(&full);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(full.size())), low);
+        }
+        full.setDevicePixelRatio(scale);
+        return full;
+    };
+    layers_.outer = glow(36, 0.25);
+    layers_.inner = glow(13, 0.5);
 }
 
 void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
@@ -188,38 +251,19 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double scale = backingScale(p);
     const double fraction = std::clamp(frame.state.fractional, 0.0, 1.0);
     const QColor accent = frame.palette.accent;
+    updateLayers(fraction, frame.palette, scale);
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle(rect.center() - QPointF(kDiameter / 2, kDiameter / 2), QSizeF(kDiameter, kDiameter));
-    QColor track = frame.palette.light;
-    track.setAlphaF(0.12);
-    p.setPen(QPen(track, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(circle);
-
-    // The soft arcs are blurred at a quarter and half resolution and kept
-    // until the arc or its colour changes; only their opacity breathes.
-    const auto glow = [&](Glow &g, double blur, double resolution, double opacity) {
-        if (g.fraction != fraction || g.color != accent.rgba() || g.scale != scale) {
-            g.image = blurredArc(fraction, accent, blur, resolution, scale);
-            g.fraction = fraction;
-            g.color = accent.rgba();
-            g.scale = scale;
-        }
-        const double pad = blur * 1.6 + kLineWidth;
-        p.save();
-        p.setOpacity(opacity);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(circle.topLeft() - QPointF(pad, pad), QSizeF(kDiameter + 2 * pad, kDiameter + 2 * pad)),
-                    g.image);
-        p.restore();
-    };
+    const QPointF origin = rect.center() - QPointF(kDiameter / 2 + kPad, kDiameter / 2 + kPad);
+    p.drawImage(origin, layers_.track);
     if (fraction > 0) {
-        glow(outer_, 36, 0.25, RingGeometry::outerGlowOpacity(t));
-        glow(inner_, 13, 0.5, RingGeometry::innerGlowOpacity(t));
-        p.setPen(QPen(accent, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-        p.drawArc(circle, 90 * 16, -int(std::lround(fraction * 360 * 16)));
+        p.setOpacity(RingGeometry::outerGlowOpacity(t));
+        p.drawImage(origin, layers_.outer);
+        p.setOpacity(RingGeometry::innerGlowOpacity(t));
+        p.drawImage(origin, layers_.inner);
+        p.setOpacity(1);
+        p.drawImage(origin, layers_.arc);
     }
+    p.setRenderHint(QPainter::Antialiasing);
 
     const bool minutes = RingGeometry::showsMinutes(frame.state.duration);
     const QFont digitFont = SceneKit::tracked(displayFont(RingGeometry::digitSize(frame.state.duration), QFont::Black), 2);
@@ -245,11 +289,20 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
 
 QRegion RingLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
 {
-    // The glow image is remade 20 times a second; between, only the dial breathes.
-    if (std::exchange(backgroundRemade_, false))
-        return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
-    const double pad = 36 * 1.6 + kLineWidth + 2;
-    return QRegion(timerRect.adjusted(-pad, -pad, pad, pad).toAlignedRect());
+    const double pad = kPad + 2;
+    QRegion region(timerRect.adjusted(-pad, -pad, pad, pad).toAlignedRect());
+    if (std::exchange(backgroundRemade_, false)) {
+        // The glows reach 700 points from centres just off the left and right
+        // edges; between them only the gradient and the vignette lie, which stand still.
+        const double w = frame.size.width(), h = frame.size.height();
+        const double reach = 700 + 16;  // plus the upscaled image's blur
+        const double left = (-0.15 + 0.05) * w + reach, right = (1.15 - 0.05) * w - reach;
+        if (left >= right)
+            return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
+        region += QRect(0, 0, int(std::ceil(left)), int(std::ceil(h)));
+        region += QRect(int(std::floor(right)), 0, int(std::ceil(w - right)), int(std::ceil(h)));
+    }
+    return region;
 }
 
 // Trace

@@ -71,15 +71,23 @@ public:
     static constexpr double kLineWidth = 15;
 
 private:
-    QImage blurredArc(double fraction, const QColor &color, double blurRadius, double resolution, double scale);
+    // The dial's layers at full resolution, each covering the dial plus kPad
+    // on every side, so a frame only blends images. The track changes with
+    // the colours, the arc when the view model moves it (at most 20 times a
+    // second), the soft glows in steps of 1 % of the arc (under a blur of 36
+    // points the lag does not show).
+    struct Layers {
+        QRgb accent = 0, light = 0;
+        double scale = 0;
+        double fraction = -1, glowFraction = -1;
+        QImage track, arc, outer, inner;
+    };
+    static constexpr double kPad = 36 * 1.6 + kLineWidth;
+    static double glowStep(double fraction);
+    void updateLayers(double fraction, const ScenePalette &palette, double scale);
     SoftBackground background_;
     bool backgroundRemade_ = true;
-    struct Glow {
-        QImage image;
-        double fraction = -1;
-        QRgb color = 0;
-        double scale = 0;
-    } outer_, inner_;
+    Layers layers_;
     SceneKit::DigitFace digits_;
 };
 

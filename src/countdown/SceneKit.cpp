@@ -12,37 +12,51 @@
 namespace SceneKit {
 
 namespace {
-// One box pass along rows (horizontal) or columns, radius r, on 4 channels.
-void boxPass(QImage &img, int r, bool horizontal)
+// One running-sum box pass of radius r over `count` samples `step` apart;
+// samples outside the line count as 0.
+template <int Channels>
+void boxLine(uchar *line, int count, int step, int r, std::vector<int> &tmp)
 {
-    const int w = img.width(), h = img.height();
-    const int len = horizontal ? w : h, lines = horizontal ? h : w;
-    const int stride = img.bytesPerLine() / 4;
-    auto *base = reinterpret_cast<quint32 *>(img.bits());
-    std::vector<quint32> line(len);
+    tmp.resize(size_t(count) * Channels);
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < Channels; ++c)
+            tmp[size_t(i) * Channels + c] = line[i * step * Channels + c];
     const int div = 2 * r + 1;
-    for (int l = 0; l < lines; ++l) {
-        quint32 *start = horizontal ? base + l * stride : base + l;
-        const int step = horizontal ? 1 : stride;
-        for (int i = 0; i < len; ++i)
-            line[i] = start[i * step];
-        int sum[4] = {0, 0, 0, 0};
-        const auto at = [&](int i) -> quint32 { return (i < 0 || i >= len) ? 0u : line[i]; };
-        for (int i = -r; i <= r; ++i) {
-            const quint32 v = at(i);
-            for (int c = 0; c < 4; ++c)
-                sum[c] += (v >> (c * 8)) & 0xFF;
-        }
-        for (int i = 0; i < len; ++i) {
-            quint32 out = 0;
-            for (int c = 0; c < 4; ++c)
-                out |= quint32(sum[c] / div) << (c * 8);
-            start[i * step] = out;
-            const quint32 add = at(i + r + 1), sub = at(i - r);
-            for (int c = 0; c < 4; ++c)
-                sum[c] += int((add >> (c * 8)) & 0xFF) - int((sub >> (c * 8)) & 0xFF);
+    int sum[Channels] = {};
+    for (int i = 0; i <= std::min(r, count - 1); ++i)
+        for (int c = 0; c < Channels; ++c)
+            sum[c] += tmp[size_t(i) * Channels + c];
+    for (int i = 0; i < count; ++i) {
+        for (int c = 0; c < Channels; ++c)
+            line[i * step * Channels + c] = uchar(sum[c] / div);
+        const int add = i + r + 1, sub = i - r;
+        for (int c = 0; c < Channels; ++c) {
+            if (add < count)
+                sum[c] += tmp[size_t(add) * Channels + c];
+            if (sub >= 0)
+                sum[c] -= tmp[size_t(sub) * Channels + c];
         }
     }
+}
+
+template <int Channels>
+void blurPlanes(QImage &img, int r)
+{
+    std::vector<int> tmp;
+    const int w = img.width(), h = img.height();
+    const int stride = int(img.bytesPerLine()) / Channels;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y)
+            boxLine<Channels>(img.scanLine(y), w, 1, r, tmp);
+        for (int x = 0; x < w; ++x)
+            boxLine<Channels>(img.bits() + size_t(x) * Channels, h, stride, r, tmp);
+    }
+}
+
+int boxRadius(double sigma)
+{
+    // Three box passes of this width approximate a Gaussian of the given sigma.
+    return std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
 }
 }  // namespace
 
@@ -50,14 +64,13 @@ void blurImage(QImage &image, double sigma)
 {
     if (sigma < 0.5 || image.isNull())
         return;
+    if (image.format() == QImage::Format_Alpha8 || image.format() == QImage::Format_Grayscale8) {
+        blurPlanes<1>(image, boxRadius(sigma));
+        return;
+    }
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Three box passes of this width approximate a Gaussian of the given sigma.
-    const int r = std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxPass(image, r, true);
-        boxPass(image, r, false);
-    }
+    blurPlanes<4>(image, boxRadius(sigma));
 }
 
 double easeInOut(double t)
