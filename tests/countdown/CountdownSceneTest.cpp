@@ -243,3 +243,57 @@ TEST(CountdownScene, MiniAndCardGeometry)
         EXPECT_EQ(distance(img.pixelColor(top), m.palette.accent) < 60, fraction == 1.0);
     }
 }
+
+// Repainting only the damaged rectangles over the last frame gives the same
+// picture as painting the whole frame: nothing that moves is left out.
+TEST(CountdownScene, DamageCoversEverythingThatMoves)
+{
+    for (CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::trace}) {
+        MeetingScene partial, whole;
+        const QSize size(1024, 640);
+        QImage screen(size, QImage::Format_RGB32);
+        SceneFrame f = meetingFrame(layout, 10, 1, size);
+        {
+            partial.damage(f);
+            QPainter p(&screen);
+            partial.paint(p, f);
+        }
+        // 1.5 s of frames at 60 a second with the view model's 0.05 s steps,
+        // across a change of the seconds.
+        for (int frame = 1; frame <= 90; ++frame) {
+            const double t = frame / 60.0;
+            const double tick = std::floor(t / 0.05) * 0.05;
+            f.time.clock = 1000 + t;
+            f.time.sinceAppeared = 3 + t;
+            f.state.fractional = 1 - tick / 10;
+            const int remaining = int(std::ceil(10 - tick));
+            if (remaining != f.state.remaining) {
+                f.time.previousRemaining = f.state.remaining;
+                f.state.remaining = remaining;
+                f.time.sinceRemainingChanged = 0;
+            } else {
+                f.time.sinceRemainingChanged += 1.0 / 60;
+            }
+            const QRegion damage = partial.damage(f);
+            {
+                QPainter p(&screen);
+                for (const QRect &r : damage) {
+                    p.setClipRect(r);
+                    partial.paint(p, f);
+                }
+            }
+            if (frame % 45 != 0)
+                continue;
+            QImage expected(size, QImage::Format_RGB32);
+            {
+                QPainter p(&expected);
+                whole.paint(p, f);
+            }
+            int off = 0;
+            for (int y = 0; y < size.height(); y += 2)
+                for (int x = 0; x < size.width(); x += 2)
+                    off += distance(screen.pixelColor(x, y), expected.pixelColor(x, y)) > 6;
+            EXPECT_EQ(off, 0) << "layout " << int(layout) << " frame " << frame;
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "countdown/CountdownViews.h"
 #include "countdown/SystemCountdownPorts.h"
+#include "model/AppEvents.h"
 #include "platform/DisplayNumber.h"
 #include "platform/NonactivatingPanel.h"
 
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -234,4 +237,28 @@ TEST(CountdownPanels, WindowManagerHintsUnderX11)
     if (!server.waitForFinished(5000))
         server.kill();
     EXPECT_EQ(rc, 0) << output.toStdString();
+}
+
+TEST(NonactivatingPanel, EscPostsTheEscapeNotificationQueued)
+{
+    NonactivatingPanel panel(new QWidget);
+    int posted = 0;
+    QObject::connect(&AppEvents::shared(), &AppEvents::countdownEscape, [&] { ++posted; });
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&panel, &esc);
+    // Queued: whoever hears it may delete this panel, never inside its key handler.
+    EXPECT_EQ(posted, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posted, 1);
+    // Ctrl+Esc is the decline shortcut of the countdown, not Esc.
+    QKeyEvent ctrlEsc(QEvent::KeyPress, Qt::Key_Escape, Qt::ControlModifier);
+    QApplication::sendEvent(&panel, &ctrlEsc);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posted, 1);
+    // A retired panel takes no input and goes away.
+    QPointer<NonactivatingPanel> gone(new NonactivatingPanel(new QWidget));
+    gone->retire(true);
+    EXPECT_FALSE(gone->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
 }
