@@ -81,41 +81,22 @@ void CountdownViewModel::tick()
         complete();
 }
 
-void CountdownViewModel::joinNow()
-{
-    stopTimer();
-    auto fn = std::exchange(onJoinNow, nullptr);
-    clearFinishing();
-    if (fn)
-        fn();
-}
+void CountdownViewModel::joinNow() { finishWith(onJoinNow); }
 
 void CountdownViewModel::cancel()
 {
-    if (kind_ == Kind::reminder) {
-        snooze();
-        return;
-    }
-    stopTimer();
-    auto fn = std::exchange(onCancel, nullptr);
-    clearFinishing();
-    if (fn)
-        fn();
+    // A reminder's cancel (and Esc) is a snooze.
+    finishWith(kind_ == Kind::reminder ? onSnooze : onCancel);
 }
 
-void CountdownViewModel::snooze()
-{
-    stopTimer();
-    auto fn = std::exchange(onSnooze, nullptr);
-    clearFinishing();
-    if (fn)
-        fn();
-}
+void CountdownViewModel::snooze() { finishWith(onSnooze); }
 
-void CountdownViewModel::acknowledge()
+void CountdownViewModel::acknowledge() { finishWith(onAcknowledge); }
+
+void CountdownViewModel::finishWith(std::function<void()> &slot)
 {
     stopTimer();
-    auto fn = std::exchange(onAcknowledge, nullptr);
+    auto fn = std::exchange(slot, nullptr);
     clearFinishing();
     if (fn)
         fn();

@@ -74,4 +74,5 @@ private:
     void setFractional(double value);
     void becomeDue();
     void clearFinishing();
+    void finishWith(std::function<void()> &slot);
 };

@@ -79,7 +79,14 @@ SceneFrame SceneView::currentFrame() const
     SceneFrame f;
     f.size = size();
     f.state = CountdownSnapshot::of(*model_);
-    f.palette = paletteFor(f.state);
+    // A palette that changes with the second (the Colors theme) cross-fades
+    // over 0.25 s with an ease-in-out curve.
+    if (!hasPalette_) {
+        f.palette = paletteFor(f.state);
+    } else {
+        const double fade = double(model_->clock().steadyMs() - paletteChangedMs_) / 250.0;
+        f.palette = fade < 1 ? mixPalettes(paletteFrom_, paletteTo_, SceneKit::easeInOut(fade)) : paletteTo_;
+    }
     f.layout = settings_ ? settings_->countdownLayout() : CountdownLayout::ring;
     f.snoozeMinutes = settings_ ? settings_->reminderSnoozeMinutes() : 5;
     const Clock &clock = model_->clock();
@@ -92,6 +99,18 @@ SceneFrame SceneView::currentFrame() const
 }
 
 ScenePalette SceneView::paletteFor(const CountdownSnapshot &) const { return ScenePalette::standard(); }
+
+ScenePalette mixPalettes(const ScenePalette &from, const ScenePalette &to, double t)
+{
+    const auto mix = [t](const QColor &a, const QColor &b) {
+        return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                float(a.blueF() + (b.blueF() - a.blueF()) * t),
+                                float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    };
+    return {mix(from.ink, to.ink),       mix(from.lift, to.lift),     mix(from.light, to.light),
+            mix(from.accent, to.accent), mix(from.mint, to.mint),     mix(from.deep, to.deep),
+            mix(from.deeper, to.deeper), mix(from.muted, to.muted),   mix(from.onAccent, to.onAccent)};
+}
 
 QAbstractButton *SceneView::button(SceneControl::Action action) const
 {
@@ -185,6 +204,17 @@ void SceneView::onFrame()
     if (!isVisible() || !window()->isEnabled())
         return;
     const int remaining = model_->remaining();
+    const ScenePalette target = paletteFor(CountdownSnapshot::of(*model_));
+    if (!hasPalette_ || !(target == paletteTo_)) {
+        // With the seconds it cross-fades; a change of the settings shows at once.
+        const bool fade = hasPalette_ && remaining != lastRemaining_;
+        paletteFrom_ = hasPalette_ ? currentFrame().palette : target;
+        paletteTo_ = target;
+        paletteChangedMs_ = fade ? model_->clock().steadyMs() : -100000;
+        hasPalette_ = true;
+    }
+    if (double(model_->clock().steadyMs() - paletteChangedMs_) < 300)
+        syncControls();
     if (remaining != lastRemaining_) {
         previousRemaining_ = lastRemaining_;
         lastRemaining_ = remaining;

@@ -65,7 +65,10 @@ private:
     std::unique_ptr<ScreenScene> scene_;
     std::shared_ptr<CountdownViewModel> model_;
     std::vector<std::pair<SceneControl, QAbstractButton *>> buttons_;
-    ScenePalette palette_;
+    ScenePalette palette_;  // handed to the buttons
+    ScenePalette paletteFrom_, paletteTo_;
+    bool hasPalette_ = false;
+    qint64 paletteChangedMs_ = -100000;
     QTimer frameTimer_;
     QElapsedTimer appeared_;
     qint64 remainingChangedMs_ = -100000;
@@ -113,3 +116,5 @@ public:
 
 // The palette of a meeting screen: the layout's theme at the seconds left.
 ScenePalette meetingPalette(const SettingsStore *settings, int remaining);
+// Each colour t of the way from one palette to the other.
+ScenePalette mixPalettes(const ScenePalette &from, const ScenePalette &to, double t);

@@ -233,3 +233,31 @@ TEST_F(WidgetsTest, PreviewLoopsAndCloses)
     settle();
     EXPECT_EQ(preview.window(), nullptr);
 }
+
+// With the Colors theme the palette follows the seconds and cross-fades over 0.25 s.
+TEST_F(WidgetsTest, ColorsPaletteCrossFadesWithTheSeconds)
+{
+    settings->setCountdownLayout(CountdownLayout::leader);
+    settings->setColorTheme(ColorThemeID::colors, CountdownLayout::leader);
+    auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 10, clock);
+    CountdownMiniWidget view(model, settings.get());
+    view.resize(292, 164);
+    view.show();
+    model->start();
+    const auto frameAfter = [&](std::chrono::milliseconds ms) {
+        for (auto done = 0ms; done < ms; done += 50ms) {
+            clock.advance(50ms);
+            QCoreApplication::processEvents();
+        }
+        QTest::qWait(60);  // a few display frames
+        return view.currentFrame().palette;
+    };
+    const ScenePalette stone = ScenePalette::forTheme(ColorThemeID::blue, 0);
+    const ScenePalette sand = ScenePalette::forTheme(ColorThemeID::yellow, 0);
+    EXPECT_EQ(frameAfter(500ms), stone);  // 10 s left
+    EXPECT_EQ(frameAfter(550ms), stone);  // 9 s left: the fade starts from Stone
+    const ScenePalette between = frameAfter(100ms);
+    EXPECT_FALSE(between == stone);
+    EXPECT_FALSE(between == sand);
+    EXPECT_EQ(frameAfter(300ms), sand);
+}
