@@ -242,3 +242,50 @@ void CountdownWindowController::restore()
     for (auto &w : windows_)
         w->orderFront();
 }
+
+namespace {
+// The scheduler's handle on one controller. The scheduler may drop it inside
+// its finish handler, so the controller is released later, never inside its
+// own call chain.
+class ControllerHandle final : public CountdownHandle {
+public:
+    explicit ControllerHandle(std::unique_ptr<CountdownWindowController> controller)
+        : controller_(controller.release())
+    {
+    }
+    ~ControllerHandle() override
+    {
+        if (controller_)
+            controller_->deleteLater();
+    }
+    CountdownKind kind() const override
+    {
+        return controller_->kind() == CountdownViewModel::Kind::meeting ? CountdownKind::meeting
+                                                                         : CountdownKind::reminder;
+    }
+    std::optional<QUuid> reminderID() const override { return controller_->options().reminderID; }
+    void setOnFinished(std::function<void(CountdownFinishReason)> handler) override
+    {
+        controller_->onFinished = std::move(handler);
+    }
+    void show() override { controller_->show(); }
+    void finish(bool animated, CountdownFinishReason reason) override { controller_->finish(animated, reason); }
+
+private:
+    CountdownWindowController *controller_;
+};
+}  // namespace
+
+std::unique_ptr<CountdownHandle> WindowCountdownPresenter::makeMeetingCountdown(const Meeting &meeting,
+                                                                                double duration, bool startDocked)
+{
+    return std::make_unique<ControllerHandle>(
+        CountdownWindowController::forMeeting(meeting, duration, startDocked, deps_()));
+}
+
+std::unique_ptr<CountdownHandle> WindowCountdownPresenter::makeReminderCountdown(const Reminder &reminder,
+                                                                                 bool compact, double duration)
+{
+    return std::make_unique<ControllerHandle>(
+        CountdownWindowController::forReminder(reminder, compact, duration, deps_()));
+}

@@ -3,6 +3,7 @@
 #include "countdown/CountdownPorts.h"
 #include "countdown/CountdownViewModel.h"
 #include "model/Reminder.h"
+#include "scheduling/CountdownPresenter.h"
 
 #include <QObject>
 #include <QUuid>
@@ -25,7 +26,8 @@ class SettingsStore;
 class CountdownWindowController final : public QObject {
     Q_OBJECT
 public:
-    enum class FinishReason { countdownEnded, userCancelled, userJoined, snoozed, acknowledged };
+    // The scheduler's own reasons: countdownEnded, userCancelled, userJoined, snoozed, acknowledged.
+    using FinishReason = CountdownFinishReason;
 
     struct Dependencies {
         SettingsStore *settings = nullptr;     // screens chosen; none: all screens
@@ -93,6 +95,23 @@ private:
     std::unique_ptr<CountdownPanel> miniWindow_;
     std::shared_ptr<CountdownViewModel> viewModel_;
     bool finished_ = false;
+};
+
+// The scheduler's countdown factory, made of window controllers.
+class WindowCountdownPresenter final : public CountdownPresenter {
+public:
+    // deps: the dependencies of each new controller (Dependencies::system in the application).
+    explicit WindowCountdownPresenter(std::function<CountdownWindowController::Dependencies()> deps)
+        : deps_(std::move(deps))
+    {
+    }
+    std::unique_ptr<CountdownHandle> makeMeetingCountdown(const Meeting &meeting, double duration,
+                                                          bool startDocked) override;
+    std::unique_ptr<CountdownHandle> makeReminderCountdown(const Reminder &reminder, bool compact,
+                                                           double duration) override;
+
+private:
+    std::function<CountdownWindowController::Dependencies()> deps_;
 };
 
 // A view model whose last owner releases it later, never inside its own call chain.

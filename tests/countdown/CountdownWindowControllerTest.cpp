@@ -269,3 +269,39 @@ TEST_F(ControllerTest, NoScreenAtAll)
     ctl->viewModel()->cancel();
     EXPECT_EQ(reasons, std::vector<Reason>{Reason::userCancelled});
 }
+
+// The scheduler's view: handles that it may drop inside their own finish report.
+TEST_F(ControllerTest, PresenterHandlesForTheScheduler)
+{
+    WindowCountdownPresenter presenter([this] { return deps(); });
+    std::unique_ptr<CountdownHandle> handle = presenter.makeMeetingCountdown(meeting(), 10, false);
+    EXPECT_EQ(handle->kind(), CountdownKind::meeting);
+    EXPECT_FALSE(handle->reminderID());
+    int finished = 0;
+    handle->setOnFinished([&](CountdownFinishReason reason) {
+        ++finished;
+        EXPECT_EQ(reason, CountdownFinishReason::userJoined);
+        handle.reset();  // as the scheduler does
+    });
+    handle->show();
+    ASSERT_EQ(panels->log->entries.size(), 3u);
+    auto model = panels->models.back();
+    model->joinNow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    model->joinNow();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(links->opened.size(), 1);
+
+    Reminder r;
+    r.id = QUuid::createUuid();
+    r.title = QStringLiteral("Tea");
+    auto reminder = presenter.makeReminderCountdown(r, true, 0);
+    EXPECT_EQ(reminder->kind(), CountdownKind::reminder);
+    EXPECT_EQ(reminder->reminderID(), r.id);
+    std::vector<CountdownFinishReason> reasons;
+    reminder->setOnFinished([&](CountdownFinishReason reason) { reasons.push_back(reason); });
+    reminder->show();
+    reminder->finish(false, CountdownFinishReason::snoozed);
+    reminder->finish(false, CountdownFinishReason::acknowledged);
+    EXPECT_EQ(reasons, std::vector<CountdownFinishReason>{CountdownFinishReason::snoozed});
+}
