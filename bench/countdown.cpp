@@ -62,9 +62,12 @@ void damagedFrame(benchmark::State &state, CountdownLayout layout, QSize size)
     for (auto _ : state) {
         const SceneFrame f = frameAt(layout, size, frame++);
         const QRegion damage = scene.damage(f);
+        // Rectangle by rectangle, as the panels paint.
         QPainter p(&image);
-        p.setClipRect(damage.boundingRect());
-        scene.paint(p, f);
+        for (const QRect &r : damage) {
+            p.setClipRect(r);
+            scene.paint(p, f);
+        }
         p.end();
         for (const QRect &r : damage)
             pixels += double(r.width()) * r.height();

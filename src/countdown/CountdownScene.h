@@ -11,7 +11,10 @@
 // Scenes keep caches (gradients, blurred layers, digit images) between frames,
 // so keep one scene object per surface and paint it frame after frame. Every
 // animation is computed from the frame's times, never from frame counts, so
-// a late frame never skews it.
+// a late frame never skews it. Hosts ask damage() once per display frame and
+// repaint only those rectangles, one clip rectangle at a time (a clip of
+// several rectangles is slow in the raster engine); scenes skip what lies
+// outside the painter's clip.
 //
 // To add a layout: implement LayoutScene and return it from makeLayoutScene.
 
@@ -95,7 +98,8 @@ public:
     virtual ~LayoutScene() = default;
     // The whole background, under everything else.
     virtual void paintBackground(QPainter &painter, const SceneFrame &frame) = 0;
-    // The timer's size in the column and its drawing into that rectangle.
+    // The timer's size in the column and its drawing into that rectangle (its
+    // glows may reach 80 points beyond it; hosts skip the timer outside that).
     virtual QSizeF timerSize(const SceneFrame &frame) const = 0;
     virtual void paintTimer(QPainter &painter, const QRectF &rect, const SceneFrame &frame) = 0;
     // Drawn between the background and the column (e.g. a sweep around the dial).

@@ -233,7 +233,7 @@ void SceneView::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const SceneFrame frame = currentFrame();
     const QRegion region = event->region();
-    if (region.rectCount() > 4) {
+    if (region.rectCount() > 8) {
         p.setClipRect(region.boundingRect());
         scene_->paint(p, frame);
     } else {

@@ -188,22 +188,34 @@ void MeetingScene::paint(QPainter &p, const SceneFrame &frame)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    // Badge: a capsule with two pulsing dots around the label.
-    QColor capsule = frame.palette.light;
-    capsule.setAlphaF(0.12);
-    p.setPen(Qt::NoPen);
-    p.setBrush(capsule);
-    p.drawRoundedRect(c.badge, c.badge.height() / 2, c.badge.height() / 2);
-    const double midY = c.badge.center().y();
-    SceneKit::paintPulsingDot(p, QPointF(c.badge.left() + 18 + 4, midY), frame.palette.mint, frame.time.sinceAppeared);
-    SceneKit::paintPulsingDot(p, QPointF(c.badge.right() - 18 - 4, midY), frame.palette.mint, frame.time.sinceAppeared);
-    SceneKit::drawCentredLine(p, c.badge.center(), Mivora::tr("MEETING STARTING"), badgeFont(), frame.palette.mint);
+    // Panels paint their damage rectangle by rectangle: what lies outside is skipped.
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect() : QRectF(QPointF(0, 0), frame.size);
+    const auto shows = [&clip](const QRectF &r, double margin) {
+        return clip.intersects(r.adjusted(-margin, -margin, margin, margin));
+    };
 
-    paintTextLines(p, c.title, c.titleLines, titleFont(), DesignColors::ivory(), 2, Qt::AlignHCenter);
-    ls.paintTimer(p, c.timer, frame);
+    if (shows(c.badge, 24)) {
+        // A capsule with two pulsing dots around the label.
+        QColor capsule = frame.palette.light;
+        capsule.setAlphaF(0.12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(capsule);
+        p.drawRoundedRect(c.badge, c.badge.height() / 2, c.badge.height() / 2);
+        const double midY = c.badge.center().y();
+        SceneKit::paintPulsingDot(p, QPointF(c.badge.left() + 18 + 4, midY), frame.palette.mint,
+                                  frame.time.sinceAppeared);
+        SceneKit::paintPulsingDot(p, QPointF(c.badge.right() - 18 - 4, midY), frame.palette.mint,
+                                  frame.time.sinceAppeared);
+        SceneKit::drawCentredLine(p, c.badge.center(), Mivora::tr("MEETING STARTING"), badgeFont(), frame.palette.mint);
+    }
+    if (shows(c.title, 16))
+        paintTextLines(p, c.title, c.titleLines, titleFont(), DesignColors::ivory(), 2, Qt::AlignHCenter);
+    if (shows(c.timer, 80))
+        ls.paintTimer(p, c.timer, frame);
     if (frame.paintControls)
         paintControlFaces(p, controls(frame), frame.palette);
-    SceneKit::drawCentredLine(p, c.footer.center(), footerText(), footerFont(), frame.palette.muted);
+    if (shows(c.footer, 4))
+        SceneKit::drawCentredLine(p, c.footer.center(), footerText(), footerFont(), frame.palette.muted);
     p.restore();
 }
 

@@ -316,7 +316,11 @@ void TraceLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
     const QPointF centre(frame.size.width() / 2, frame.size.height() / 2);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // Stroking is the dear part: arcs outside the rectangle being painted are skipped.
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect() : QRectF(QPointF(0, 0), frame.size);
     for (const auto &spec : TraceOrbit::shapes()) {
+        if (!clip.intersects(arcBounds(spec, frame.time.sinceAppeared, frame.size)))
+            continue;
         const auto arc = TraceOrbit::arcAt(spec, frame.time.sinceAppeared);
         const double rr = r + spec.radiusOffset;
         QPainterPath path;
