@@ -1,0 +1,429 @@
+#include "countdown/MeetingScene.h"
+
+#include "countdown/RingTraceScenes.h"
+#include "countdown/SceneKit.h"
+#include "model/Text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+using SceneKit::tracked;
+
+namespace {
+QFont badgeFont() { return tracked(bodyFont(13, QFont::Bold), 3); }
+QFont titleFont() { return tracked(displayFont(44, QFont::Bold), -0.88); }
+QFont footerFont() { return bodyFont(11, QFont::Normal); }
+
+double textWidth(const QFont &f, const QString &s) { return QFontMetricsF(f).horizontalAdvance(s) - f.letterSpacing(); }
+
+void paintTextLines(QPainter &p, const QRectF &rect, const QStringList &lines, const QFont &font, const QColor &color,
+                    double extraSpacing, Qt::Alignment align)
+{
+    const QFontMetricsF fm(font);
+    p.setFont(font);
+    p.setPen(color);
+    double y = rect.top();
+    for (const QString &line : lines) {
+        const double w = fm.horizontalAdvance(line) - font.letterSpacing();
+        const double x = align & Qt::AlignHCenter ? rect.center().x() - w / 2 : rect.left();
+        p.drawText(QPointF(x, y + fm.ascent()), line);
+        y += fm.height() + extraSpacing;
+    }
+}
+
+void paintControlFaces(QPainter &p, const std::vector<SceneControl> &controls, const ScenePalette &palette)
+{
+    for (const auto &c : controls) {
+        if (c.style == SceneControl::Style::link)
+            SceneKit::paintLinkButton(p, c.rect, c.title, false, c.enabled);
+        else if (c.style != SceneControl::Style::area)
+            SceneKit::paintScreenButton(p, c.rect, c.title, c.style, c.compact, palette, c.enabled);
+    }
+}
+}  // namespace
+
+QString countdownTimeText(int seconds, bool minutes)
+{
+    const int s = std::max(0, seconds);
+    if (minutes)
+        return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+}
+
+double sceneClockSeconds(const Clock &clock)
+{
+    // Fixed at first use, then moved on the steady clock: a change of the
+    // wall clock never makes an animation jump.
+    static const double base = double(QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC).msecsTo(clock.now())) / 1000.0 -
+                               double(clock.steadyMs()) / 1000.0;
+    return base + double(clock.steadyMs()) / 1000.0;
+}
+
+CountdownSnapshot CountdownSnapshot::of(const CountdownViewModel &model)
+{
+    CountdownSnapshot s;
+    s.kind = model.kind();
+    s.remaining = model.remaining();
+    s.fractional = model.fractional();
+    s.duration = model.duration();
+    s.isDue = model.isDue();
+    s.title = model.meeting().title;
+    s.hasLink = model.meeting().meetingURL.has_value() && model.meeting().meetingURL->isValid();
+    return s;
+}
+
+std::unique_ptr<LayoutScene> makeLayoutScene(CountdownLayout layout)
+{
+    switch (layout) {
+    case CountdownLayout::trace:
+        return std::make_unique<TraceLayoutScene>();
+    case CountdownLayout::ring:
+    case CountdownLayout::leader:
+    case CountdownLayout::coin:
+    case CountdownLayout::unloading:
+        break;
+    }
+    return std::make_unique<RingLayoutScene>();
+}
+
+std::unique_ptr<ScreenScene> makeScreenScene(CountdownViewModel::Kind kind)
+{
+    if (kind == CountdownViewModel::Kind::reminder)
+        return std::make_unique<ReminderScene>();
+    return std::make_unique<MeetingScene>();
+}
+
+std::unique_ptr<ScreenScene> makeMiniScene() { return std::make_unique<MiniScene>(); }
+std::unique_ptr<ScreenScene> makeCornerCardScene() { return std::make_unique<CornerCardScene>(); }
+
+// Meeting screen
+
+QString MeetingScene::footerText() { return Mivora::tr("Mivora · keeping you on time for every meeting"); }
+
+LayoutScene &MeetingScene::layout(CountdownLayout kind)
+{
+    if (!layout_ || kind != layoutKind_) {
+        layout_ = makeLayoutScene(kind);
+        layoutKind_ = kind;
+    }
+    return *layout_;
+}
+
+MeetingColumn MeetingScene::column(const SceneFrame &frame)
+{
+    const ColumnKey key{frame.size, frame.state.title, frame.layout, frame.state.duration};
+    if (column_ && column_->first == key)
+        return column_->second;
+    MeetingColumn c;
+    const double w = frame.size.width();
+    const double colLeft = 60, colWidth = std::max(0.0, w - 120);
+    const double cx = colLeft + colWidth / 2;
+
+    const QFontMetricsF bfm(badgeFont());
+    const double badgeW = 8 + 12 + textWidth(badgeFont(), Mivora::tr("MEETING STARTING")) + 12 + 8 + 36;
+    const double badgeH = std::max(8.0, bfm.height()) + 18;
+
+    const QFont tf = titleFont();
+    const QFontMetricsF tfm(tf);
+    const double titleWidth = std::max(10.0, std::min(800.0, colWidth - 80));
+    c.titleLines = SceneKit::wrapLines(frame.state.title, tf, titleWidth, 2);
+    const double titleH = c.titleLines.isEmpty() ? tfm.height() : c.titleLines.size() * (tfm.height() + 2) - 2;
+
+    LayoutScene &ls = layout(frame.layout);
+    const QSizeF timer = ls.timerSize(frame);
+    const QSizeF join = SceneKit::screenButtonSize(Mivora::tr("Join Now"), false, 150);
+    const QSizeF hide = SceneKit::screenButtonSize(Mivora::tr("Hide screen"), false, 150);
+    const double rowH = std::max(join.height(), hide.height());
+    const QFontMetricsF lfm(SceneKit::linkFont());
+    const QSizeF decline(lfm.horizontalAdvance(Mivora::tr("Decline meeting")) + 8, lfm.height());
+    const double controlsH = rowH + 16 + decline.height();
+    const double footerH = QFontMetricsF(footerFont()).height();
+
+    const double fixed = 90 + badgeH + 24 + titleH + timer.height() + controlsH + 28 + footerH + 36;
+    c.flexSpace = std::max(ls.minimumFlexSpace(), (frame.size.height() - fixed) / 2);
+    const double total = fixed + 2 * c.flexSpace;
+    double y = (frame.size.height() - total) / 2 + 90;
+    c.badge = QRectF(cx - badgeW / 2, y, badgeW, badgeH);
+    y += badgeH + 24;
+    c.title = QRectF(cx - titleWidth / 2, y, titleWidth, titleH);
+    y += titleH + c.flexSpace;
+    c.timer = QRectF(cx - timer.width() / 2, y, timer.width(), timer.height());
+    y += timer.height() + c.flexSpace;
+    const double rowW = join.width() + 14 + hide.width();
+    c.join = QRectF(cx - rowW / 2, y + (rowH - join.height()) / 2, join.width(), join.height());
+    c.hide = QRectF(cx - rowW / 2 + join.width() + 14, y + (rowH - hide.height()) / 2, hide.width(), hide.height());
+    y += rowH + 16;
+    c.decline = QRectF(cx - decline.width() / 2, y, decline.width(), decline.height());
+    y += decline.height() + 28;
+    c.footer = QRectF(colLeft, y, colWidth, footerH);
+    column_.emplace(key, c);
+    return c;
+}
+
+std::vector<SceneControl> MeetingScene::controls(const SceneFrame &frame)
+{
+    const MeetingColumn c = column(frame);
+    using A = SceneControl::Action;
+    using S = SceneControl::Style;
+    return {
+        {A::joinNow, S::primary, false, Mivora::tr("Join Now"),
+         Mivora::tr("Open the meeting link now and dismiss this countdown."), c.join, frame.state.hasLink},
+        {A::hide, S::secondary, false, Mivora::tr("Hide screen"),
+         Mivora::tr("Shrink the countdown to a small widget in the corner — it keeps running."), c.hide, true},
+        {A::decline, S::link, false, Mivora::tr("Decline meeting"),
+         Mivora::tr("Dismiss this countdown and don't open the meeting."), c.decline, true},
+    };
+}
+
+void MeetingScene::paint(QPainter &p, const SceneFrame &frame)
+{
+    LayoutScene &ls = layout(frame.layout);
+    const MeetingColumn c = column(frame);
+    p.save();
+    ls.paintBackground(p, frame);
+    ls.paintBehindColumn(p, c.timer, frame);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Panels paint their damage rectangle by rectangle: what lies outside is skipped.
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect() : QRectF(QPointF(0, 0), frame.size);
+    const auto shows = [&clip](const QRectF &r, double margin) {
+        return clip.intersects(r.adjusted(-margin, -margin, margin, margin));
+    };
+
+    if (shows(c.badge, 24)) {
+        // A capsule with two pulsing dots around the label.
+        QColor capsule = frame.palette.light;
+        capsule.setAlphaF(0.12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(capsule);
+        p.drawRoundedRect(c.badge, c.badge.height() / 2, c.badge.height() / 2);
+        const double midY = c.badge.center().y();
+        SceneKit::paintPulsingDot(p, QPointF(c.badge.left() + 18 + 4, midY), frame.palette.mint,
+                                  frame.time.sinceAppeared);
+        SceneKit::paintPulsingDot(p, QPointF(c.badge.right() - 18 - 4, midY), frame.palette.mint,
+                                  frame.time.sinceAppeared);
+        SceneKit::drawCentredLine(p, c.badge.center(), Mivora::tr("MEETING STARTING"), badgeFont(), frame.palette.mint);
+    }
+    if (shows(c.title, 16))
+        paintTextLines(p, c.title, c.titleLines, titleFont(), DesignColors::ivory(), 2, Qt::AlignHCenter);
+    if (shows(c.timer, 80))
+        ls.paintTimer(p, c.timer, frame);
+    if (frame.paintControls)
+        paintControlFaces(p, controls(frame), frame.palette);
+    if (shows(c.footer, 4))
+        SceneKit::drawCentredLine(p, c.footer.center(), footerText(), footerFont(), frame.palette.muted);
+    p.restore();
+}
+
+QRegion MeetingScene::damage(const SceneFrame &frame)
+{
+    const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
+    const MeetingColumn c = column(frame);
+    QRegion region = layout(frame.layout).animatedRegion(c.timer, frame);
+    const bool changed = last_.remaining != frame.state.remaining || !(last_.palette == frame.palette) ||
+                         last_.layout != frame.layout || last_.size != frame.size || last_.title != frame.state.title ||
+                         last_.hasLink != frame.state.hasLink;
+    const bool inTransition = frame.time.sinceRemainingChanged < 1.6;
+    if (changed && (!(last_.palette == frame.palette) || last_.layout != frame.layout || last_.size != frame.size ||
+                    last_.title != frame.state.title || last_.hasLink != frame.state.hasLink))
+        region = all;
+    if (changed || inTransition || last_.inTransition)
+        region += c.timer.adjusted(-70, -70, 70, 70).toAlignedRect();
+    region += c.badge.adjusted(-24, -24, 24, 24).toAlignedRect();
+    last_ = {frame.state.remaining, frame.palette, frame.layout, frame.size, frame.state.title, frame.state.hasLink,
+             inTransition};
+    return region & all;
+}
+
+// Reminder screen (plain)
+
+std::vector<SceneControl> ReminderScene::controls(const SceneFrame &frame)
+{
+    const QPointF centre(frame.size.width() / 2, frame.size.height() / 2);
+    const QSizeF got = SceneKit::screenButtonSize(Mivora::tr("Got it"), false, 150);
+    const QSizeF snooze = SceneKit::screenButtonSize(Mivora::tr("Snooze"), false, 150);
+    const double rowW = got.width() + 14 + snooze.width();
+    const double y = centre.y() + 120;
+    using A = SceneControl::Action;
+    using S = SceneControl::Style;
+    return {
+        {A::acknowledge, S::primary, false, Mivora::tr("Got it"), Mivora::tr("Dismiss this reminder."),
+         QRectF(QPointF(centre.x() - rowW / 2, y), got), true},
+        {A::snooze, S::secondary, false, Mivora::tr("Snooze"),
+         formatText(Mivora::tr("Remind me again in %lld min."), qint64(frame.snoozeMinutes)),
+         QRectF(QPointF(centre.x() - rowW / 2 + got.width() + 14, y), snooze), true},
+    };
+}
+
+void ReminderScene::paint(QPainter &p, const SceneFrame &frame)
+{
+    const ScenePalette palette = ScenePalette::standard();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(QPointF(0.33 * frame.size.width(), 0), QPointF(0.67 * frame.size.width(), frame.size.height()));
+    g.setColorAt(0, palette.lift);
+    g.setColorAt(0.6, palette.ink);
+    g.setColorAt(1, palette.ink);
+    p.fillRect(QRectF(QPointF(0, 0), frame.size), g);
+    const QPointF centre(frame.size.width() / 2, frame.size.height() / 2);
+    SceneKit::drawCentredLine(p, centre - QPointF(0, 120), Mivora::tr("REMINDER"), tracked(bodyFont(13, QFont::Bold), 3),
+                              palette.mint);
+    const QFont tf = titleFont();
+    const QStringList lines = SceneKit::wrapLines(frame.state.title, tf, std::min(800.0, frame.size.width() - 120), 2);
+    paintTextLines(p, QRectF(centre.x() - 400, centre.y() - 70, 800, 120), lines, tf, DesignColors::ivory(), 2,
+                   Qt::AlignHCenter);
+    if (frame.paintControls)
+        paintControlFaces(p, controls(frame), palette);
+    p.restore();
+}
+
+// Mini widget: a 264-point card padded 14 on every side of the 292 x 164 panel.
+
+std::vector<SceneControl> MiniScene::controls(const SceneFrame &frame)
+{
+    const QRectF card(14, 14, 264, frame.size.height() - 28);
+    const QRectF inner = card.adjusted(15, 13, -15, -13);
+    const QSizeF join = SceneKit::screenButtonSize(Mivora::tr("Join now"), true, 90);
+    const QSizeF decline = SceneKit::screenButtonSize(Mivora::tr("Decline"), true, 90);
+    const double rowY = inner.bottom() - std::max(join.height(), decline.height());
+    using A = SceneControl::Action;
+    using S = SceneControl::Style;
+    return {
+        {A::restore, S::area, false, QString(), Mivora::tr("Click to bring the full-screen countdown back."),
+         QRectF(inner.left(), inner.top(), inner.width(), rowY - 10 - inner.top()), true},
+        {A::joinNow, S::primary, true, Mivora::tr("Join now"),
+         Mivora::tr("Open the meeting link now and dismiss this countdown."), QRectF(QPointF(inner.left(), rowY), join),
+         frame.state.hasLink},
+        {A::decline, S::secondary, true, Mivora::tr("Decline"), Mivora::tr("Skip this meeting and dismiss the countdown."),
+         QRectF(QPointF(inner.left() + join.width() + 10, rowY), decline), true},
+    };
+}
+
+void MiniScene::paint(QPainter &p, const SceneFrame &frame)
+{
+    const QRectF card(14, 14, 264, frame.size.height() - 28);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    SceneKit::paintRoundedShadow(p, card, 16, QColor(0, 0, 0, 140), 14, QPointF(0, 4));
+    p.setPen(QPen(hovered ? DesignColors::muted() : DesignColors::hairline(), 1));
+    p.setBrush(DesignColors::card());
+    p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+
+    const auto ctl = controls(frame);
+    const QRectF area = ctl.front().rect;
+    const QRectF ring(area.left() + 2, area.center().y() - 23, 46, 46);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(DesignColors::hairline(), 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawEllipse(ring);
+    const double fraction = std::clamp(frame.state.fractional, 0.0, 1.0);
+    if (fraction > 0) {
+        p.setPen(QPen(frame.palette.accent, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(ring, 90 * 16, -int(std::lround(fraction * 360 * 16)));
+    }
+    const bool minutes = frame.state.duration > 60;
+    SceneKit::drawCentredLine(p, ring.center(), countdownTimeText(frame.state.remaining, minutes),
+                              displayFont(minutes ? 13 : 16, QFont::Black), DesignColors::ivory());
+
+    const double textLeft = ring.right() + 2 + 13;
+    const double textWidth = area.right() - textLeft;
+    const QFont label = tracked(bodyFont(8, QFont::Bold), 1.5);
+    const QFont title = displayFont(14, QFont::Bold);
+    const QFont hint = bodyFont(9, QFont::Normal);
+    const QFontMetricsF lf(label), tf(title), hf(hint);
+    const double blockH = lf.height() + 2 + tf.height() + 2 + hf.height();
+    double y = area.center().y() - blockH / 2;
+    p.setFont(label);
+    p.setPen(frame.palette.mint);
+    p.drawText(QPointF(textLeft, y + lf.ascent()), Mivora::tr("MEETING STARTING"));
+    y += lf.height() + 2;
+    p.setFont(title);
+    p.setPen(DesignColors::ivory());
+    QString plain = frame.state.title;
+    plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    p.drawText(QPointF(textLeft, y + tf.ascent()), tf.elidedText(plain, Qt::ElideRight, textWidth));
+    y += tf.height() + 2;
+    p.setFont(hint);
+    p.setPen(DesignColors::muted());
+    p.drawText(QPointF(textLeft, y + hf.ascent()), Mivora::tr("Click to expand"));
+    if (frame.paintControls)
+        paintControlFaces(p, ctl, frame.palette);
+    p.restore();
+}
+
+QRegion MiniScene::damage(const SceneFrame &frame)
+{
+    // Repainted only when what it shows changes.
+    const Last now{frame.state.remaining, frame.state.fractional, hovered, frame.palette, frame.state.title};
+    const bool same = now.remaining == last_.remaining && now.fractional == last_.fractional &&
+                      now.hovered == last_.hovered && now.palette == last_.palette && now.title == last_.title;
+    last_ = now;
+    return same ? QRegion() : QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
+}
+
+// Corner card: 320 wide plus 14 on every side, in the panel's bottom-right corner.
+
+QRectF CornerCardScene::cardRect(const SceneFrame &frame) const
+{
+    const QFontMetricsF tf(displayFont(17, QFont::Bold));
+    const QStringList lines = SceneKit::wrapLines(frame.state.title, displayFont(17, QFont::Bold), 288, 3);
+    const QFontMetricsF lf(bodyFont(10, QFont::Bold));
+    const double buttons = SceneKit::screenButtonSize(Mivora::tr("Got it"), true, 90).height();
+    const double h = 16 + std::max(12.0, lf.height()) + 10 + std::max<qsizetype>(1, lines.size()) * tf.height() + 10 +
+                     buttons + 16;
+    return QRectF(frame.size.width() - 14 - 320, frame.size.height() - 14 - h, 320, h);
+}
+
+std::vector<SceneControl> CornerCardScene::controls(const SceneFrame &frame)
+{
+    const QRectF card = cardRect(frame);
+    const QSizeF got = SceneKit::screenButtonSize(Mivora::tr("Got it"), true, 90);
+    const QSizeF snooze = SceneKit::screenButtonSize(Mivora::tr("Snooze"), true, 90);
+    const double y = card.bottom() - 16 - got.height();
+    using A = SceneControl::Action;
+    using S = SceneControl::Style;
+    return {
+        {A::acknowledge, S::primary, true, Mivora::tr("Got it"), Mivora::tr("Dismiss this reminder."),
+         QRectF(QPointF(card.left() + 16, y), got), true},
+        {A::snooze, S::secondary, true, Mivora::tr("Snooze"),
+         formatText(Mivora::tr("Remind me again in %lld min."), qint64(frame.snoozeMinutes)),
+         QRectF(QPointF(card.left() + 16 + got.width() + 10, y), snooze), true},
+    };
+}
+
+void CornerCardScene::paint(QPainter &p, const SceneFrame &frame)
+{
+    const ScenePalette palette = ScenePalette::standard();
+    const QRectF card = cardRect(frame);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    SceneKit::paintRoundedShadow(p, card, 16, QColor(0, 0, 0, 140), 14, QPointF(0, 4));
+    p.setPen(QPen(DesignColors::hairline(), 1));
+    p.setBrush(DesignColors::card());
+    p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    const QFont label = tracked(bodyFont(10, QFont::Bold), 2);
+    const QFontMetricsF lf(label);
+    const double rowH = std::max(12.0, lf.height());
+    double y = card.top() + 16;
+    SceneKit::paintPulsingDot(p, QPointF(card.left() + 16 + 4, y + rowH / 2), palette.mint, frame.time.sinceAppeared);
+    p.setFont(label);
+    p.setPen(palette.mint);
+    p.drawText(QPointF(card.left() + 16 + 8 + 8, y + (rowH - lf.height()) / 2 + lf.ascent()), Mivora::tr("REMINDER"));
+    y += rowH + 10;
+    const QFont title = displayFont(17, QFont::Bold);
+    paintTextLines(p, QRectF(card.left() + 16, y, 288, 200), SceneKit::wrapLines(frame.state.title, title, 288, 3), title,
+                   DesignColors::ivory(), 0, Qt::AlignLeft);
+    if (frame.paintControls)
+        paintControlFaces(p, controls(frame), palette);
+    p.restore();
+}
+
+QRegion CornerCardScene::damage(const SceneFrame &frame)
+{
+    // Only the pulsing dot moves.
+    const QRectF card = cardRect(frame);
+    return QRegion(QRectF(card.left() + 16 - 16, card.top() + 16 - 14, 40, 40).toAlignedRect());
+}

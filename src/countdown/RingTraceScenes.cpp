@@ -1,0 +1,390 @@
+#include "countdown/RingTraceScenes.h"
+
+#include "model/Text.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+constexpr double kTwoPi = 2.0 * M_PI;
+constexpr double kLowRes = 1.0 / 8.0;  // the soft background's resolution
+
+double backingScale(const QPainter &p)
+{
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QTransform t = p.worldTransform();
+    return dpr * std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+}
+
+void baseGradient(QPainter &p, const QSizeF &size, const ScenePalette &palette)
+{
+    QLinearGradient g(QPointF(0.33 * size.width(), 0), QPointF(0.67 * size.width(), size.height()));
+    g.setColorAt(0, palette.lift);
+    g.setColorAt(0.6, palette.ink);
+    g.setColorAt(1, palette.ink);
+    p.fillRect(QRectF(QPointF(0, 0), size), g);
+}
+}  // namespace
+
+namespace RingGeometry {
+std::array<QPointF, 2> glowCentres(double t)
+{
+    const double a = kTwoPi * t / 14.0;
+    const double b = kTwoPi * t / 11.0 + M_PI;
+    return {QPointF(-0.15 + 0.05 * std::cos(a), 0.5 + 0.32 * std::sin(a)),
+            QPointF(1.15 + 0.05 * std::cos(b), 0.5 + 0.32 * std::sin(b))};
+}
+
+double breathing(double t)
+{
+    const double x = std::fmod(t, 4.0);
+    return (1.0 - std::cos(kTwoPi * x / 4.0)) / 2.0;
+}
+
+bool showsMinutes(double duration) { return duration > 60; }
+double digitSize(double duration) { return showsMinutes(duration) ? 146 : 176; }
+}  // namespace RingGeometry
+
+namespace TraceOrbit {
+const std::array<ShapeSpec, 4> &shapes()
+{
+    static const std::array<ShapeSpec, 4> list{{
+        {0, 25, -35, 0.5, 8, 130, true, 0},
+        {1, -25, -35, 28, 28, 130, true, 0.01},
+        {2, 25, 35, 0.5, 10, 139, false, 0.5},
+        {3, -25, 35, 30, 30, 139, false, 0.51},
+    }};
+    return list;
+}
+
+double radius(const QSizeF &size) { return 0.55 * std::min(size.width(), size.height()); }
+
+Arc arcAt(const ShapeSpec &spec, double elapsed)
+{
+    const double d = elapsed - spec.startDelay;
+    const double t = d - 1.4 * std::floor(d / 1.4);
+    double offset = 0, span = spec.restArcSpan;
+    if (t < 1.0) {
+        offset = (1.0 - std::cos(M_PI * t)) / 2.0 * 360.0;
+        span = spec.restArcSpan + (spec.stretchArcSpan - spec.restArcSpan) * std::sin(M_PI * t);
+    }
+    double half = span / 2.0;
+    if (half <= 0.001)
+        half = 0.001;
+    return {spec.anchorAngle + offset, half};
+}
+
+QString digitsText(int remaining)
+{
+    const int s = remaining < 1 ? 0 : remaining;
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+}  // namespace TraceOrbit
+
+bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette &palette, double clock,
+                            bool animated)
+{
+    // The glows drift slowly and softly: between two of ten images a second no
+    // pixel moves by as much as one level of 255.
+    const bool stale = size != size_ || scale != scale_ || !(palette == palette_) || animated != animated_ ||
+                       (animated && std::abs(clock - clock_) >= 0.1);
+    if (!stale)
+        return false;
+    size_ = size;
+    scale_ = scale;
+    palette_ = palette;
+    clock_ = clock;
+    animated_ = animated;
+    renderLow(size, palette, clock, animated);
+    const QSize pixels = (size * scale).toSize();
+    if (full_.size() != pixels)
+        full_ = QImage(pixels, QImage::Format_RGB32);
+    full_.setDevicePixelRatio(scale);
+    QPainter p(&full_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRectF(QPointF(0, 0), size), low_);
+    return true;
+}
+
+void SoftBackground::renderLow(const QSizeF &size, const ScenePalette &palette, double clock, bool animated)
+{
+    const QSize pixels(std::max(2, int(std::ceil(size.width() * kLowRes))),
+                       std::max(2, int(std::ceil(size.height() * kLowRes))));
+    if (low_.size() != pixels)
+        low_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    const double sx = pixels.width() / std::max(1.0, size.width()), sy = pixels.height() / std::max(1.0, size.height());
+    QPainter p(&low_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(sx, sy);
+    baseGradient(p, size, palette);
+    if (!animated)
+        return;
+    // The glow stack is flattened first, then added onto the gradient.
+    QImage glow(pixels, QImage::Format_ARGB32_Premultiplied);
+    glow.fill(Qt::transparent);
+    {
+        QPainter g(&glow);
+        g.scale(sx, sy);
+        QColor c = palette.accent;
+        c.setAlphaF(0.12);
+        QColor clear = c;
+        clear.setAlphaF(0);
+        for (const QPointF &unit : RingGeometry::glowCentres(clock)) {
+            const QPointF centre(unit.x() * size.width(), unit.y() * size.height());
+            QRadialGradient rg(centre, 700);
+            rg.setColorAt(0, c);
+            rg.setColorAt(1, clear);
+            g.fillRect(QRectF(QPointF(0, 0), size), rg);
+        }
+        const QPointF mid(size.width() / 2, size.height() / 2);
+        QRadialGradient v(mid, 900);
+        v.setColorAt(0, Qt::transparent);
+        v.setColorAt(220.0 / 900.0, QColor(0, 0, 0, 0));
+        v.setColorAt(1, QColor(0, 0, 0, int(0.35 * 255)));
+        g.fillRect(QRectF(QPointF(0, 0), size), v);
+    }
+    p.resetTransform();
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
+    p.drawImage(0, 0, glow);
+}
+
+// Ring
+
+void RingLayoutScene::paintBackground(QPainter &painter, const SceneFrame &frame)
+{
+    backgroundRemade_ |= background_.update(frame.size, backingScale(painter), frame.palette, frame.time.clock, true);
+    painter.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
+}
+
+QSizeF RingLayoutScene::timerSize(const SceneFrame &) const { return {kDiameter, kDiameter}; }
+
+double RingLayoutScene::glowStep(double fraction)
+{
+    if (fraction <= 0 || fraction >= 1)
+        return fraction;
+    return std::max(0.01, std::round(fraction * 100) / 100);
+}
+
+void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette, double scale)
+{
+    const bool colours = layers_.accent != palette.accent.rgba() || layers_.light != palette.light.rgba() ||
+                         layers_.scale != scale;
+    const double glowFraction = glowStep(fraction);
+    if (!colours && fraction == layers_.fraction)
+        return;
+    layers_.accent = palette.accent.rgba();
+    layers_.light = palette.light.rgba();
+    layers_.scale = scale;
+    layers_.fraction = fraction;
+    const double side = kDiameter + 2 * kPad;
+    const QRectF circle(kPad, kPad, kDiameter, kDiameter);
+    const auto canvas = [&](double k) {
+        QImage img(QSize(int(std::ceil(side * k)), int(std::ceil(side * k))), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    };
+    const auto stroke = [&](const QColor &color, double upTo) {
+        QImage img = canvas(scale);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.setPen(QPen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        if (upTo >= 1)
+            p.drawEllipse(circle);
+        else if (upTo > 0)
+            p.drawArc(circle, 90 * 16, -int(std::lround(upTo * 360 * 16)));
+        p.end();
+        img.setDevicePixelRatio(scale);
+        return img;
+    };
+    if (colours) {
+        QColor track = palette.light;
+        track.setAlphaF(0.12);
+        layers_.track = stroke(track, 1.0);
+    }
+    // Stroking is dearer than blending an image: the arc is stroked only when it moves.
+    layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
+    if (!colours && glowFraction == layers_.glowFraction)
+        return;
+    layers_.glowFraction = glowFraction;
+    // Stroked as a mask and blurred at a quarter and a half of the resolution,
+    // coloured and scaled up once; each frame only blends them.
+    const auto glow = [&](double blur, double resolution) {
+        const double k = resolution * scale;
+        QImage mask(QSize(int(std::ceil(side * k)), int(std::ceil(side * k))), QImage::Format_Alpha8);
+        mask.fill(0);
+        if (glowFraction > 0) {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(k, k);
+            p.setPen(QPen(Qt::black, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+            p.drawArc(circle, 90 * 16, -int(std::lround(glowFraction * 360 * 16)));
+        }
+        SceneKit::blurImage(mask, blur / 2.0 * k);
+        QImage low(mask.size(), QImage::Format_ARGB32_Premultiplied);
+        low.fill(palette.accent);
+        {
+            QPainter p(&low);
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.drawImage(0, 0, mask);
+        }
+        QImage full = canvas(scale);
+        {
+            QPainter p(&full);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(full.size())), low);
+        }
+        full.setDevicePixelRatio(scale);
+        return full;
+    };
+    layers_.outer = glow(36, 0.25);
+    layers_.inner = glow(13, 0.5);
+}
+
+void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
+{
+    const double t = frame.time.clock;
+    const double scale = backingScale(p);
+    const double fraction = std::clamp(frame.state.fractional, 0.0, 1.0);
+    const QColor accent = frame.palette.accent;
+    updateLayers(fraction, frame.palette, scale);
+    p.save();
+    const QPointF origin = rect.center() - QPointF(kDiameter / 2 + kPad, kDiameter / 2 + kPad);
+    p.drawImage(origin, layers_.track);
+    if (fraction > 0) {
+        p.setOpacity(RingGeometry::outerGlowOpacity(t));
+        p.drawImage(origin, layers_.outer);
+        p.setOpacity(RingGeometry::innerGlowOpacity(t));
+        p.drawImage(origin, layers_.inner);
+        p.setOpacity(1);
+        p.drawImage(origin, layers_.arc);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const bool minutes = RingGeometry::showsMinutes(frame.state.duration);
+    const QFont digitFont = SceneKit::tracked(displayFont(RingGeometry::digitSize(frame.state.duration), QFont::Black), 2);
+    digits_.configure(digitFont, DesignColors::ivory(), SceneKit::DigitFace::Shadow{QColor(0, 0, 0, 140), 16, QPointF(0, 2)},
+                      scale);
+    const QString text = countdownTimeText(frame.state.remaining, minutes);
+    const QString previous = frame.time.previousRemaining >= 0
+                                 ? countdownTimeText(frame.time.previousRemaining, minutes)
+                                 : QString();
+    const QFont caption = SceneKit::tracked(bodyFont(14, QFont::Bold), 5);
+    const double captionHeight = QFontMetricsF(caption).capHeight();
+    const double digitsHeight = digits_.textSize(text).height();
+    // The digits' line box reaches below the baseline by the font's descent.
+    const double descent = QFontMetricsF(digitFont).descent();
+    const double total = digitsHeight + descent + 6 + captionHeight;
+    const double top = rect.center().y() - total / 2;
+    digits_.draw(p, QPointF(rect.center().x(), top + digitsHeight / 2), text, previous,
+                 SceneKit::spring(frame.time.sinceRemainingChanged, 0.5, 0.85));
+    SceneKit::drawCentredLine(p, QPointF(rect.center().x(), top + digitsHeight + descent + 6 + captionHeight / 2),
+                              minutes ? Mivora::tr("MINUTES") : Mivora::tr("SECONDS"), caption, frame.palette.mint);
+    p.restore();
+}
+
+QRegion RingLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
+{
+    const double pad = kPad + 2;
+    QRegion region(timerRect.adjusted(-pad, -pad, pad, pad).toAlignedRect());
+    if (std::exchange(backgroundRemade_, false)) {
+        // The glows reach 700 points from centres just off the left and right
+        // edges; between them only the gradient and the vignette lie, which stand still.
+        const double w = frame.size.width(), h = frame.size.height();
+        const double reach = 700 + 16;  // plus the upscaled image's blur
+        const double left = (-0.15 + 0.05) * w + reach, right = (1.15 - 0.05) * w - reach;
+        if (left >= right)
+            return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
+        region += QRect(0, 0, int(std::ceil(left)), int(std::ceil(h)));
+        region += QRect(int(std::floor(right)), 0, int(std::ceil(w - right)), int(std::ceil(h)));
+    }
+    return region;
+}
+
+// Trace
+
+void TraceLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
+{
+    backgroundRemade_ |= background_.update(frame.size, backingScale(p), frame.palette, 0, false);
+    p.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
+
+    const double r = TraceOrbit::radius(frame.size);
+    const QPointF centre(frame.size.width() / 2, frame.size.height() / 2);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Stroking is the dear part: arcs outside the rectangle being painted are skipped.
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect() : QRectF(QPointF(0, 0), frame.size);
+    for (const auto &spec : TraceOrbit::shapes()) {
+        if (!clip.intersects(arcBounds(spec, frame.time.sinceAppeared, frame.size)))
+            continue;
+        const auto arc = TraceOrbit::arcAt(spec, frame.time.sinceAppeared);
+        const double rr = r + spec.radiusOffset;
+        QPainterPath path;
+        const QRectF box(centre - QPointF(rr, rr), QSizeF(2 * rr, 2 * rr));
+        // Qt's angles grow counter-clockwise: negate to go clockwise on screen.
+        path.arcMoveTo(box, -(arc.centreAngle - arc.halfSpan));
+        path.arcTo(box, -(arc.centreAngle - arc.halfSpan), -2 * arc.halfSpan);
+        p.setPen(QPen(spec.usesLight ? frame.palette.deep : frame.palette.deeper, spec.thickness, Qt::SolidLine,
+                      Qt::RoundCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    p.restore();
+}
+
+QRectF TraceLayoutScene::arcBounds(const TraceOrbit::ShapeSpec &spec, double elapsed, const QSizeF &size) const
+{
+    const auto arc = TraceOrbit::arcAt(spec, elapsed);
+    const double rr = TraceOrbit::radius(size) + spec.radiusOffset;
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    QRectF bounds;
+    const int steps = std::max(2, int(arc.halfSpan * 2 / 5) + 2);
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (arc.centreAngle - arc.halfSpan + 2 * arc.halfSpan * i / steps) * M_PI / 180.0;
+        const QPointF pt = centre + QPointF(rr * std::cos(a), rr * std::sin(a));
+        bounds = bounds.isNull() ? QRectF(pt, QSizeF(0.01, 0.01)) : bounds.united(QRectF(pt, QSizeF(0.01, 0.01)));
+    }
+    const double m = spec.thickness / 2 + 3;
+    return bounds.adjusted(-m, -m, m, m);
+}
+
+QSizeF TraceLayoutScene::timerSize(const SceneFrame &) const { return {900, 440}; }
+
+void TraceLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
+{
+    const QString text = TraceOrbit::digitsText(frame.state.remaining);
+    const QString previous =
+        frame.time.previousRemaining >= 0 ? TraceOrbit::digitsText(frame.time.previousRemaining) : QString();
+    double px = 270;
+    digits_.configure(SceneKit::tracked(displayFont(px, QFont::Black), 2), DesignColors::ivory(), std::nullopt,
+                      backingScale(p));
+    // One line, shrinking down to half size when it does not fit.
+    const double width = digits_.textSize(text).width();
+    if (width > rect.width()) {
+        px = std::max(135.0, std::floor(px * rect.width() / width));
+        digits_.configure(SceneKit::tracked(displayFont(px, QFont::Black), 2), DesignColors::ivory(),
+                          std::nullopt, backingScale(p));
+    }
+    p.save();
+    p.setClipRect(rect, Qt::IntersectClip);
+    digits_.draw(p, rect.center(), text, previous, SceneKit::spring(frame.time.sinceRemainingChanged, 0.5, 0.85));
+    p.restore();
+}
+
+QRegion TraceLayoutScene::animatedRegion(const QRectF &, const SceneFrame &frame)
+{
+    if (std::exchange(backgroundRemade_, false)) {
+        lastArcs_ = QRegion();
+        return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
+    }
+    QRegion now;
+    for (const auto &spec : TraceOrbit::shapes())
+        now += arcBounds(spec, frame.time.sinceAppeared, frame.size).toAlignedRect();
+    const QRegion damage = now + lastArcs_;
+    lastArcs_ = now;
+    return damage;
+}

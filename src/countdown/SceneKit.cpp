@@ -1,0 +1,375 @@
+#include "countdown/SceneKit.h"
+
+#include "design/Buttons.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <vector>
+
+namespace SceneKit {
+
+namespace {
+// One running-sum box pass of radius r over `count` samples `step` apart;
+// samples outside the line count as 0.
+template <int Channels>
+void boxLine(uchar *line, int count, int step, int r, std::vector<int> &tmp)
+{
+    tmp.resize(size_t(count) * Channels);
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < Channels; ++c)
+            tmp[size_t(i) * Channels + c] = line[i * step * Channels + c];
+    const int div = 2 * r + 1;
+    int sum[Channels] = {};
+    for (int i = 0; i <= std::min(r, count - 1); ++i)
+        for (int c = 0; c < Channels; ++c)
+            sum[c] += tmp[size_t(i) * Channels + c];
+    for (int i = 0; i < count; ++i) {
+        for (int c = 0; c < Channels; ++c)
+            line[i * step * Channels + c] = uchar(sum[c] / div);
+        const int add = i + r + 1, sub = i - r;
+        for (int c = 0; c < Channels; ++c) {
+            if (add < count)
+                sum[c] += tmp[size_t(add) * Channels + c];
+            if (sub >= 0)
+                sum[c] -= tmp[size_t(sub) * Channels + c];
+        }
+    }
+}
+
+template <int Channels>
+void blurPlanes(QImage &img, int r)
+{
+    std::vector<int> tmp;
+    const int w = img.width(), h = img.height();
+    const int stride = int(img.bytesPerLine()) / Channels;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y)
+            boxLine<Channels>(img.scanLine(y), w, 1, r, tmp);
+        for (int x = 0; x < w; ++x)
+            boxLine<Channels>(img.bits() + size_t(x) * Channels, h, stride, r, tmp);
+    }
+}
+
+int boxRadius(double sigma)
+{
+    // Three box passes of this width approximate a Gaussian of the given sigma.
+    return std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+}
+}  // namespace
+
+void blurImage(QImage &image, double sigma)
+{
+    if (sigma < 0.5 || image.isNull())
+        return;
+    if (image.format() == QImage::Format_Alpha8 || image.format() == QImage::Format_Grayscale8) {
+        blurPlanes<1>(image, boxRadius(sigma));
+        return;
+    }
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    blurPlanes<4>(image, boxRadius(sigma));
+}
+
+double easeInOut(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+double spring(double t, double response, double damping)
+{
+    if (t <= 0)
+        return 0;
+    const double w = 2.0 * M_PI / response;
+    const double wd = w * std::sqrt(std::max(1e-6, 1.0 - damping * damping));
+    const double v = 1.0 - std::exp(-damping * w * t) * (std::cos(wd * t) + damping * w / wd * std::sin(wd * t));
+    return t > response * 3 ? 1.0 : v;
+}
+
+double pulse(double seconds, double halfPeriod)
+{
+    if (seconds <= 0)
+        return 0;
+    const double phase = std::fmod(seconds / halfPeriod, 2.0);
+    return easeInOut(phase <= 1.0 ? phase : 2.0 - phase);
+}
+
+QFont tracked(QFont font, double tracking)
+{
+    font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    return font;
+}
+
+void drawCentredLine(QPainter &p, const QPointF &centre, const QString &text, const QFont &font, const QColor &color)
+{
+    const QFontMetricsF fm(font);
+    // Letter spacing adds after the last letter too; take it off to centre the ink.
+    const double w = fm.horizontalAdvance(text) - font.letterSpacing();
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QPointF(centre.x() - w / 2.0, centre.y() + (fm.ascent() - fm.descent()) / 2.0), text);
+}
+
+void DigitFace::configure(const QFont &font, const QColor &color, std::optional<Shadow> shadow, double scale)
+{
+    const QString key = font.key() + color.name(QColor::HexArgb) +
+                        (shadow ? shadow->color.name(QColor::HexArgb) + QString::number(shadow->radius) +
+                                      QString::number(shadow->offset.x()) + QString::number(shadow->offset.y())
+                                : QString()) +
+                        QString::number(scale);
+    if (key == key_)
+        return;
+    key_ = key;
+    font_ = font;
+    color_ = color;
+    shadow_ = shadow;
+    scale_ = scale;
+    glyphs_.clear();
+    const QFontMetricsF fm(font_);
+    cell_ = 0;
+    for (QChar c = u'0'; c <= u'9'; c = QChar(c.unicode() + 1))
+        cell_ = std::max(cell_, fm.horizontalAdvance(c));
+    cell_ += font_.letterSpacing();
+    ascent_ = fm.capHeight() > 0 ? fm.capHeight() : fm.ascent();
+    height_ = fm.height();
+}
+
+double DigitFace::charWidth(QChar c) const
+{
+    if (c.isDigit())
+        return cell_;
+    return QFontMetricsF(font_).horizontalAdvance(c) + font_.letterSpacing();
+}
+
+QSizeF DigitFace::textSize(const QString &text) const
+{
+    double w = 0;
+    for (QChar c : text)
+        w += charWidth(c);
+    return {std::max(0.0, w - font_.letterSpacing()), ascent_};
+}
+
+const DigitFace::Glyph &DigitFace::glyph(QChar c)
+{
+    auto it = glyphs_.find(c);
+    if (it != glyphs_.end())
+        return *it;
+    const QFontMetricsF fm(font_);
+    const double w = charWidth(c);
+    const double pad = shadow_ ? shadow_->radius * 1.5 + std::abs(shadow_->offset.y()) + 2 : 2;
+    const QSizeF logical(w + 2 * pad, fm.height() + 2 * pad);
+    QImage img((logical * scale_).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale_);
+    img.fill(Qt::transparent);
+    const double advance = fm.horizontalAdvance(c);
+    const QPointF base(pad + (w - font_.letterSpacing() - advance) / 2.0, pad + fm.ascent());
+    if (shadow_) {
+        QImage sh(img.size(), QImage::Format_ARGB32_Premultiplied);
+        sh.setDevicePixelRatio(scale_);
+        sh.fill(Qt::transparent);
+        {
+            QPainter sp(&sh);
+            sp.setRenderHint(QPainter::TextAntialiasing);
+            sp.setFont(font_);
+            sp.setPen(shadow_->color);
+            sp.drawText(base + shadow_->offset, QString(c));
+        }
+        blurImage(sh, shadow_->radius / 2.0 * scale_);
+        QPainter ip(&img);
+        ip.drawImage(QPointF(0, 0), sh);
+    }
+    {
+        QPainter ip(&img);
+        ip.setRenderHint(QPainter::TextAntialiasing);
+        ip.setFont(font_);
+        ip.setPen(color_);
+        ip.drawText(base, QString(c));
+    }
+    // The cell's top left is at the text's cap top.
+    Glyph g{img, QPointF(-pad, -(pad + fm.ascent() - ascent_)), w};
+    return *glyphs_.insert(c, g);
+}
+
+void DigitFace::draw(QPainter &p, const QPointF &centre, const QString &text, const QString &previous,
+                     double progress)
+{
+    const bool animate = progress < 1.0 && !previous.isEmpty() && previous != text;
+    const auto place = [&](const QString &t, const QString &other, bool incoming) {
+        const QSizeF size = textSize(t);
+        double x = centre.x() - size.width() / 2.0;
+        const double top = centre.y() - ascent_ / 2.0;
+        // Characters are compared from the right, where the seconds change.
+        const int shift = int(other.size()) - int(t.size());
+        for (int i = 0; i < t.size(); ++i) {
+            const QChar c = t.at(i);
+            const int j = i + shift;
+            const bool changed = !animate ? false : (j < 0 || j >= other.size() || other.at(j) != c);
+            const Glyph &g = glyph(c);
+            if (!changed) {
+                if (incoming || !animate)
+                    p.drawImage(QPointF(x, top) + g.origin, g.image);
+            } else {
+                const double travel = ascent_ * 0.45;
+                const double dy = incoming ? (1.0 - progress) * travel : -progress * travel;
+                const double opacity = incoming ? progress : 1.0 - progress;
+                const double old = p.opacity();
+                p.setOpacity(old * std::clamp(opacity, 0.0, 1.0));
+                p.drawImage(QPointF(x, top + dy) + g.origin, g.image);
+                p.setOpacity(old);
+            }
+            x += charWidth(c);
+        }
+    };
+    if (animate)
+        place(previous, text, false);
+    place(text, animate ? previous : text, true);
+}
+
+QSizeF screenButtonSize(const QString &title, bool compact, double minWidth)
+{
+    // The design system's button decides its own size; asked once per face.
+    static QHash<QString, QSizeF> cache;
+    const QString key = title + QLatin1Char('/') + QString::number(compact) + QLatin1Char('/') + QString::number(minWidth);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const IndigoScreenButton button(title, IndigoScreenButtonKind::primary, compact,
+                                        minWidth > 0 ? std::optional<qreal>(minWidth) : std::nullopt);
+        it = cache.insert(key, QSizeF(button.sizeHint()));
+    }
+    return *it;
+}
+
+void paintScreenButton(QPainter &p, const QRectF &rect, const QString &title, SceneControl::Style style, bool compact,
+                       const ScenePalette &palette, bool enabled)
+{
+    IndigoScreenButton button(title,
+                              style == SceneControl::Style::primary ? IndigoScreenButtonKind::primary
+                                                                    : IndigoScreenButtonKind::secondary,
+                              compact);
+    button.setAttribute(Qt::WA_DontShowOnScreen);
+    button.resize(rect.size().toSize());
+    button.setEnabled(enabled);
+    setBrandPalette(&button, palette);
+    p.save();
+    p.translate(rect.topLeft());
+    button.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    p.restore();
+}
+
+QFont linkFont()
+{
+    QFont f = bodyFont(14, QFont::Normal);
+    f.setUnderline(true);
+    return f;
+}
+
+void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled)
+{
+    p.save();
+    if (!enabled)
+        p.setOpacity(p.opacity() * 0.4);
+    p.setFont(linkFont());
+    p.setPen(hovered ? DesignColors::ivory() : DesignColors::muted());
+    p.drawText(rect, Qt::AlignCenter, title);
+    p.restore();
+}
+
+void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, double seconds)
+{
+    const double k = pulse(seconds, 1.1);
+    const double r = 4.0 * (1.0 + 0.45 * k);
+    const double glowOpacity = 0.35 + 0.6 * k;
+    const double glowRadius = 4.0 + 10.0 * k;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(p.opacity() * (0.55 + 0.45 * k));
+    QRadialGradient glow(centre, r + glowRadius);
+    QColor c = color;
+    c.setAlphaF(glowOpacity * 0.8);
+    glow.setColorAt(0, c);
+    glow.setColorAt(r / (r + glowRadius), c);
+    c.setAlphaF(0);
+    glow.setColorAt(1, c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, r + glowRadius, r + glowRadius);
+    p.setBrush(color);
+    p.drawEllipse(centre, r, r);
+    p.restore();
+}
+
+void paintRoundedShadow(QPainter &p, const QRectF &rect, double radius, const QColor &color, double blur,
+                        const QPointF &offset)
+{
+    static QHash<QString, QImage> cache;
+    const double quarter = 0.5;  // drawn at half resolution, scaled up
+    const QString key = QStringLiteral("%1x%2/%3/%4/%5")
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(radius)
+                            .arg(color.name(QColor::HexArgb))
+                            .arg(blur);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const double pad = blur * 1.5;
+        const QSizeF full(rect.width() + 2 * pad, rect.height() + 2 * pad);
+        QImage img((full * quarter).toSize(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter ip(&img);
+            ip.setRenderHint(QPainter::Antialiasing);
+            ip.scale(quarter, quarter);
+            ip.setPen(Qt::NoPen);
+            ip.setBrush(color);
+            ip.drawRoundedRect(QRectF(pad, pad, rect.width(), rect.height()), radius, radius);
+        }
+        blurImage(img, blur / 2.0 * quarter);
+        if (cache.size() > 16)
+            cache.clear();
+        it = cache.insert(key, img);
+    }
+    const double pad = blur * 1.5;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(rect.topLeft() + offset - QPointF(pad, pad), rect.size() + QSizeF(2 * pad, 2 * pad)), *it);
+    p.restore();
+}
+
+}  // namespace SceneKit
+
+#include <QTextLayout>
+
+namespace SceneKit {
+QStringList wrapLines(const QString &text, const QFont &font, double width, int maxLines)
+{
+    QString plain = text;
+    plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QTextLayout layout(plain, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    int consumed = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            const QString rest = plain.mid(line.textStart());
+            lines.append(QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width));
+            consumed = int(plain.size());
+            break;
+        }
+        lines.append(plain.mid(line.textStart(), line.textLength()).trimmed());
+        consumed = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    (void)consumed;
+    return lines;
+}
+}  // namespace SceneKit

@@ -1,0 +1,93 @@
+#pragma once
+
+// Drawing helpers shared by the countdown scenes.
+
+#include "countdown/CountdownScene.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPainter;
+
+namespace SceneKit {
+
+// A Gaussian-like blur (three box passes) of a premultiplied ARGB image in place.
+void blurImage(QImage &image, double sigma);
+
+// The ease-in-out curve and a spring settling from 0 to 1 (response, damping fraction).
+double easeInOut(double t);
+double spring(double t, double response, double damping);
+// 0..1..0 of an endlessly repeating, reversing ease-in-out animation.
+double pulse(double seconds, double halfPeriod);
+
+// A font with letter spacing (tracking) in logical pixels.
+QFont tracked(QFont font, double tracking);
+
+// One line of plain text centred on a point (never interpreted as markup).
+void drawCentredLine(QPainter &p, const QPointF &centre, const QString &text, const QFont &font, const QColor &color);
+
+// Digits drawn in cells of equal width, each glyph rendered once into an
+// image (with its shadow) and reused until the font, colour or scale changes.
+class DigitFace {
+public:
+    struct Shadow {
+        QColor color;
+        double radius = 0;
+        QPointF offset;
+    };
+    void configure(const QFont &font, const QColor &color, std::optional<Shadow> shadow, double scale);
+    QSizeF textSize(const QString &text) const;
+    // Draws text centred on centre; characters that differ from previous move
+    // in from below (progress 0 → 1) while the old ones leave upwards.
+    void draw(QPainter &p, const QPointF &centre, const QString &text, const QString &previous, double progress);
+    double cellWidth() const { return cell_; }
+
+private:
+    struct Glyph {
+        QImage image;
+        QPointF origin;  // where the image's top left sits relative to the cell's top left
+        double width = 0;
+    };
+    const Glyph &glyph(QChar c);
+    double charWidth(QChar c) const;
+    QFont font_;
+    QColor color_;
+    std::optional<Shadow> shadow_;
+    double scale_ = 1;
+    double cell_ = 0;
+    double ascent_ = 0, height_ = 0;
+    QString key_;
+    QHash<QChar, Glyph> glyphs_;
+};
+
+// The size of the design system's screen button, and its face painted into a
+// picture (panels use the real buttons). Both need a QApplication.
+QSizeF screenButtonSize(const QString &title, bool compact, double minWidth);
+void paintScreenButton(QPainter &p, const QRectF &rect, const QString &title, SceneControl::Style style, bool compact,
+                       const ScenePalette &palette, bool enabled);
+// The link-style decline control.
+QFont linkFont();
+void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled);
+
+// The 8-point pulsing dot; seconds since it came on screen.
+void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, double seconds);
+
+// A blurred soft shadow of a rounded rectangle, rendered at reduced resolution and cached.
+void paintRoundedShadow(QPainter &p, const QRectF &rect, double radius, const QColor &color, double blur,
+                        const QPointF &offset);
+
+}  // namespace SceneKit
+
+namespace SceneKit {
+// Plain text broken into at most maxLines lines of the width; the last line
+// is cut with an ellipsis when text remains.
+QStringList wrapLines(const QString &text, const QFont &font, double width, int maxLines);
+}  // namespace SceneKit

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// The window of every countdown and of the preview: frameless, above other
+// windows, on every workspace, shown without taking the focus (a click makes
+// it active so it receives Esc). A managed window, never override-redirect,
+// so a locked screen stays above it. Esc posts the countdown-escape
+// notification, queued.
+class NonactivatingPanel final : public QWidget {
+    Q_OBJECT
+public:
+    // The content fills the panel and resizes with it; the panel owns it.
+    explicit NonactivatingPanel(QWidget *content, bool translucent = false);
+
+    QWidget *content() const { return content_; }
+    // Puts the panel in front without activating the application.
+    void orderFront();
+    void orderOut();
+    // Fades to transparent over the given time, then hides and deletes itself;
+    // without animation it hides and deletes itself at once. Takes no input meanwhile.
+    void retire(bool animated, int milliseconds = 250);
+    bool isRetired() const { return retired_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyWindowManagerHints();
+    QWidget *content_;
+    bool retired_ = false;
+};

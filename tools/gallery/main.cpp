@@ -1,0 +1,191 @@
+// Paints the countdown scenes at a few fixed times into PNG files, so their
+// look can be checked without a display; with --live, runs one real
+// countdown on the desktop and reports its frame rate and CPU load.
+
+#include "countdown/CountdownScene.h"
+#include "countdown/CountdownViews.h"
+#include "countdown/CountdownWindowController.h"
+#include "countdown/MeetingScene.h"
+#include "countdown/SystemCountdownPorts.h"
+#include "model/Preferences.h"
+#include "model/SettingsStore.h"
+
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+QImage render(ScreenScene &scene, const SceneFrame &frame, double scale = 1.0)
+{
+    QImage image((frame.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    scene.paint(p, frame);
+    return image;
+}
+
+SceneFrame frameAt(CountdownLayout layout, double duration, double elapsed, const QSizeF &size)
+{
+    SceneFrame f;
+    f.size = size;
+    f.layout = layout;
+    f.paintControls = true;
+    f.state.duration = duration;
+    f.state.remaining = std::max(0, int(std::ceil(duration - elapsed)));
+    f.state.fractional = std::clamp(1.0 - elapsed / duration, 0.0, 1.0);
+    f.state.title = QStringLiteral("Weekly product sync with the design team <b>not bold</b>");
+    f.state.hasLink = true;
+    f.time.clock = 800000000.0 + elapsed;
+    f.time.sinceAppeared = elapsed;
+    f.time.sinceRemainingChanged = elapsed - std::floor(elapsed) + 0.0;
+    f.time.previousRemaining = f.state.remaining + 1;
+    return f;
+}
+}  // namespace
+
+namespace {
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// One real countdown on the desktop (e.g. under Xvfb) for a while: frames
+// painted, the process's CPU load, and a picture of the screen halfway.
+int live(QApplication &app, int seconds, CountdownLayout layout, const QString &picture)
+{
+    QTemporaryDir dir;
+    SettingsStore::Dependencies sd;
+    sd.preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("preferences.json")));
+    SettingsStore settings(sd);
+    settings.setCountdownLayout(layout);
+    CountdownWindowController::Dependencies deps;
+    deps.settings = &settings;
+    deps.screens = std::make_shared<SystemScreenSource>();
+    deps.panels = std::make_shared<WidgetPanelFactory>(&settings);
+    deps.links = std::make_shared<DesktopLinkOpener>();
+    Meeting m;
+    m.id = QStringLiteral("live@1");
+    m.title = QStringLiteral("Weekly product sync");
+    m.meetingURL = QUrl(QStringLiteral("https://meet.example.com/sync"));
+    CountdownWindowController controller(m, CountdownViewModel::Kind::meeting, seconds + 5, deps);
+    controller.show();
+
+    const auto frames = [] {
+        int n = 0;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *v = qobject_cast<SceneView *>(w))
+                n += v->paintedFrames();
+        return n;
+    };
+    const auto area = [] {
+        double a = 0, screen = 1;
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *v = qobject_cast<SceneView *>(w)) {
+                a += v->paintedArea();
+                screen = double(v->width()) * v->height();
+            }
+        return a / screen;
+    };
+    // Measured after a second of warming up.
+    double cpu0 = 0, area0 = 0;
+    int frames0 = 0;
+    QElapsedTimer wall;
+    QTimer::singleShot(1000, &app, [&] {
+        cpu0 = cpuSeconds();
+        frames0 = frames();
+        area0 = area();
+        wall.start();
+    });
+    QTimer::singleShot(seconds * 500, &app, [&] {
+        if (!picture.isEmpty() && QGuiApplication::primaryScreen())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
+    });
+    QTimer::singleShot(seconds * 1000, &app, [&] {
+        const double secs = double(wall.elapsed()) / 1000.0;
+        const int painted = frames() - frames0;
+        std::printf("live %s: %.1f frames/s, %.0f%% of the screen repainted per frame, %.1f%% of one core over %.1f s\n",
+                    layout == CountdownLayout::trace ? "trace" : "ring", painted / secs,
+                    100.0 * (area() - area0) / std::max(1, painted), 100.0 * (cpuSeconds() - cpu0) / secs, secs);
+        controller.finish(false, CountdownWindowController::FinishReason::userCancelled);
+        app.quit();
+    });
+    return app.exec();
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const bool liveMode = argc > 1 && qstrcmp(argv[1], "--live") == 0;
+    if (!liveMode && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (liveMode) {
+        // --live SECONDS [ring|trace] [PICTURE.png]
+        const int seconds = argc > 2 ? std::max(3, QString::fromLocal8Bit(argv[2]).toInt()) : 10;
+        const CountdownLayout layout = argc > 3 && qstrcmp(argv[3], "trace") == 0 ? CountdownLayout::trace
+                                                                                  : CountdownLayout::ring;
+        return live(app, seconds, layout, argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
+    }
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    QDir().mkpath(out);
+    int written = 0;
+    const auto save = [&](const QImage &img, const QString &name) {
+        if (img.save(out + QLatin1Char('/') + name))
+            ++written;
+        else
+            std::fprintf(stderr, "gallery: cannot write %s\n", qPrintable(name));
+    };
+
+    struct Shot {
+        CountdownLayout layout;
+        double duration, elapsed;
+        const char *name;
+    };
+    const Shot shots[] = {
+        {CountdownLayout::ring, 10, 0.0, "ring-10s-start"},   {CountdownLayout::ring, 10, 3.2, "ring-10s-at-3.2"},
+        {CountdownLayout::ring, 10, 9.6, "ring-10s-end"},      {CountdownLayout::ring, 120, 30.1, "ring-120s-at-30"},
+        {CountdownLayout::trace, 10, 0.0, "trace-10s-start"},  {CountdownLayout::trace, 10, 4.7, "trace-10s-at-4.7"},
+        {CountdownLayout::trace, 125, 0.3, "trace-125s-start"},
+    };
+    for (const Shot &s : shots) {
+        MeetingScene scene;
+        SceneFrame f = frameAt(s.layout, s.duration, s.elapsed, QSizeF(1440, 900));
+        save(render(scene, f), QString::fromLatin1(s.name) + QStringLiteral(".png"));
+    }
+    {
+        // A palette other than Indigo, and a transition caught in the middle.
+        MeetingScene scene;
+        SceneFrame f = frameAt(CountdownLayout::ring, 10, 2.15, QSizeF(1920, 1080));
+        f.palette = ScenePalette::forTheme(ColorThemeID::lightGreen, 0);
+        f.time.sinceRemainingChanged = 0.12;
+        save(render(scene, f), QStringLiteral("ring-sage-1080p-transition.png"));
+    }
+    for (double elapsed : {0.0, 6.0, 9.5}) {
+        MiniScene scene;
+        SceneFrame f = frameAt(CountdownLayout::ring, elapsed > 5 ? 10 : 120, elapsed, MiniScene::kSize);
+        f.palette = ScenePalette::forTheme(elapsed > 9 ? ColorThemeID::yellow : ColorThemeID::mivora, 0);
+        save(render(scene, f, 2.0), QStringLiteral("mini-%1.png").arg(elapsed));
+    }
+    for (const char *title : {"Stretch", "Call the dentist about the appointment next week and bring the forms along"}) {
+        CornerCardScene scene;
+        SceneFrame f = frameAt(CountdownLayout::ring, 0, 0.4, CornerCardScene::kSize);
+        f.state.kind = CountdownViewModel::Kind::reminder;
+        f.state.title = QString::fromUtf8(title);
+        save(render(scene, f, 2.0), QStringLiteral("corner-card-%1.png").arg(written));
+    }
+    std::printf("gallery: %d pictures in %s\n", written, qPrintable(out));
+    return written > 0 ? 0 : 1;
+}
