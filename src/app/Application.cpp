@@ -1,11 +1,117 @@
 #include "app/Application.h"
 
+#include "app/InterimServices.h"
+#include "app/SingleInstance.h"
+#include "app/TrayShell.h"
+#include "app/Uninstaller.h"
 #include "model/AppIdentity.h"
+#include "model/AppLanguage.h"
+#include "model/Keychain.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
+#include "model/Text.h"
 #include "platform/XdgAutostart.h"
+#include "scheduling/MeetingScheduler.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+void openInBrowser(const QUrl &url)
+{
+    // Callers have checked the scheme; xdg-open gets a URL, never a shell line.
+    if (!QDesktopServices::openUrl(url))
+        Log::line(QStringLiteral("[Mivora] app: could not open a link with the desktop's browser"));
+}
+
+void revealInFileManager(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+void runUninstall(const std::shared_ptr<Preferences> &preferences, SettingsStore &store)
+{
+    QMessageBox confirm(QMessageBox::Warning, Uninstaller::confirmationTitle(), Uninstaller::confirmationText());
+    QAbstractButton *yes = confirm.addButton(Mivora::tr("Uninstall"), QMessageBox::DestructiveRole);
+    confirm.addButton(Mivora::tr("Cancel"), QMessageBox::RejectRole);
+    confirm.exec();
+    if (confirm.clickedButton() != yes)
+        return;
+
+    Uninstaller::Dependencies deps;
+    deps.stopScheduler = [] { MeetingScheduler::shared().stop(); };
+    deps.loginItem = store.loginItemService();
+    deps.keychain = store.keychain();
+    deps.preferences = preferences.get();
+    deps.dataFolders = Uninstaller::defaultDataFolders();
+    deps.programPath = Uninstaller::defaultProgramPath();
+    deps.homeDir = QDir::homePath();
+    const Uninstaller::Result result = Uninstaller::perform(deps);
+
+    QMessageBox done(result.complete() && result.program != Uninstaller::ProgramFate::moveFailed
+                         ? QMessageBox::Information
+                         : QMessageBox::Warning,
+                     Uninstaller::resultTitle(result), Uninstaller::resultText(result));
+    QAbstractButton *openTrash = nullptr;
+    if (result.program == Uninstaller::ProgramFate::moveFailed) {
+        done.addButton(Mivora::tr("OK"), QMessageBox::AcceptRole);
+    } else {
+        if (!result.moved.isEmpty())
+            openTrash = done.addButton(Mivora::tr("Open Trash"), QMessageBox::ActionRole);
+        done.addButton(Mivora::tr("Done"), QMessageBox::AcceptRole);
+    }
+    done.exec();
+    if (result.program == Uninstaller::ProgramFate::moveFailed)
+        revealInFileManager(result.programPath);
+    else if (openTrash && done.clickedButton() == openTrash)
+        QDesktopServices::openUrl(QUrl(QStringLiteral("trash:///")));
+    QCoreApplication::quit();
+}
+
+}  // namespace
+
+void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &app)
+{
+    const std::optional<AppLanguage> language = AppLanguage::current(preferences);
+    if (!language)
+        return;  // the system's choice
+    QString qtName = language->code;
+    qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QLocale::setDefault(QLocale(qtName));
+    if (language->code == QLatin1String("en"))
+        return;
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("mivora_") + qtName, QStringLiteral(":/i18n"))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        Log::line(QStringLiteral("[Mivora] app: no translation for %1; using English").arg(language->code));
+        delete translator;
+    }
+    auto *qtTranslator = new QTranslator(&app);
+    if (qtTranslator->load(QLocale(qtName), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
+    else
+        delete qtTranslator;
+}
+
+void relaunchApplication()
+{
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--relaunch")}))
+        Log::line(QStringLiteral("[Mivora] app: could not start a new instance"));
+    // Whether or not it started, this instance goes; the choice applies at the next start.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
 
 int runMivora(int argc, char **argv)
 {
@@ -15,13 +121,64 @@ int runMivora(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(MIVORA_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One instance per session, decided before anything reads or writes the preferences.
+    SingleInstance::Options options;
+    options.relaunch = QCoreApplication::arguments().contains(QStringLiteral("--relaunch"));
+    SingleInstance::Outcome outcome;
+    std::unique_ptr<SingleInstance> instance = SingleInstance::acquire(options, &outcome);
+    if (!instance)
+        return 0;
+
+    auto preferences = std::make_shared<Preferences>(Preferences::defaultPath());
+    applyInterfaceLanguage(*preferences, app);
+
     SettingsStore::Dependencies deps;
-    deps.preferences = std::make_shared<Preferences>(Preferences::defaultPath());
+    deps.preferences = preferences;
     deps.loginItem = std::make_shared<XdgAutostart>();
+    deps.keychain = std::make_shared<NullKeychain>();
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
-    applyLoginItemRule(*store.loginItemService(), store.launchAtLogin());
 
-    Log::line(QStringLiteral("[Mivora] started, version %1").arg(QStringLiteral(MIVORA_VERSION)));
-    return app.exec();
+    SettingsStoreScheduling schedulerStore(store);
+    NoFeedsMeetingSource meetings;
+    NoPresence presence;
+    SilentSound sound;
+    PlainCountdownPresenter countdowns(Clock::system(), openInBrowser);
+    MeetingScheduler::Dependencies schedulerDeps;
+    schedulerDeps.settings = &store;
+    schedulerDeps.store = &schedulerStore;
+    schedulerDeps.meetings = &meetings;
+    schedulerDeps.presence = &presence;
+    schedulerDeps.countdowns = &countdowns;
+    schedulerDeps.sound = &sound;
+    schedulerDeps.openURL = openInBrowser;
+    schedulerDeps.clock = &Clock::system();
+    MeetingScheduler::installShared(std::make_unique<MeetingScheduler>(std::move(schedulerDeps)));
+    MeetingScheduler &scheduler = MeetingScheduler::shared();
+
+    AppLanguage::setRelauncher(relaunchApplication);
+
+    TrayShell::Actions actions;
+    actions.refresh = [&scheduler] { scheduler.refreshNow(); };
+    actions.quit = [] { QCoreApplication::quit(); };
+    actions.uninstall = [preferences, &store] { runUninstall(preferences, store); };
+    TrayShell shell(scheduler, actions);
+    QObject::connect(instance.get(), &SingleInstance::showRequested, &shell, &TrayShell::showPopover);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &scheduler, [&scheduler] { scheduler.stop(); });
+
+    // The launch sequence, once the event loop runs.
+    QTimer::singleShot(0, &app, [&] {
+        shell.start();
+        if (auto *loginItem = store.loginItemService())
+            applyLoginItemRule(*loginItem, store.launchAtLogin());
+        scheduler.start();
+        if (!store.hasCompletedOnboarding())
+            shell.openSettings(SettingsTab::calendar);
+        Log::line(QStringLiteral("[Mivora] app: started, version %1").arg(QStringLiteral(MIVORA_VERSION)));
+    });
+
+    const int code = app.exec();
+    scheduler.stop();
+    MeetingScheduler::installShared(nullptr);
+    return code;
 }

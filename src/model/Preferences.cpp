@@ -245,7 +245,7 @@ void Preferences::load()
 
 void Preferences::save()
 {
-    if (path_.isEmpty())
+    if (path_.isEmpty() || removed_)
         return;
     const QFileInfo info(path_);
     QDir dir = info.absoluteDir();
@@ -320,6 +320,7 @@ void Preferences::remove(const QString &key)
 bool Preferences::removeAll()
 {
     values_.clear();
+    removed_ = true;
     if (path_.isEmpty())
         return true;
     return !QFile::exists(path_) || QFile::remove(path_);

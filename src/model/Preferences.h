@@ -29,7 +29,8 @@ public:
     // Stores and writes the file at once. Ints of any width become qint64.
     void setValue(const QString &key, const QVariant &value);
     void remove(const QString &key);
-    // Forgets every key and deletes the file (the uninstaller).
+    // Forgets every key and deletes the file (the uninstaller); nothing is
+    // written to the file after this, so it cannot come back.
     bool removeAll();
 
     // Readings of a key, each with the meaning the settings depend on:
@@ -60,4 +61,5 @@ private:
     QString path_;
     std::map<QString, QVariant> values_;
     bool lastWriteOk_ = true;
+    bool removed_ = false;
 };

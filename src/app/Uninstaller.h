@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class Keychain;
+class LoginItemService;
+class Preferences;
+
+// Removes Mivora and its data: the autostart entry, the keychain item, the
+// preferences and the program's data folders (moved to the Trash), and the
+// program itself only when the user owns it. A program installed by the
+// system's package manager is left for that package manager.
+class Uninstaller {
+public:
+    struct Dependencies {
+        std::function<void()> stopScheduler;
+        LoginItemService *loginItem = nullptr;
+        Keychain *keychain = nullptr;
+        Preferences *preferences = nullptr;
+        QStringList dataFolders;  // the program's folders, in order
+        QString programPath;      // the AppImage, or the running binary
+        QString homeDir;
+        std::function<bool(const QString &path)> moveToTrash;  // default QFile::moveToTrash
+    };
+
+    enum class ProgramFate { movedToTrash, moveFailed, leftForPackageManager };
+
+    struct Result {
+        QStringList moved;   // items now in the Trash
+        QStringList failed;  // items that could not be moved
+        bool loginItemRemoved = true;
+        ProgramFate program = ProgramFate::leftForPackageManager;
+        QString programPath;
+
+        bool complete() const { return failed.isEmpty() && loginItemRemoved; }
+    };
+
+    // The folders of this user's Mivora data under the XDG base folders.
+    static QStringList defaultDataFolders();
+    // The program file: $APPIMAGE when running from one, else this binary.
+    static QString defaultProgramPath();
+    // A file the user owns inside their home folder.
+    static bool userOwnsProgram(const QString &programPath, const QString &homeDir);
+
+    static Result perform(const Dependencies &deps);
+
+    static QString confirmationTitle();
+    static QString confirmationText();
+    // The result alert's title and text, saying only what really happened.
+    static QString resultTitle(const Result &result);
+    static QString resultText(const Result &result);
+};

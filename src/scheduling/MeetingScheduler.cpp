@@ -1,0 +1,400 @@
+#include "scheduling/MeetingScheduler.h"
+
+#include "model/Log.h"
+#include "model/SettingsStore.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<MeetingScheduler> &sharedSlot()
+{
+    static std::unique_ptr<MeetingScheduler> slot;
+    return slot;
+}
+
+constexpr qint64 keepTriggeredAfterEndSecs = 3600;
+constexpr qint64 soundPresenceIntervalMs = 2000;
+constexpr double dueSlackSecs = 0.5;
+constexpr double minimumMeetingDurationSecs = 1.0;
+
+double secondsBetween(const QDateTime &from, const QDateTime &to)
+{
+    return double(from.msecsTo(to)) / 1000.0;
+}
+
+bool opensInBrowser(const std::optional<QUrl> &url)
+{
+    if (!url)
+        return false;
+    const QString scheme = url->scheme().toLower();
+    return scheme == QLatin1String("https") || scheme == QLatin1String("http");
+}
+
+// Marks the tick as running for its whole extent, whatever path leaves it.
+struct TickGuard {
+    bool &flag;
+    explicit TickGuard(bool &f) : flag(f) { flag = true; }
+    ~TickGuard() { flag = false; }
+};
+
+}  // namespace
+
+MeetingScheduler::MeetingScheduler(Dependencies deps, QObject *parent) : QObject(parent), deps_(std::move(deps))
+{
+    Q_ASSERT(deps_.settings && deps_.store && deps_.meetings && deps_.presence && deps_.countdowns && deps_.sound &&
+             deps_.clock);
+    connect(deps_.settings, &SettingsStore::reminderEdited, this, &MeetingScheduler::onReminderEdited);
+    connect(deps_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting setting) {
+        if (setting == SettingsStore::Setting::isPaused)
+            onPauseSwitch();
+    });
+    connect(deps_.meetings, &MeetingSource::meetingsChanged, this, &MeetingScheduler::onMeetingsChanged);
+    // The subscriptions deliver their current values once.
+    onPauseSwitch();
+    onMeetingsChanged();
+}
+
+MeetingScheduler::~MeetingScheduler()
+{
+    fetchTimer_.reset();
+    tickTimer_.reset();
+    if (auto handle = std::move(activeCountdown_)) {
+        handle->setOnFinished({});
+        handle->finish(false, CountdownFinishReason::userCancelled);
+    }
+}
+
+MeetingScheduler &MeetingScheduler::shared()
+{
+    Q_ASSERT(sharedSlot());
+    return *sharedSlot();
+}
+
+bool MeetingScheduler::hasShared()
+{
+    return sharedSlot() != nullptr;
+}
+
+void MeetingScheduler::installShared(std::unique_ptr<MeetingScheduler> scheduler)
+{
+    sharedSlot() = std::move(scheduler);
+}
+
+// ---- Subscriptions ----------------------------------------------------------
+
+void MeetingScheduler::onReminderEdited(const QUuid &id)
+{
+    // The reminder on screen stays as it is.
+    if (activeCountdown_ && activeCountdown_->kind() == CountdownKind::reminder &&
+        activeCountdown_->reminderID() == id)
+        return;
+    presentedReminderIDs_.remove(id);
+    snoozedUntil_.remove(id);
+}
+
+void MeetingScheduler::onPauseSwitch()
+{
+    const QDateTime now = deps_.clock->now();
+    setPaused(deps_.settings->isPaused() || deps_.store->sleepEnd(now).has_value());
+}
+
+void MeetingScheduler::setPaused(bool paused)
+{
+    if (paused == isPaused_)
+        return;
+    isPaused_ = paused;
+    Q_EMIT isPausedChanged(paused);
+}
+
+void MeetingScheduler::onMeetingsChanged()
+{
+    const QDateTime now = deps_.clock->now();
+    const QList<Meeting> meetings = deps_.meetings->meetings();
+
+    std::optional<Meeting> next;
+    for (const Meeting &m : meetings) {
+        if (m.start > now && !deps_.store->isDismissed(m.id, now)) {
+            next = m;
+            break;
+        }
+    }
+    if (next != nextMeeting_) {
+        nextMeeting_ = std::move(next);
+        Q_EMIT nextMeetingChanged();
+    }
+
+    // A listed meeting may have moved its end; a missing one keeps the end it had.
+    for (const Meeting &m : meetings) {
+        auto found = triggered_.find(m.id);
+        if (found != triggered_.end())
+            *found = m.end;
+    }
+    const QDateTime keepAfter = now.addSecs(-keepTriggeredAfterEndSecs);
+    triggered_.removeIf([&](const auto &entry) { return !(entry.value() > keepAfter); });
+}
+
+// ---- Start, stop, refresh -----------------------------------------------------
+
+void MeetingScheduler::start()
+{
+    if (isRunning_)
+        return;
+    isRunning_ = true;
+    Q_EMIT isRunningChanged(true);
+
+    QPointer<MeetingScheduler> self(this);
+    deps_.meetings->refresh({});
+    fetchTimer_ = deps_.clock->startTimer(refreshInterval, true, [self] {
+        if (self)
+            self->deps_.meetings->refresh({});
+    });
+    tickTimer_ = deps_.clock->startTimer(tickInterval, true, [self] {
+        if (self)
+            self->tick();
+    });
+}
+
+void MeetingScheduler::stop()
+{
+    const bool wasRunning = isRunning_;
+    isRunning_ = false;
+    fetchTimer_.reset();
+    tickTimer_.reset();
+    if (auto handle = std::move(activeCountdown_))
+        handle->finish(false, CountdownFinishReason::userCancelled);
+    if (wasRunning)
+        Q_EMIT isRunningChanged(false);
+}
+
+void MeetingScheduler::refreshNow(std::function<void()> done)
+{
+    deps_.meetings->refresh(std::move(done));
+}
+
+// ---- The tick -----------------------------------------------------------------
+
+void MeetingScheduler::tick()
+{
+    // Nothing below runs a nested event loop; should one ever do, a timer
+    // firing inside it must not start a second tick over the first.
+    if (inTick_) {
+        Log::line(QStringLiteral("[Mivora] scheduler: tick skipped, the previous one is still running"));
+        return;
+    }
+    TickGuard guard(inTick_);
+
+    checkAlertSoundPresence();
+    const QDateTime now = deps_.clock->now();
+    deps_.store->clearExpiredSleepSuppression(now);
+    const bool quiet = deps_.store->isQuiet(now);
+    setPaused(quiet);
+    deps_.store->pruneDismissedMeetings(now);
+
+    if (!quiet && (!activeCountdown_ || activeCountdown_->kind() == CountdownKind::reminder))
+        checkMeetings();
+    if (!activeCountdown_)
+        checkReminders();
+}
+
+void MeetingScheduler::checkAlertSoundPresence()
+{
+    if (!deps_.sound->isPlaying())
+        return;
+    const qint64 nowMs = deps_.clock->steadyMs();
+    if (lastSoundPresenceCheckMs_ && nowMs - *lastSoundPresenceCheckMs_ < soundPresenceIntervalMs)
+        return;
+    lastSoundPresenceCheckMs_ = nowMs;
+    if (deps_.presence->isAnyMeetingTabOpen()) {
+        deps_.sound->stop();
+    } else if (deps_.presence->isDesktopMeetingAppInCall()) {
+        Log::line(QStringLiteral("[Mivora] presence: desktop meeting app is in a call"));
+        deps_.sound->stop();
+    }
+}
+
+bool MeetingScheduler::isEligible(const Meeting &meeting, const QDateTime &now) const
+{
+    return !meeting.isAllDay && meeting.participation != ParticipationStatus::declined &&
+           !deps_.store->isDismissed(meeting.id, now);
+}
+
+void MeetingScheduler::checkMeetings()
+{
+    const double cs = deps_.settings->countdownSeconds();
+    const QDateTime now = deps_.clock->now();
+    const QList<Meeting> meetings = deps_.meetings->meetings();
+
+    const auto it = std::find_if(meetings.cbegin(), meetings.cend(),
+                                 [&](const Meeting &m) { return m.start > now && isEligible(m, now); });
+    if (it == meetings.cend())
+        return;
+    const Meeting meeting = *it;
+
+    if (secondsBetween(now, meeting.start) > cs + dueSlackSecs)
+        return;
+    if (triggered_.contains(meeting.id))
+        return;
+
+    if (deps_.settings->skipCountdownIfAlreadyJoined() && deps_.presence->isMeetingOpenInBrowser(meeting)) {
+        triggered_.insert(meeting.id, meeting.end);
+        return;
+    }
+    if (deps_.settings->skipCountdownIfInAnotherMeeting()) {
+        if (deps_.presence->isAnyMeetingTabOpen()) {
+            triggered_.insert(meeting.id, meeting.end);
+            return;
+        }
+        if (deps_.presence->isDesktopMeetingAppInCall()) {
+            Log::line(QStringLiteral("[Mivora] presence: desktop meeting app is in a call"));
+            triggered_.insert(meeting.id, meeting.end);
+            return;
+        }
+    }
+    triggered_.insert(meeting.id, meeting.end);
+
+    const bool docked = deps_.settings->countdownCompactInMeeting() && isUserInMeeting(meeting.id);
+
+    if (activeCountdown_) {
+        // Only a reminder can be on screen here: it comes back after its snooze.
+        auto reminder = std::move(activeCountdown_);
+        reminder->finish(true, CountdownFinishReason::snoozed);
+        retire(std::move(reminder));
+    }
+
+    // The probes may have taken a while: the countdown still ends at the start.
+    const double left = secondsBetween(deps_.clock->now(), meeting.start);
+    presentMeeting(meeting, docked, std::max(left, minimumMeetingDurationSecs));
+}
+
+bool MeetingScheduler::isUserInMeeting(const std::optional<QString> &excludedID)
+{
+    const QDateTime now = deps_.clock->now();
+    const QList<Meeting> meetings = deps_.meetings->meetings();
+    for (const Meeting &m : meetings) {
+        if (m.start <= now && now < m.end && m.meetingURL && (!excludedID || m.id != *excludedID) &&
+            isEligible(m, now)) {
+            Log::line(QStringLiteral("[Mivora] presence: calendar meeting in progress"));
+            return true;
+        }
+    }
+    return deps_.presence->isInAnyMeeting();
+}
+
+void MeetingScheduler::presentMeeting(const Meeting &meeting, bool docked, double duration)
+{
+    auto handle = deps_.countdowns->makeMeetingCountdown(meeting, duration, docked);
+    QPointer<MeetingScheduler> self(this);
+    handle->setOnFinished([self, meeting](CountdownFinishReason reason) {
+        if (self)
+            self->onMeetingFinished(meeting, reason);
+    });
+    activeCountdown_ = std::move(handle);
+    activeCountdown_->show();
+    if (!docked && activeCountdown_)
+        deps_.sound->play(deps_.settings->alertSound());
+}
+
+void MeetingScheduler::onMeetingFinished(const Meeting &meeting, CountdownFinishReason reason)
+{
+    retire(std::move(activeCountdown_));
+    if (reason == CountdownFinishReason::countdownEnded && deps_.settings->autoOpenMeetingURL() &&
+        opensInBrowser(meeting.meetingURL) && deps_.openURL)
+        deps_.openURL(*meeting.meetingURL);
+}
+
+// ---- Reminders ----------------------------------------------------------------
+
+void MeetingScheduler::checkReminders()
+{
+    const QDateTime now = deps_.clock->now();
+    const QList<Reminder> reminders = deps_.store->reminders();
+
+    std::optional<QUuid> snoozed;
+    QDateTime earliest;
+    for (auto it = snoozedUntil_.cbegin(); it != snoozedUntil_.cend(); ++it) {
+        if (it.value() <= now && (!snoozed || it.value() < earliest)) {
+            snoozed = it.key();
+            earliest = it.value();
+        }
+    }
+    if (snoozed) {
+        snoozedUntil_.remove(*snoozed);
+        presentedReminderIDs_.remove(*snoozed);
+        const auto found = std::find_if(reminders.cbegin(), reminders.cend(),
+                                        [&](const Reminder &r) { return r.id == *snoozed; });
+        if (found != reminders.cend())
+            fireReminder(*found);
+        return;
+    }
+
+    const auto due = std::find_if(reminders.cbegin(), reminders.cend(), [&](const Reminder &r) {
+        return !presentedReminderIDs_.contains(r.id) && r.fireDate <= now;
+    });
+    if (due != reminders.cend())
+        fireReminder(*due);
+}
+
+void MeetingScheduler::fireReminder(const Reminder &reminder)
+{
+    if (deps_.settings->reminderSkipIfInMeeting() && deps_.presence->isAnyMeetingTabOpen()) {
+        presentedReminderIDs_.remove(reminder.id);
+        snoozedUntil_.remove(reminder.id);
+        deps_.store->reminderFired(reminder.id);
+        return;
+    }
+    const bool compact = deps_.settings->reminderCompactInMeeting() && isUserInMeeting(std::nullopt);
+    presentReminder(reminder, compact, 0);
+}
+
+void MeetingScheduler::presentReminder(const Reminder &reminder, bool compact, double duration)
+{
+    presentedReminderIDs_.insert(reminder.id);
+    auto handle = deps_.countdowns->makeReminderCountdown(reminder, compact, duration);
+    QPointer<MeetingScheduler> self(this);
+    const CountdownHandle *identity = handle.get();
+    const QUuid id = reminder.id;
+    handle->setOnFinished([self, identity, id](CountdownFinishReason reason) {
+        if (self)
+            self->onReminderFinished(identity, id, reason);
+    });
+    activeCountdown_ = std::move(handle);
+    activeCountdown_->show();
+
+    const bool soundAllowed =
+        !deps_.store->isQuiet(deps_.clock->now()) || deps_.settings->sleepAllowReminderAlarms();
+    if (deps_.settings->reminderSoundEnabled() && !compact && soundAllowed && activeCountdown_)
+        deps_.sound->play(deps_.settings->reminderAlertSound());
+}
+
+void MeetingScheduler::onReminderFinished(const CountdownHandle *handle, const QUuid &id,
+                                          CountdownFinishReason reason)
+{
+    if (activeCountdown_ && activeCountdown_.get() == handle)
+        retire(std::move(activeCountdown_));
+    switch (reason) {
+    case CountdownFinishReason::snoozed:
+        snoozedUntil_.insert(id, deps_.clock->now().addSecs(qint64(deps_.settings->reminderSnoozeMinutes()) * 60));
+        break;
+    case CountdownFinishReason::acknowledged:
+        snoozedUntil_.remove(id);
+        presentedReminderIDs_.remove(id);
+        deps_.store->reminderFired(id);
+        break;
+    default:
+        presentedReminderIDs_.remove(id);
+        break;
+    }
+}
+
+void MeetingScheduler::retire(std::unique_ptr<CountdownHandle> handle)
+{
+    if (!handle)
+        return;
+    // The handle may be reporting its finish right now; delete it from the event loop.
+    std::shared_ptr<CountdownHandle> keep(std::move(handle));
+    QTimer::singleShot(0, this, [keep] {});
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/Clock.h"
+#include "model/Meeting.h"
+#include "scheduling/AlertSoundPlayer.h"
+#include "scheduling/CountdownPresenter.h"
+#include "scheduling/MeetingPresence.h"
+#include "scheduling/MeetingSource.h"
+#include "scheduling/SchedulerStore.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SettingsStore;
+
+// The main loop: every 10 s the feeds are refreshed, every second the tick
+// decides whether the next meeting's countdown or a reminder is due, whether
+// the user is already in a call, and what happens when a countdown ends.
+// Everything runs on the main thread, driven by the injected clock's timers.
+class MeetingScheduler final : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        SettingsStore *settings = nullptr;        // the plain settings and their signals
+        SchedulerStore *store = nullptr;          // list and quiet-state operations
+        MeetingSource *meetings = nullptr;
+        MeetingPresence *presence = nullptr;
+        CountdownPresenter *countdowns = nullptr;
+        AlertSoundPlayer *sound = nullptr;
+        std::function<void(const QUrl &)> openURL;  // the desktop's browser; only http(s) reaches it
+        Clock *clock = nullptr;
+    };
+
+    explicit MeetingScheduler(Dependencies deps, QObject *parent = nullptr);
+    ~MeetingScheduler() override;
+
+    static MeetingScheduler &shared();
+    static bool hasShared();
+    static void installShared(std::unique_ptr<MeetingScheduler> scheduler);
+
+    // Starts the loop once: one refresh at once, a 10 s refresh timer and a 1 s tick timer.
+    void start();
+    // Stops the timers and takes a countdown on screen away at once (userCancelled).
+    void stop();
+    // Runs done when the feed refresh it starts has completed.
+    void refreshNow(std::function<void()> done = {});
+
+    bool isPaused() const { return isPaused_; }
+    bool isRunning() const { return isRunning_; }
+    const std::optional<Meeting> &nextMeeting() const { return nextMeeting_; }
+    // Meetings already counted down or skipped, kept until an hour after their end.
+    int triggeredMeetingCount() const { return int(triggered_.size()); }
+
+    static constexpr auto refreshInterval = std::chrono::seconds(10);
+    static constexpr auto tickInterval = std::chrono::seconds(1);
+
+Q_SIGNALS:
+    void isPausedChanged(bool paused);
+    void isRunningChanged(bool running);
+    void nextMeetingChanged();
+
+private:
+    void onReminderEdited(const QUuid &id);
+    void onPauseSwitch();
+    void onMeetingsChanged();
+    void setPaused(bool paused);
+
+    void tick();
+    void checkAlertSoundPresence();
+    void checkMeetings();
+    void checkReminders();
+    bool isUserInMeeting(const std::optional<QString> &excludedID);
+    bool isEligible(const Meeting &meeting, const QDateTime &now) const;
+
+    void presentMeeting(const Meeting &meeting, bool docked, double duration);
+    void onMeetingFinished(const Meeting &meeting, CountdownFinishReason reason);
+    void fireReminder(const Reminder &reminder);
+    void presentReminder(const Reminder &reminder, bool compact, double duration);
+    void onReminderFinished(const CountdownHandle *handle, const QUuid &id, CountdownFinishReason reason);
+    // Releases a finished countdown outside the call chain that reported its finish.
+    void retire(std::unique_ptr<CountdownHandle> handle);
+
+    Dependencies deps_;
+    bool isPaused_ = false;
+    bool isRunning_ = false;
+    std::optional<Meeting> nextMeeting_;
+    std::unique_ptr<ClockTimer> fetchTimer_;
+    std::unique_ptr<ClockTimer> tickTimer_;
+    // Meeting id → its end; pruned by time only, so a failed refresh that
+    // drops a meeting from the list cannot make it count down twice.
+    QHash<QString, QDateTime> triggered_;
+    QSet<QUuid> presentedReminderIDs_;
+    QHash<QUuid, QDateTime> snoozedUntil_;
+    std::unique_ptr<CountdownHandle> activeCountdown_;
+    std::optional<qint64> lastSoundPresenceCheckMs_;
+    bool inTick_ = false;
+};

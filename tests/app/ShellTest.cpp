@@ -1,0 +1,193 @@
+#include "app/Uninstaller.h"
+#include "model/AppLanguage.h"
+#include "model/Keychain.h"
+#include "model/LoginItem.h"
+#include "model/Preferences.h"
+#include "model/SettingsRouter.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+TEST(AppLanguage, TableCurrentChoiceAndRelaunch)
+{
+    const auto &table = AppLanguage::supported();
+    ASSERT_EQ(table.size(), 27);
+    EXPECT_EQ(table.first(), (AppLanguage{QStringLiteral("en"), QStringLiteral("English")}));
+    EXPECT_EQ(table.last().code, QStringLiteral("zh-Hant"));
+    EXPECT_EQ(table.at(16).code, QStringLiteral("sr-Latn"));
+    for (const AppLanguage &l : table)
+        EXPECT_NE(l.code, QStringLiteral("zh-Hans"));
+
+    Preferences prefs;
+    int relaunches = 0;
+    AppLanguage::setRelauncher([&] { ++relaunches; });
+    EXPECT_FALSE(AppLanguage::current(prefs));
+    AppLanguage::apply(prefs, table.at(3));
+    EXPECT_EQ(prefs.stringValue(AppLanguage::preferenceKey), QStringLiteral("de"));
+    EXPECT_EQ(AppLanguage::current(prefs)->nativeName, QStringLiteral("Deutsch"));
+    AppLanguage::apply(prefs, table.at(3));  // the same choice still relaunches
+    AppLanguage::apply(prefs, std::nullopt);
+    EXPECT_FALSE(prefs.contains(AppLanguage::preferenceKey));
+    EXPECT_EQ(relaunches, 3);
+    AppLanguage::setRelauncher({});
+
+    for (const QString &stored : {QStringLiteral("DE"), QStringLiteral("zh-Hans"), QString()}) {
+        prefs.setValue(AppLanguage::preferenceKey, stored);
+        EXPECT_FALSE(AppLanguage::current(prefs)) << stored.toStdString();
+    }
+}
+
+TEST(SettingsRouter, RequestsYoungerThanThreeSecondsWin)
+{
+    SettingsRouter router;
+    const QDateTime t = QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+    EXPECT_EQ(router.tabToShow(t), SettingsTab::calendar);
+    router.request(SettingsTab::reminder, t);
+    EXPECT_EQ(router.tabToShow(t.addMSecs(2900)), SettingsTab::reminder);
+    EXPECT_EQ(router.tabToShow(t.addMSecs(3000)), SettingsTab::calendar);
+}
+
+namespace {
+
+class RecordingLoginItem final : public LoginItemService {
+public:
+    bool fail = false;
+    int unregisters = 0;
+    LoginItemStatus status() const override { return LoginItemStatus::enabled; }
+    bool registerItem(QString *) override { return true; }
+    bool unregisterItem(QString *error) override
+    {
+        ++unregisters;
+        if (fail && error)
+            *error = QStringLiteral("read-only folder");
+        return !fail;
+    }
+};
+
+class RecordingKeychain final : public Keychain {
+public:
+    QStringList deleted;
+    std::optional<QString> readPassword(const QString &, const QString &) override { return std::nullopt; }
+    bool deletePassword(const QString &service, const QString &account) override
+    {
+        deleted.append(service + QLatin1Char('/') + account);
+        return true;
+    }
+};
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+struct UninstallFixture {
+    QTemporaryDir home{TestEnv::root() + QStringLiteral("/home/uninstall-XXXXXX")};
+    RecordingLoginItem loginItem;
+    RecordingKeychain keychain;
+    std::unique_ptr<Preferences> prefs;
+    QStringList trashed;
+    bool stopped = false;
+
+    Uninstaller::Dependencies deps()
+    {
+        prefs = std::make_unique<Preferences>(home.filePath(QStringLiteral("config/mivora/preferences.json")));
+        prefs->setValue(QStringLiteral("mivora.countdownSeconds"), 20);
+        touch(home.filePath(QStringLiteral("data/mivora/Sounds/ding.wav")));
+        touch(home.filePath(QStringLiteral("bin/Mivora.AppImage")));
+        Uninstaller::Dependencies d;
+        d.stopScheduler = [this] { stopped = true; };
+        d.loginItem = &loginItem;
+        d.keychain = &keychain;
+        d.preferences = prefs.get();
+        d.dataFolders = {home.filePath(QStringLiteral("config/mivora")), home.filePath(QStringLiteral("data/mivora")),
+                         home.filePath(QStringLiteral("cache/mivora"))};  // the cache folder does not exist
+        d.programPath = home.filePath(QStringLiteral("bin/Mivora.AppImage"));
+        d.homeDir = home.path();
+        return d;
+    }
+};
+
+}  // namespace
+
+TEST(Uninstaller, MovesDataAndAUserOwnedProgramToTheTrash)
+{
+    UninstallFixture f;
+    Uninstaller::Dependencies d = f.deps();
+    const Uninstaller::Result r = Uninstaller::perform(d);
+
+    EXPECT_TRUE(f.stopped);
+    EXPECT_EQ(f.loginItem.unregisters, 1);
+    EXPECT_EQ(f.keychain.deleted, QStringList{QStringLiteral("app.mivora.Mivora/mivora.calendarURL")});
+    EXPECT_TRUE(r.complete());
+    EXPECT_EQ(r.program, Uninstaller::ProgramFate::movedToTrash);
+    EXPECT_FALSE(QFile::exists(d.programPath));
+    EXPECT_FALSE(QFile::exists(f.home.filePath(QStringLiteral("data/mivora"))));
+    // In the freedesktop Trash of the test's home, recoverable.
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash/files");
+    EXPECT_TRUE(QFile::exists(trash + QStringLiteral("/Mivora.AppImage")));
+    EXPECT_EQ(Uninstaller::resultTitle(r), QStringLiteral("Mivora has been uninstalled."));
+
+    // Nothing writes the preferences again.
+    f.prefs->setValue(QStringLiteral("mivora.countdownSeconds"), 30);
+    EXPECT_FALSE(QFile::exists(f.prefs->filePath()));
+    EXPECT_FALSE(QFile::exists(f.home.filePath(QStringLiteral("config/mivora"))));
+}
+
+TEST(Uninstaller, ResultSaysWhatReallyHappened)
+{
+    {
+        SCOPED_TRACE("system-installed program is left");
+        UninstallFixture f;
+        Uninstaller::Dependencies d = f.deps();
+        d.programPath = QStringLiteral("/bin/sh");
+        const Uninstaller::Result r = Uninstaller::perform(d);
+        EXPECT_EQ(r.program, Uninstaller::ProgramFate::leftForPackageManager);
+        EXPECT_TRUE(QFile::exists(QStringLiteral("/bin/sh")));
+        EXPECT_TRUE(Uninstaller::resultText(r).contains(QStringLiteral("package manager")));
+        EXPECT_FALSE(Uninstaller::resultText(r).contains(QStringLiteral("application itself")));
+    }
+    {
+        SCOPED_TRACE("a folder refuses to move");
+        UninstallFixture f;
+        Uninstaller::Dependencies d = f.deps();
+        const QString sounds = f.home.filePath(QStringLiteral("data/mivora"));
+        d.moveToTrash = [&](const QString &path) { return path != sounds && QFile::moveToTrash(path); };
+        const Uninstaller::Result r = Uninstaller::perform(d);
+        EXPECT_FALSE(r.complete());
+        EXPECT_EQ(r.failed, QStringList{sounds});
+        EXPECT_EQ(Uninstaller::resultTitle(r), QStringLiteral("Uninstall incomplete."));
+        const QString text = Uninstaller::resultText(r);
+        EXPECT_TRUE(text.contains(sounds));
+        EXPECT_FALSE(text.contains(QStringLiteral("cleaned up")));
+        EXPECT_FALSE(text.contains(QStringLiteral("All of Mivora's data")));
+        // The preferences are gone all the same.
+        EXPECT_FALSE(QFile::exists(f.prefs->filePath()));
+    }
+    {
+        SCOPED_TRACE("the program refuses to move");
+        UninstallFixture f;
+        Uninstaller::Dependencies d = f.deps();
+        d.moveToTrash = [&](const QString &path) { return path != d.programPath && QFile::moveToTrash(path); };
+        const Uninstaller::Result r = Uninstaller::perform(d);
+        EXPECT_EQ(r.program, Uninstaller::ProgramFate::moveFailed);
+        EXPECT_EQ(Uninstaller::resultTitle(r), QStringLiteral("Uninstall mostly complete."));
+        EXPECT_TRUE(Uninstaller::resultText(r).contains(QStringLiteral("cleaned up")));
+    }
+    {
+        SCOPED_TRACE("the startup entry stays");
+        UninstallFixture f;
+        f.loginItem.fail = true;
+        Uninstaller::Dependencies d = f.deps();
+        const Uninstaller::Result r = Uninstaller::perform(d);
+        EXPECT_FALSE(r.complete());
+        EXPECT_TRUE(Uninstaller::resultText(r).contains(QStringLiteral("startup entry could not be removed")));
+    }
+}

@@ -1,0 +1,185 @@
+#include "app/SingleInstance.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+// A process that tries to become the instance: prints its outcome, then, when
+// it runs, prints "show" for every request and quits after holdMs.
+// Arguments: runtimeDir holdMs relaunch(0/1) maxWaits
+MIVORA_TEST_CHILD(instanceHolder)
+{
+    SingleInstance::Options options;
+    options.runtimeDir = args.value(0);
+    options.relaunch = args.value(2) == QLatin1String("1");
+    options.maxWaits = args.value(3, QStringLiteral("50")).toInt();
+    SingleInstance::Outcome outcome;
+    auto instance = SingleInstance::acquire(options, &outcome);
+    const char *names[] = {"primary", "handedOff", "stillRunning"};
+    std::printf("%s\n", names[int(outcome)]);
+    std::fflush(stdout);
+    if (!instance)
+        return 0;
+    QObject::connect(instance.get(), &SingleInstance::showRequested, [] {
+        std::printf("show\n");
+        std::fflush(stdout);
+    });
+    QTimer::singleShot(args.value(1).toInt(), qApp, &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}
+
+namespace {
+
+struct Child {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QString output;
+
+    void start(const QStringList &args)
+    {
+        process->start(TestEnv::childProgram(), TestEnv::childArguments(QStringLiteral("instanceHolder"), args));
+        ASSERT_TRUE(process->waitForStarted(5000));
+    }
+    // Waits until the output holds the line, or the deadline passes.
+    bool waitForLine(const QString &line, int ms = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            output += QString::fromUtf8(process->readAllStandardOutput());
+            if (output.split(QLatin1Char('\n')).contains(line))
+                return true;
+            if (process->state() == QProcess::NotRunning && !process->bytesAvailable())
+                return output.split(QLatin1Char('\n')).contains(line);
+            process->waitForReadyRead(50);
+        }
+        return false;
+    }
+    int finish(int ms = 10000)
+    {
+        process->waitForFinished(ms);
+        output += QString::fromUtf8(process->readAllStandardOutput());
+        return process->exitCode();
+    }
+    ~Child()
+    {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(2000);
+        }
+    }
+};
+
+QString runtimeDir(QTemporaryDir &dir)
+{
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return dir.path();
+}
+
+}  // namespace
+
+TEST(SingleInstance, SecondLaunchAsksTheRunningOneForItsPopoverAndQuits)
+{
+    QTemporaryDir dir;
+    const QString run = runtimeDir(dir);
+    Child first;
+    first.start({run, QStringLiteral("20000"), QStringLiteral("0")});
+    ASSERT_TRUE(first.waitForLine(QStringLiteral("primary")));
+
+    for (int i = 0; i < 2; ++i) {
+        Child second;
+        second.start({run, QStringLiteral("0"), QStringLiteral("0")});
+        EXPECT_EQ(second.finish(), 0);
+        EXPECT_TRUE(second.output.contains(QStringLiteral("handedOff"))) << second.output.toStdString();
+    }
+    EXPECT_TRUE(first.waitForLine(QStringLiteral("show")));
+    QElapsedTimer t;
+    t.start();
+    while (first.output.count(QStringLiteral("show")) < 2 && t.elapsed() < 5000)
+        first.waitForLine(QStringLiteral("never"), 100);
+    EXPECT_EQ(first.output.count(QStringLiteral("show")), 2);
+
+    // A crashed instance leaves its lock and socket behind; the next launch takes over.
+    first.process->kill();
+    first.finish();
+    Child third;
+    third.start({run, QStringLiteral("2000"), QStringLiteral("0")});
+    EXPECT_TRUE(third.waitForLine(QStringLiteral("primary")));
+    Child fourth;
+    fourth.start({run, QStringLiteral("0"), QStringLiteral("0")});
+    EXPECT_EQ(fourth.finish(), 0);
+    EXPECT_TRUE(fourth.output.contains(QStringLiteral("handedOff")));
+    EXPECT_TRUE(third.waitForLine(QStringLiteral("show")));
+}
+
+TEST(SingleInstance, RelaunchWaitsForTheOldInstanceThenRuns)
+{
+    QTemporaryDir dir;
+    const QString run = runtimeDir(dir);
+    Child old;
+    old.start({run, QStringLiteral("800"), QStringLiteral("0")});
+    ASSERT_TRUE(old.waitForLine(QStringLiteral("primary")));
+    QElapsedTimer waited;
+    waited.start();
+    Child fresh;
+    fresh.start({run, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("50")});
+    EXPECT_TRUE(fresh.waitForLine(QStringLiteral("primary")));
+    EXPECT_GE(waited.elapsed(), 300);
+    EXPECT_EQ(old.finish(), 0);
+}
+
+TEST(SingleInstance, RelaunchGivesUpWhenTheOldInstanceStays)
+{
+    QTemporaryDir dir;
+    const QString run = runtimeDir(dir);
+    Child old;
+    old.start({run, QStringLiteral("20000"), QStringLiteral("0")});
+    ASSERT_TRUE(old.waitForLine(QStringLiteral("primary")));
+    QElapsedTimer waited;
+    waited.start();
+    Child fresh;
+    fresh.start({run, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("5")});
+    EXPECT_EQ(fresh.finish(), 0);
+    EXPECT_TRUE(fresh.output.contains(QStringLiteral("stillRunning")));
+    EXPECT_GE(waited.elapsed(), 500);
+    // It never asked the old instance for anything.
+    EXPECT_FALSE(old.waitForLine(QStringLiteral("show"), 300));
+}
+
+TEST(SingleInstance, TheProgramItselfRunsOnce)
+{
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/mivora"));
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "mivora not built next to the tests";
+    QTemporaryDir dir;
+    const QString run = runtimeDir(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(run + QStringLiteral("/app.mivora.Mivora.socket")) && t.elapsed() < 10000)
+        first.waitForFinished(50);
+    ASSERT_EQ(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.terminate();
+    EXPECT_TRUE(first.waitForFinished(10000));
+}

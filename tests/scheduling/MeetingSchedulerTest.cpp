@@ -1,0 +1,625 @@
+#include "SchedulerFakes.h"
+
+#include "model/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+using namespace std::chrono_literals;
+using Reason = CountdownFinishReason;
+
+namespace {
+
+// The scheduler with its neighbours faked, started at t0 = 09:00:00; its ticks
+// fall on t0 + 1 s, t0 + 2 s, ...
+struct Harness {
+    FakeClock clock;
+    QDateTime t0 = clock.now();
+    std::unique_ptr<SettingsStore> settings;
+    FakeMeetingSource source;
+    FakePresence presence;
+    FakeSchedulerStore store;
+    FakeSound sound;
+    FakePresenter presenter;
+    QList<QUrl> opened;
+    QStringList log;
+    Log::Sink previousSink;
+    std::unique_ptr<MeetingScheduler> scheduler;
+
+    Harness()
+    {
+        SettingsStore::Dependencies deps;
+        deps.preferences = std::make_shared<Preferences>();
+        deps.clock = &clock;
+        settings = std::make_unique<SettingsStore>(std::move(deps));
+        settings->setAlertSound(AlertSound{QStringLiteral("chime")});
+        settings->setReminderAlertSound(AlertSound{QStringLiteral("bell")});
+        previousSink = Log::setSink([this](const QString &line) { log.append(line); });
+    }
+    ~Harness()
+    {
+        scheduler.reset();
+        QCoreApplication::processEvents();  // retired countdowns go
+        Log::setSink(previousSink);
+    }
+
+    MeetingScheduler &make()
+    {
+        MeetingScheduler::Dependencies deps;
+        deps.settings = settings.get();
+        deps.store = &store;
+        deps.meetings = &source;
+        deps.presence = &presence;
+        deps.countdowns = &presenter;
+        deps.sound = &sound;
+        deps.openURL = [this](const QUrl &url) { opened.append(url); };
+        deps.clock = &clock;
+        scheduler = std::make_unique<MeetingScheduler>(std::move(deps));
+        return *scheduler;
+    }
+    MeetingScheduler &start()
+    {
+        make().start();
+        return *scheduler;
+    }
+
+    QDateTime at(double seconds) const { return t0.addMSecs(qint64(seconds * 1000)); }
+    Meeting meeting(const QString &uid, double startSecs, double lengthSecs = 1800,
+                    const QString &url = QStringLiteral("https://meet.example.com/abc")) const
+    {
+        Meeting m;
+        m.uid = uid;
+        m.title = uid;
+        m.start = at(startSecs);
+        m.end = at(startSecs + lengthSecs);
+        m.id = Meeting::makeId(uid, m.start);
+        if (!url.isEmpty())
+            m.meetingURL = QUrl(url);
+        return m;
+    }
+    Reminder reminder(const QString &title, double fireSecs, ReminderRepeat rule = ReminderRepeat::once) const
+    {
+        Reminder r;
+        r.id = QUuid::createUuid();
+        r.title = title;
+        r.fireDate = at(fireSecs);
+        r.repeatRule = rule;
+        return r;
+    }
+    // Runs the clock to t0 + seconds, firing every timer on the way.
+    void runTo(double seconds) { clock.advance(std::chrono::milliseconds(clock.now().msecsTo(at(seconds)))); }
+    int countdowns() const { return int(presenter.made.size()); }
+    CountdownRecord &countdown(int i) { return *presenter.made.at(i); }
+};
+
+}  // namespace
+
+TEST(MeetingScheduler, DueRuleFiresAtLeadTimePlusHalfSecond)
+{
+    struct Case {
+        const char *name;
+        double startAfterFirstTick;  // seconds between the first tick and the start
+        int tickOfCountdown;         // 1 = first tick; 0 = never
+        double duration;
+    };
+    const Case cases[] = {
+        {"10.4 s ahead fires at once", 10.4, 1, 10.4},
+        {"10.5 s ahead still fires", 10.5, 1, 10.5},
+        {"10.6 s ahead waits a tick", 10.6, 2, 9.6},
+        {"late tick gives at least 1 s", 0.3, 1, 1.0},
+        {"a start already passed gets none", -0.5, 0, 0},
+        {"far ahead counts down at lead time", 60.0, 51, 10.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.source.list = {h.meeting(QStringLiteral("m"), 1 + c.startAfterFirstTick)};
+        h.start();
+        for (int tick = 1; tick <= 80 && h.countdowns() == 0; ++tick) {
+            h.runTo(tick);
+            if (h.countdowns() == 1) {
+                EXPECT_EQ(tick, c.tickOfCountdown);
+                EXPECT_NEAR(h.countdown(0).duration, c.duration, 1e-9);
+                EXPECT_TRUE(h.countdown(0).shown);
+            }
+        }
+        if (c.tickOfCountdown == 0)
+            EXPECT_EQ(h.countdowns(), 0);
+    }
+}
+
+TEST(MeetingScheduler, CountsDownEachMeetingOnceEvenAcrossAFailedRefresh)
+{
+    Harness h;
+    const Meeting m = h.meeting(QStringLiteral("standup"), 30);
+    h.source.list = {m};
+    h.start();
+    h.runTo(20);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_EQ(h.sound.played, QStringList{QStringLiteral("chime")});
+
+    // Dismissed by the user; then one refresh fails (empty list) and the next succeeds.
+    h.presenter.userFinishes(0, Reason::userCancelled);
+    h.runTo(22);
+    h.source.publish({});
+    h.runTo(24);
+    h.source.publish({m});
+    h.runTo(40);
+    EXPECT_EQ(h.countdowns(), 1);
+    EXPECT_TRUE(h.opened.isEmpty());
+    EXPECT_EQ(h.scheduler->triggeredMeetingCount(), 1);
+
+    // Forgotten only an hour after the meeting's end, whether listed or not.
+    h.clock.setNow(m.end.addSecs(3599));
+    h.source.publish({});
+    EXPECT_EQ(h.scheduler->triggeredMeetingCount(), 1);
+    h.clock.setNow(m.end.addSecs(3600));
+    h.source.publish({});
+    EXPECT_EQ(h.scheduler->triggeredMeetingCount(), 0);
+}
+
+TEST(MeetingScheduler, AutoOpenOpensTheLinkOnceOnlyWhenTheCountdownRunsOut)
+{
+    struct Case {
+        const char *name;
+        Reason reason;
+        bool autoOpen;
+        QString url;
+        int opens;
+    };
+    const Case cases[] = {
+        {"ran out", Reason::countdownEnded, true, QStringLiteral("https://meet.example.com/x"), 1},
+        {"http too", Reason::countdownEnded, true, QStringLiteral("HTTP://meet.example.com/x"), 1},
+        {"setting off", Reason::countdownEnded, false, QStringLiteral("https://meet.example.com/x"), 0},
+        {"joined: the window opened it", Reason::userJoined, true, QStringLiteral("https://meet.example.com/x"), 0},
+        {"dismissed", Reason::userCancelled, true, QStringLiteral("https://meet.example.com/x"), 0},
+        {"other scheme", Reason::countdownEnded, true, QStringLiteral("zoommtg://zoom.us/join"), 0},
+        {"no link", Reason::countdownEnded, true, QString(), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.settings->setAutoOpenMeetingURL(c.autoOpen);
+        h.source.list = {h.meeting(QStringLiteral("m"), 12, 1800, c.url)};
+        h.start();
+        h.runTo(2);
+        ASSERT_EQ(h.countdowns(), 1);
+        h.presenter.userFinishes(0, c.reason);
+        h.presenter.userFinishes(0, c.reason);  // a second finish reports nothing
+        EXPECT_EQ(h.countdown(0).reported.size(), 1);
+        h.runTo(30);
+        EXPECT_EQ(h.opened.size(), c.opens);
+        EXPECT_EQ(h.countdowns(), 1);
+    }
+}
+
+TEST(MeetingScheduler, ExaminesOnlyTheFirstEligibleMeetingAhead)
+{
+    Harness h;
+    Meeting first = h.meeting(QStringLiteral("first"), 10);
+    Meeting twin = h.meeting(QStringLiteral("twin"), 10);
+    Meeting dismissed = h.meeting(QStringLiteral("dismissed"), 20);
+    Meeting declined = h.meeting(QStringLiteral("declined"), 30);
+    declined.participation = ParticipationStatus::declined;
+    Meeting allDay = h.meeting(QStringLiteral("allday"), 40);
+    allDay.isAllDay = true;
+    Meeting last = h.meeting(QStringLiteral("last"), 50);
+    h.store.dismissed.insert(dismissed.id, dismissed.start);
+    h.source.list = {first, twin, dismissed, declined, allDay, last};
+    h.start();
+    for (int t = 1; t <= 100; ++t) {
+        h.runTo(t);
+        if (h.countdowns() > 0 && h.presenter.made.last()->live)
+            h.presenter.userFinishes(h.countdowns() - 1, Reason::countdownEnded);
+    }
+
+    QStringList counted;
+    for (const auto &r : h.presenter.made)
+        counted.append(r->meeting.uid);
+    EXPECT_EQ(counted, (QStringList{QStringLiteral("first"), QStringLiteral("last")}));
+    EXPECT_GT(h.store.pruneCalls, 90);
+}
+
+TEST(MeetingScheduler, NextMeetingFollowsEachNewList)
+{
+    Harness h;
+    h.make();
+    Meeting past = h.meeting(QStringLiteral("past"), -60);
+    Meeting dismissed = h.meeting(QStringLiteral("dismissed"), 60);
+    Meeting next = h.meeting(QStringLiteral("next"), 120);
+    h.store.dismissed.insert(dismissed.id, dismissed.start);
+    int changes = 0;
+    QObject::connect(h.scheduler.get(), &MeetingScheduler::nextMeetingChanged, [&] { ++changes; });
+    h.source.publish({past, dismissed, next});
+    ASSERT_TRUE(h.scheduler->nextMeeting().has_value());
+    EXPECT_EQ(h.scheduler->nextMeeting()->uid, QStringLiteral("next"));
+    h.source.publish({past, dismissed, next});
+    EXPECT_EQ(changes, 1);
+    h.source.publish({});
+    EXPECT_FALSE(h.scheduler->nextMeeting().has_value());
+}
+
+TEST(MeetingScheduler, PresenceRulesSkipOrDockTheCountdown)
+{
+    struct Case {
+        const char *name;
+        bool skipIfJoined, skipIfOther, compactInMeeting;
+        bool inBrowser, anyTab, appInCall, inAnyMeeting;
+        bool calendarMeetingInProgress;
+        bool countdown, docked;
+        const char *logLine;
+    };
+    const Case cases[] = {
+        {"nothing on: full screen", false, false, true, false, false, false, false, false, true, false, nullptr},
+        {"already joined: skipped", true, false, true, true, false, false, false, false, false, false, nullptr},
+        {"joined but rule off", false, false, false, true, false, false, false, false, true, false, nullptr},
+        {"other meeting tab: skipped", false, true, true, false, true, false, false, false, false, false, nullptr},
+        {"meeting client in call: skipped", false, true, true, false, false, true, false, false, false, false,
+         "[Mivora] presence: desktop meeting app is in a call"},
+        {"in a call: docked", false, false, true, false, false, false, true, false, true, true, nullptr},
+        {"in a call, compact off: full screen", false, false, false, false, false, false, true, false, true, false,
+         nullptr},
+        {"calendar meeting in progress: docked", false, false, true, false, false, false, false, true, true, true,
+         "[Mivora] presence: calendar meeting in progress"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.settings->setSkipCountdownIfAlreadyJoined(c.skipIfJoined);
+        h.settings->setSkipCountdownIfInAnotherMeeting(c.skipIfOther);
+        h.settings->setCountdownCompactInMeeting(c.compactInMeeting);
+        h.presence.inBrowser = c.inBrowser;
+        h.presence.anyTab = c.anyTab;
+        h.presence.appInCall = c.appInCall;
+        h.presence.inAnyMeeting = c.inAnyMeeting;
+        const Meeting m = h.meeting(QStringLiteral("m"), 30);
+        QList<Meeting> list;
+        if (c.calendarMeetingInProgress)
+            list.append(h.meeting(QStringLiteral("ongoing"), -600));
+        list.append(m);
+        h.source.list = list;
+        h.start();
+        h.runTo(21);
+        ASSERT_EQ(h.countdowns(), c.countdown ? 1 : 0);
+        if (c.countdown) {
+            EXPECT_EQ(h.countdown(0).docked, c.docked);
+            // A docked countdown is silent.
+            EXPECT_EQ(h.sound.played.size(), c.docked ? 0 : 1);
+        }
+        if (c.logLine)
+            EXPECT_TRUE(h.log.contains(QString::fromLatin1(c.logLine)));
+        if (!c.compactInMeeting)
+            EXPECT_EQ(h.presence.anyMeetingCalls, 0);
+        // Skipped or shown, the meeting stays triggered: leaving the call brings nothing back.
+        h.presence = FakePresence{};
+        h.sound.playing = false;
+        if (c.countdown)
+            h.presenter.userFinishes(0, Reason::userCancelled);
+        h.runTo(31);
+        EXPECT_EQ(h.countdowns(), c.countdown ? 1 : 0);
+        // The probes ran in one tick only.
+        EXPECT_EQ(h.presence.browserCalls + h.presence.tabCalls + h.presence.appCalls, 0);
+    }
+}
+
+TEST(MeetingScheduler, InMeetingTestIgnoresTheMeetingItselfAllDayLinklessAndDeclined)
+{
+    Harness h;
+    Meeting allDay = h.meeting(QStringLiteral("allday"), -3600, 86400);
+    allDay.isAllDay = true;
+    Meeting linkless = h.meeting(QStringLiteral("linkless"), -60, 600, QString());
+    Meeting declined = h.meeting(QStringLiteral("declined"), -60);
+    declined.participation = ParticipationStatus::declined;
+    Meeting ended = h.meeting(QStringLiteral("ended"), -600, 600);  // end == now at the first tick is excluded
+    h.source.list = {allDay, ended, linkless, declined, h.meeting(QStringLiteral("m"), 5)};
+    h.start();
+    h.runTo(1);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_FALSE(h.countdown(0).docked);
+    EXPECT_EQ(h.presence.anyMeetingCalls, 1);
+    EXPECT_FALSE(h.log.contains(QStringLiteral("[Mivora] presence: calendar meeting in progress")));
+}
+
+TEST(MeetingScheduler, DurationIsTakenAfterSlowProbes)
+{
+    Harness h;
+    h.settings->setSkipCountdownIfAlreadyJoined(true);
+    h.settings->setSkipCountdownIfInAnotherMeeting(true);
+    h.source.list = {h.meeting(QStringLiteral("m"), 11)};
+    h.start();
+    // Each probe takes 1.5 s of wall time (the clock's timers do not fire meanwhile).
+    h.presence.duringProbe = [&] { h.clock.setNow(h.clock.now().addMSecs(1500)); };
+    h.runTo(1);
+    ASSERT_EQ(h.countdowns(), 1);
+    // Three probes and the in-meeting test: 6 s gone of the 10 s that were left.
+    EXPECT_NEAR(h.countdown(0).duration, 4.0, 1e-9);
+
+    Harness late;
+    late.settings->setSkipCountdownIfInAnotherMeeting(true);
+    late.source.list = {late.meeting(QStringLiteral("m"), 3)};
+    late.start();
+    late.presence.duringProbe = [&] { late.clock.setNow(late.clock.now().addSecs(5)); };
+    late.runTo(1);
+    ASSERT_EQ(late.countdowns(), 1);
+    EXPECT_DOUBLE_EQ(late.countdown(0).duration, 1.0);
+}
+
+TEST(MeetingScheduler, TickIsNotReentered)
+{
+    Harness h;
+    h.settings->setSkipCountdownIfAlreadyJoined(true);
+    h.source.list = {h.meeting(QStringLiteral("a"), 5), h.meeting(QStringLiteral("b"), 6)};
+    h.start();
+    // A probe that spins the clock runs the tick timer inside the tick.
+    int depth = 0;
+    h.presence.duringProbe = [&] {
+        if (depth++ == 0)
+            h.clock.advance(3s);
+    };
+    h.runTo(1);
+    EXPECT_EQ(h.countdowns(), 1);
+    EXPECT_EQ(h.presence.browserCalls, 1);
+    EXPECT_TRUE(h.log.contains(QStringLiteral("[Mivora] scheduler: tick skipped, the previous one is still running")));
+}
+
+TEST(MeetingScheduler, SleepModeHoldsCountdownsBackAndIsPublished)
+{
+    Harness h;
+    h.source.list = {h.meeting(QStringLiteral("m"), 30)};
+    h.store.quiet = true;
+    h.start();
+    QList<bool> published;
+    QObject::connect(h.scheduler.get(), &MeetingScheduler::isPausedChanged, [&](bool p) { published.append(p); });
+    h.runTo(25);
+    EXPECT_EQ(h.countdowns(), 0);
+    EXPECT_TRUE(h.scheduler->isPaused());
+    EXPECT_GE(h.store.clearCalls, 25);
+
+    // Sleep ends five seconds before the start: the countdown gets what is left.
+    h.store.quiet = false;
+    h.runTo(26);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_NEAR(h.countdown(0).duration, 4.0, 1e-9);
+    EXPECT_EQ(published, (QList<bool>{true, false}));
+}
+
+TEST(MeetingScheduler, PauseSwitchAndSleepWindowPublishAtOnce)
+{
+    Harness h;
+    h.make();
+    EXPECT_FALSE(h.scheduler->isPaused());
+    h.settings->setIsPaused(true);
+    EXPECT_TRUE(h.scheduler->isPaused());
+    h.store.sleepWindowEnd = h.at(3600);
+    h.settings->setIsPaused(false);
+    EXPECT_TRUE(h.scheduler->isPaused());
+    h.store.sleepWindowEnd.reset();
+    h.settings->setIsPaused(false);  // no change: nothing announced, nothing recomputed
+    h.settings->setIsPaused(true);
+    h.settings->setIsPaused(false);
+    EXPECT_FALSE(h.scheduler->isPaused());
+}
+
+TEST(MeetingScheduler, RemindersShowOneAtATimeAndAdvanceWhenAcknowledged)
+{
+    Harness h;
+    const Reminder water = h.reminder(QStringLiteral("Water"), 2);
+    const Reminder stretch = h.reminder(QStringLiteral("Stretch"), 2, ReminderRepeat::daily);
+    h.store.list = {water, stretch};
+    h.start();
+    h.runTo(5);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_EQ(h.countdown(0).kind, CountdownKind::reminder);
+    EXPECT_EQ(h.countdown(0).reminder.id, water.id);
+    EXPECT_DOUBLE_EQ(h.countdown(0).duration, 0.0);
+    EXPECT_FALSE(h.countdown(0).compact);
+    EXPECT_EQ(h.sound.played, QStringList{QStringLiteral("bell")});
+
+    h.presenter.userFinishes(0, Reason::acknowledged);
+    EXPECT_EQ(h.store.fired, QList<QUuid>{water.id});
+    h.runTo(6);
+    ASSERT_EQ(h.countdowns(), 2);
+    EXPECT_EQ(h.countdown(1).reminder.id, stretch.id);
+    h.presenter.userFinishes(1, Reason::acknowledged);
+    h.runTo(20);
+    EXPECT_EQ(h.countdowns(), 2);  // the daily one moved on to tomorrow
+    EXPECT_EQ(h.store.list.size(), 1);
+}
+
+TEST(MeetingScheduler, SnoozedReminderComesBackAfterTheSnoozeLength)
+{
+    Harness h;
+    h.settings->setReminderSnoozeMinutes(2);
+    const Reminder r = h.reminder(QStringLiteral("Call mum"), 1);
+    h.store.list = {r};
+    h.start();
+    h.runTo(1);
+    ASSERT_EQ(h.countdowns(), 1);
+    h.runTo(10);
+    h.presenter.userFinishes(0, Reason::snoozed);  // at t0 + 10 s
+    h.runTo(129);
+    EXPECT_EQ(h.countdowns(), 1);
+    h.runTo(130);
+    ASSERT_EQ(h.countdowns(), 2);
+    EXPECT_EQ(h.countdown(1).reminder.id, r.id);
+
+    // A snooze whose reminder was deleted meanwhile is dropped when it comes due.
+    h.presenter.userFinishes(1, Reason::snoozed);
+    h.store.list.clear();
+    h.runTo(400);
+    EXPECT_EQ(h.countdowns(), 2);
+}
+
+TEST(MeetingScheduler, DueMeetingSnoozesTheReminderOnScreen)
+{
+    Harness h;
+    const Reminder r = h.reminder(QStringLiteral("Tea"), 1);
+    h.store.list = {r};
+    h.source.list = {h.meeting(QStringLiteral("m"), 20)};
+    h.start();
+    h.runTo(1);
+    ASSERT_EQ(h.countdowns(), 1);
+    h.runTo(10);
+    ASSERT_EQ(h.countdowns(), 2);
+    EXPECT_EQ(h.countdown(0).reported, QList<Reason>{Reason::snoozed});
+    EXPECT_EQ(h.countdown(0).finishedAnimated, true);
+    EXPECT_EQ(h.countdown(1).kind, CountdownKind::meeting);
+
+    // A reminder due during the meeting countdown waits for its end; the snooze too.
+    const Reminder later = h.reminder(QStringLiteral("Later"), 12);
+    h.store.list.append(later);
+    h.runTo(19);
+    EXPECT_EQ(h.countdowns(), 2);
+    h.presenter.userFinishes(1, Reason::countdownEnded);
+    h.runTo(21);
+    ASSERT_EQ(h.countdowns(), 3);
+    EXPECT_EQ(h.countdown(2).reminder.id, later.id);
+}
+
+TEST(MeetingScheduler, ReminderPresentationFollowsMeetingAndSleepSettings)
+{
+    struct Case {
+        const char *name;
+        bool skipIfInMeeting, compactInMeeting, anyTab, inAnyMeeting, quiet, allowInSleep, soundOn;
+        bool shown, compact, sound, completedUnseen;
+    };
+    const Case cases[] = {
+        {"plain", false, true, false, false, false, true, true, true, false, true, false},
+        {"meeting tab, skip on: completed unseen", true, true, true, false, false, true, true, false, false, false,
+         true},
+        {"meeting tab, skip off: compact", false, true, true, true, false, true, true, true, true, false, false},
+        {"in a call, compact off: full screen", false, false, false, true, false, true, true, true, false, true,
+         false},
+        {"sleep, alarms allowed", false, true, false, false, true, true, true, true, false, true, false},
+        {"sleep, alarms not allowed: silent", false, true, false, false, true, false, true, true, false, false,
+         false},
+        {"sounds off", false, true, false, false, false, true, false, true, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.settings->setReminderSkipIfInMeeting(c.skipIfInMeeting);
+        h.settings->setReminderCompactInMeeting(c.compactInMeeting);
+        h.settings->setSleepAllowReminderAlarms(c.allowInSleep);
+        h.settings->setReminderSoundEnabled(c.soundOn);
+        h.presence.anyTab = c.anyTab;
+        h.presence.inAnyMeeting = c.inAnyMeeting;
+        h.store.quiet = c.quiet;
+        const Reminder r = h.reminder(QStringLiteral("r"), 0);
+        h.store.list = {r};
+        h.start();
+        h.runTo(1);
+        ASSERT_EQ(h.countdowns(), c.shown ? 1 : 0);
+        if (c.shown)
+            EXPECT_EQ(h.countdown(0).compact, c.compact);
+        EXPECT_EQ(h.sound.played.size(), c.sound ? 1 : 0);
+        EXPECT_EQ(h.store.fired.size(), c.completedUnseen ? 1 : 0);
+        if (!c.compactInMeeting)
+            EXPECT_EQ(h.presence.anyMeetingCalls, 0);
+    }
+}
+
+TEST(MeetingScheduler, EditingAReminderDropsItsSnoozeButNotTheOneOnScreen)
+{
+    Harness h;
+    h.settings->setReminderSnoozeMinutes(10);
+    const Reminder a = h.reminder(QStringLiteral("A"), 1);
+    const Reminder b = h.reminder(QStringLiteral("B"), 1);
+    h.store.list = {a, b};
+    h.start();
+    h.runTo(1);
+    h.presenter.userFinishes(0, Reason::snoozed);  // A snoozed
+    h.runTo(2);
+    ASSERT_EQ(h.countdowns(), 2);                  // B on screen
+    Q_EMIT h.settings->reminderEdited(b.id);
+    EXPECT_NE(h.countdown(1).live, nullptr);
+    EXPECT_TRUE(h.countdown(1).reported.isEmpty());
+    h.presenter.userFinishes(1, Reason::acknowledged);
+
+    // A fires again at its fire date (already passed) instead of after its snooze.
+    Q_EMIT h.settings->reminderEdited(a.id);
+    h.runTo(3);
+    ASSERT_EQ(h.countdowns(), 3);
+    EXPECT_EQ(h.countdown(2).reminder.id, a.id);
+}
+
+TEST(MeetingScheduler, StartOnceStopTakesTheCountdownAwayAtOnce)
+{
+    Harness h;
+    h.source.list = {h.meeting(QStringLiteral("m"), 8)};
+    MeetingScheduler &s = h.start();
+    s.start();
+    EXPECT_TRUE(s.isRunning());
+    EXPECT_EQ(h.clock.activeTimerCount(), 2);
+    EXPECT_EQ(h.source.refreshCount, 1);
+    h.runTo(30);
+    EXPECT_EQ(h.source.refreshCount, 4);  // at once, then every 10 s
+    ASSERT_EQ(h.countdowns(), 1);
+
+    h.presenter.userFinishes(0, Reason::countdownEnded);
+    h.source.list = {h.meeting(QStringLiteral("n"), 40)};
+    h.runTo(31);
+    ASSERT_EQ(h.countdowns(), 2);
+    s.stop();
+    EXPECT_FALSE(s.isRunning());
+    EXPECT_EQ(h.clock.activeTimerCount(), 0);
+    EXPECT_EQ(h.countdown(1).reported, QList<Reason>{Reason::userCancelled});
+    EXPECT_EQ(h.countdown(1).finishedAnimated, false);
+    h.runTo(60);
+    EXPECT_EQ(h.source.refreshCount, 4);
+
+    // A reminder released by the stop shows again after a new start.
+    const Reminder r = h.reminder(QStringLiteral("r"), 61);
+    h.store.list = {r};
+    s.start();
+    h.runTo(62);
+    ASSERT_EQ(h.countdowns(), 3);
+    s.stop();
+    s.start();
+    h.runTo(63);
+    ASSERT_EQ(h.countdowns(), 4);
+    EXPECT_EQ(h.countdown(3).reminder.id, r.id);
+}
+
+TEST(MeetingScheduler, RefreshNowCompletesWithTheFeedRefresh)
+{
+    Harness h;
+    h.make();
+    bool done = false;
+    h.scheduler->refreshNow([&] { done = true; });
+    ASSERT_EQ(h.source.pendingDone.size(), 1);
+    EXPECT_FALSE(done);
+    h.source.pendingDone.takeFirst()();
+    EXPECT_TRUE(done);
+}
+
+TEST(MeetingScheduler, PlayingSoundStopsWithinTwoSecondsOfACall)
+{
+    Harness h;
+    h.start();
+    h.sound.playing = true;
+    h.runTo(1);
+    EXPECT_EQ(h.presence.tabCalls, 1);
+    h.runTo(2);
+    EXPECT_EQ(h.presence.tabCalls, 1);  // at most every 2 s
+    h.presence.appInCall = true;
+    h.runTo(3);
+    EXPECT_EQ(h.sound.stops, 1);
+    EXPECT_TRUE(h.log.contains(QStringLiteral("[Mivora] presence: desktop meeting app is in a call")));
+    h.runTo(10);
+    EXPECT_EQ(h.presence.tabCalls, 2);  // nothing plays: no more probes
+}
+
+TEST(MeetingScheduler, FinishedCountdownIsReleasedOutsideItsOwnCall)
+{
+    Harness h;
+    h.source.list = {h.meeting(QStringLiteral("m"), 5)};
+    h.start();
+    h.runTo(1);
+    ASSERT_EQ(h.countdowns(), 1);
+    h.presenter.userFinishes(0, Reason::userJoined);
+    EXPECT_NE(h.countdown(0).live, nullptr);  // still alive inside the event that finished it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.countdown(0).live, nullptr);
+}

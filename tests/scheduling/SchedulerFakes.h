@@ -1,0 +1,194 @@
+#pragma once
+
+#include "model/Clock.h"
+#include "model/Preferences.h"
+#include "model/SettingsStore.h"
+#include "scheduling/MeetingScheduler.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+// Test doubles for the scheduler's neighbours. Each records what was asked of it.
+
+class FakeMeetingSource final : public MeetingSource {
+public:
+    QList<Meeting> list;
+    int refreshCount = 0;
+    QList<std::function<void()>> pendingDone;
+
+    QList<Meeting> meetings() const override { return list; }
+    void refresh(std::function<void()> done) override
+    {
+        ++refreshCount;
+        if (done)
+            pendingDone.append(std::move(done));
+    }
+    void publish(QList<Meeting> meetings)
+    {
+        list = std::move(meetings);
+        Q_EMIT meetingsChanged();
+    }
+};
+
+class FakePresence final : public MeetingPresence {
+public:
+    bool inBrowser = false, anyTab = false, appInCall = false, inAnyMeeting = false;
+    int browserCalls = 0, tabCalls = 0, appCalls = 0, anyMeetingCalls = 0;
+    std::function<void()> duringProbe;  // runs inside every probe (a slow or re-entrant probe)
+
+    bool isMeetingOpenInBrowser(const Meeting &) override { return probe(browserCalls, inBrowser); }
+    bool isAnyMeetingTabOpen() override { return probe(tabCalls, anyTab); }
+    bool isDesktopMeetingAppInCall() override { return probe(appCalls, appInCall); }
+    bool isInAnyMeeting() override { return probe(anyMeetingCalls, inAnyMeeting); }
+
+private:
+    bool probe(int &calls, bool answer)
+    {
+        ++calls;
+        if (duringProbe)
+            duringProbe();
+        return answer;
+    }
+};
+
+class FakeSchedulerStore final : public SchedulerStore {
+public:
+    QHash<QString, QDateTime> dismissed;
+    QList<Reminder> list;
+    QList<QUuid> fired;
+    bool quiet = false;
+    std::optional<QDateTime> sleepWindowEnd;
+    int pruneCalls = 0, clearCalls = 0;
+
+    QHash<QString, QDateTime> dismissedMeetings() const override { return dismissed; }
+    void pruneDismissedMeetings(const QDateTime &now) override
+    {
+        ++pruneCalls;
+        dismissed.removeIf([&](const auto &e) { return !(e.value() > now); });
+    }
+    QList<Reminder> reminders() const override { return list; }
+    // Once reminders are removed; others move a day on.
+    void reminderFired(const QUuid &id) override
+    {
+        fired.append(id);
+        for (int i = 0; i < list.size(); ++i) {
+            if (list[i].id != id)
+                continue;
+            if (list[i].repeatRule == ReminderRepeat::once)
+                list.removeAt(i);
+            else
+                list[i].fireDate = list[i].fireDate.addDays(1);
+            return;
+        }
+    }
+    std::optional<QDateTime> sleepEnd(const QDateTime &) const override { return sleepWindowEnd; }
+    bool isQuiet(const QDateTime &) const override { return quiet; }
+    void clearExpiredSleepSuppression(const QDateTime &) override { ++clearCalls; }
+};
+
+class FakeSound final : public AlertSoundPlayer {
+public:
+    QStringList played;
+    int stops = 0;
+    bool playing = false;
+
+    void play(const AlertSound &sound) override
+    {
+        played.append(sound.id);
+        playing = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing = false;
+    }
+    bool isPlaying() const override { return playing; }
+};
+
+// What one countdown went through; outlives its handle.
+struct CountdownRecord {
+    CountdownKind kind = CountdownKind::meeting;
+    Meeting meeting;
+    Reminder reminder;
+    double duration = 0;
+    bool docked = false;
+    bool compact = false;
+    bool shown = false;
+    QList<CountdownFinishReason> reported;  // reasons handed to the owner
+    std::optional<bool> finishedAnimated;
+    class FakeCountdown *live = nullptr;  // the handle while it exists
+};
+
+class FakeCountdown final : public CountdownHandle {
+public:
+    explicit FakeCountdown(std::shared_ptr<CountdownRecord> record) : record_(std::move(record))
+    {
+        record_->live = this;
+    }
+    ~FakeCountdown() override { record_->live = nullptr; }
+
+    CountdownKind kind() const override { return record_->kind; }
+    std::optional<QUuid> reminderID() const override
+    {
+        if (record_->kind == CountdownKind::reminder)
+            return record_->reminder.id;
+        return std::nullopt;
+    }
+    void setOnFinished(std::function<void(CountdownFinishReason)> handler) override { onFinished_ = std::move(handler); }
+    void show() override { record_->shown = true; }
+    void finish(bool animated, CountdownFinishReason reason) override
+    {
+        if (!record_->finishedAnimated)
+            record_->finishedAnimated = animated;
+        // Taken out first: the owner may release this handle inside the call.
+        if (auto handler = std::exchange(onFinished_, {})) {
+            record_->reported.append(reason);
+            handler(reason);
+        }
+    }
+
+private:
+    std::shared_ptr<CountdownRecord> record_;
+    std::function<void(CountdownFinishReason)> onFinished_;
+};
+
+class FakePresenter final : public CountdownPresenter {
+public:
+    QList<std::shared_ptr<CountdownRecord>> made;
+
+    std::unique_ptr<CountdownHandle> makeMeetingCountdown(const Meeting &meeting, double duration,
+                                                          bool startDocked) override
+    {
+        auto record = std::make_shared<CountdownRecord>();
+        record->meeting = meeting;
+        record->duration = duration;
+        record->docked = startDocked;
+        made.append(record);
+        return std::make_unique<FakeCountdown>(record);
+    }
+    std::unique_ptr<CountdownHandle> makeReminderCountdown(const Reminder &reminder, bool compact,
+                                                           double duration) override
+    {
+        auto record = std::make_shared<CountdownRecord>();
+        record->kind = CountdownKind::reminder;
+        record->reminder = reminder;
+        record->compact = compact;
+        record->duration = duration;
+        made.append(record);
+        return std::make_unique<FakeCountdown>(record);
+    }
+    // The user (or the countdown running out) ends the countdown on screen.
+    void userFinishes(int index, CountdownFinishReason reason)
+    {
+        made.at(index)->live->finish(true, reason);
+    }
+};
