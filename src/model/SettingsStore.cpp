@@ -301,8 +301,9 @@ void SettingsStore::setAppearanceMode(AppearanceMode value)
     if (value == appearanceMode_)
         return;
     appearanceMode_ = value;
-    publish(Setting::appearanceMode);
+    // The flag first, so whoever hears changed() already paints in the new theme.
     g_isLightTheme = value == AppearanceMode::light;
+    publish(Setting::appearanceMode);
     defaults().setValue(key("mivora.appearanceMode"), toText(value));
     Q_EMIT AppEvents::shared().appearanceModeChanged();
 }

@@ -1,0 +1,158 @@
+#include "design/Containers.h"
+
+#include "design/Buttons.h"
+#include "design/Fonts.h"
+#include "design/Switches.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+MivoraPanel::MivoraPanel(qreal padding, qreal radius, std::function<QColor()> fill, QWidget *parent)
+    : QWidget(parent), radius_(radius), fill_(std::move(fill)), content_(new QVBoxLayout(this))
+{
+    const int pad = int(std::round(padding));
+    content_->setContentsMargins(pad, pad, pad, pad);
+    content_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+MivoraPanel::MivoraPanel(qreal padding, qreal radius, Tone fill, QWidget *parent)
+    : MivoraPanel(padding, radius, [fill] { return adaptiveColor(fill); }, parent)
+{
+}
+
+void MivoraPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(roundedPath(QRectF(rect()), radius_), fill_());
+}
+
+MivoraSectionLabel::MivoraSectionLabel(const QString &text, QWidget *parent) : QWidget(parent), text_(text)
+{
+    setAccessibleName(text);
+    // Qt has no "header" trait for plain widgets; the accessible description says it.
+    setAccessibleDescription(QStringLiteral("header"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QString MivoraSectionLabel::shownText() const { return text_.toUpper(); }
+
+QFont MivoraSectionLabel::captionFont() const
+{
+    QFont font = bodyFont(12, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
+    return font;
+}
+
+QSize MivoraSectionLabel::sizeHint() const
+{
+    const QFontMetricsF fm(captionFont());
+    return {int(std::ceil(fm.horizontalAdvance(shownText()))), int(std::ceil(fm.height()))};
+}
+
+void MivoraSectionLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(captionFont());
+    p.setPen(DesignColors::sectionLabel());
+    p.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+}
+
+MivoraHeader::MivoraHeader(const QString &text, const QString &info, QWidget *parent) : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 2);
+    row->setSpacing(2);
+    label_ = new MivoraSectionLabel(text, this);
+    row->addWidget(label_, 0, Qt::AlignVCenter);
+    if (!info.isEmpty()) {
+        info_ = new InfoPopoverButton(text, info, 24, this);
+        row->addWidget(info_, 0, Qt::AlignVCenter);
+    }
+    row->addStretch(1);
+}
+
+MivoraSection::MivoraSection(QWidget *header, QWidget *parent) : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *headerBox = new QHBoxLayout;
+    headerBox->setContentsMargins(6, 0, 0, 0);
+    header->setParent(this);
+    headerBox->addWidget(header);
+    headerBox->addStretch(1);
+    column->addLayout(headerBox);
+    panel_ = new MivoraPanel(18, 22, Tones::surface, this);
+    panel_->contentLayout()->setSpacing(14);
+    column->addWidget(panel_);
+}
+
+void MivoraSection::addRow(QWidget *row) { panel_->contentLayout()->addWidget(row); }
+
+MivoraForm::MivoraForm(QWidget *parent) : QScrollArea(parent), page_(new QWidget), column_(new QVBoxLayout(page_))
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    column_->setContentsMargins(28, 10, 28, 28);
+    column_->setSpacing(20);
+    column_->addStretch(1);
+    page_->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setWidget(page_);
+}
+
+void MivoraForm::addSection(QWidget *section) { column_->insertWidget(column_->count() - 1, section); }
+
+MivoraInputModifier::MivoraInputModifier(QLineEdit *field, bool onSurface)
+    : QObject(field), field_(field), onSurface_(onSurface)
+{
+    field->setFrame(false);
+    field->setTextMargins(12, 6, 12, 6);
+    field->setMinimumHeight(36);
+    field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The field's own base stays clear; the rounded shape is painted below the text.
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(pal);
+    field->installEventFilter(this);
+}
+
+MivoraInputModifier *MivoraInputModifier::apply(QLineEdit *field, bool onSurface)
+{
+    return field ? new MivoraInputModifier(field, onSurface) : nullptr;
+}
+
+bool MivoraInputModifier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != field_)
+        return false;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        field_->update();
+    } else if (event->type() == QEvent::PaletteChange) {
+        if (field_->palette().color(QPalette::Base) != Qt::transparent) {
+            QPalette pal = field_->palette();
+            pal.setColor(QPalette::Base, Qt::transparent);
+            field_->setPalette(pal);
+        }
+    } else if (event->type() == QEvent::Paint) {
+        QPainter p(field_);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(field_->rect());
+        p.fillPath(roundedPath(r, 12), adaptiveColor(onSurface_ ? Tones::border : Tones::surface));
+        const bool focused = field_->hasFocus();
+        const qreal width = focused ? 2 : 1;
+        p.setPen(QPen(adaptiveColor(focused ? Tones::accentText : Tones::border), width));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(roundedPath(insetForStroke(r, width), 12 - width / 2));
+    }
+    return false;
+}

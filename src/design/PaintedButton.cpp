@@ -1,0 +1,121 @@
+#include "design/PaintedButton.h"
+
+#include "design/Colors.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+QVariantAnimation *makeEaseOutAnimation(QWidget *widget, std::function<void(qreal)> apply)
+{
+    auto *animation = new QVariantAnimation(widget);
+    animation->setDuration(150);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, widget, [widget, apply](const QVariant &v) {
+        apply(v.toReal());
+        widget->update();
+    });
+    return animation;
+}
+
+void animateTo(QVariantAnimation *animation, qreal current, qreal target)
+{
+    animation->stop();
+    animation->setStartValue(current);
+    animation->setEndValue(target);
+    animation->start();
+}
+
+QColor brightened(const QColor &color, qreal amount)
+{
+    const auto up = [amount](float c) { return qBound(0.0f, c + float(amount), 1.0f); };
+    return QColor::fromRgbF(up(color.redF()), up(color.greenF()), up(color.blueF()), color.alphaF());
+}
+
+QRectF insetForStroke(const QRectF &r, qreal width)
+{
+    return r.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+}
+
+PaintedButton::PaintedButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    hoverAnimation_ = makeEaseOutAnimation(this, [this](qreal v) { hoverProgress_ = v; });
+}
+
+QPainterPath PaintedButton::hitShape() const
+{
+    QPainterPath path;
+    path.addRect(QRectF(rect()));
+    return path;
+}
+
+bool PaintedButton::hitButton(const QPoint &pos) const { return hitShape().contains(QPointF(pos)); }
+
+void PaintedButton::setHovered(bool hovered)
+{
+    if (hovered == hovered_)
+        return;
+    hovered_ = hovered;
+    animateTo(hoverAnimation_, hoverProgress_, hovered ? 1.0 : 0.0);
+}
+
+bool PaintedButton::event(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        setHovered(isEnabled() && hitButton(static_cast<QHoverEvent *>(e)->position().toPoint()));
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Hide:
+        setHovered(false);
+        break;
+    default:
+        break;
+    }
+    return QAbstractButton::event(e);
+}
+
+void PaintedButton::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
+void PaintedButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (!isEnabled())
+        p.setOpacity(0.4);
+    if (isDown()) {
+        const QPointF c = QRectF(rect()).center();
+        p.translate(c);
+        p.scale(0.98, 0.98);
+        p.translate(-c);
+    }
+    p.save();
+    paintFace(p);
+    p.restore();
+    if (hasFocus() && isEnabled()) {
+        // Keyboard focus: an accent outline just inside the hit shape.
+        QPen pen(adaptiveColor(Tones::accentText), 2);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const QPainterPath shape = focusShape();
+        const QRectF bounds = shape.boundingRect();
+        const qreal sx = (bounds.width() - 2) / qMax<qreal>(bounds.width(), 1);
+        const qreal sy = (bounds.height() - 2) / qMax<qreal>(bounds.height(), 1);
+        QTransform t;
+        t.translate(bounds.center().x(), bounds.center().y()).scale(sx, sy).translate(-bounds.center().x(),
+                                                                                      -bounds.center().y());
+        p.drawPath(t.map(shape));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPainterPath>
+
+class QVariantAnimation;
+
+// Base of the custom-painted buttons: the hover fade (ease-out, 0.15 s),
+// the pressed scale (0.98 about the centre), the disabled look (opacity 0.4),
+// a keyboard focus ring and a hit area given by the face's shape. Space and
+// Enter press a focused button.
+class PaintedButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PaintedButton(QWidget *parent = nullptr);
+
+    bool isHovered() const { return hovered_; }
+    // 0 → 1 as the pointer enters, animated.
+    qreal hoverProgress() const { return hoverProgress_; }
+
+protected:
+    // Paints the face into the widget's rectangle; scale and opacity are set.
+    virtual void paintFace(QPainter &p) = 0;
+    // The clickable shape; the whole rectangle unless overridden.
+    virtual QPainterPath hitShape() const;
+    // Where the keyboard focus ring goes; the hit shape unless overridden.
+    virtual QPainterPath focusShape() const { return hitShape(); }
+
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *) override;
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void setHovered(bool hovered);
+
+    bool hovered_ = false;
+    qreal hoverProgress_ = 0;
+    QVariantAnimation *hoverAnimation_;
+};
+
+// A 0.15 s ease-out animation of a number from 0 to 1 or back, repainting the
+// widget at every step; the shared timing of every hover and switch change.
+QVariantAnimation *makeEaseOutAnimation(QWidget *widget, std::function<void(qreal)> apply);
+void animateTo(QVariantAnimation *animation, qreal current, qreal target);
+
+// A colour with each component raised by `amount` (0…1), as a brightness lift.
+QColor brightened(const QColor &color, qreal amount);
+// A rounded rectangle whose 'w'-wide border lies inside `r`.
+QRectF insetForStroke(const QRectF &r, qreal width);
