@@ -3,6 +3,7 @@
 #include "countdown/MeetingScene.h"
 #include "countdown/SceneKit.h"
 #include "model/SettingsStore.h"
+#include "platform/ReducedMotion.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -97,6 +98,7 @@ SceneView::SceneView(std::unique_ptr<ScreenScene> scene, std::shared_ptr<Countdo
             syncControls();
             update();
         });
+    connect(&ReducedMotion::shared(), &ReducedMotion::changed, this, [this] { update(); });
 }
 
 SceneView::~SceneView() = default;
@@ -109,6 +111,7 @@ SceneFrame SceneView::currentFrame() const
     f.palette = paletteFor(f.state);
     f.layout = settings_ ? settings_->countdownLayout() : CountdownLayout::ring;
     f.snoozeMinutes = settings_ ? settings_->reminderSnoozeMinutes() : 5;
+    f.reduceMotion = ReducedMotion::shared().isReduced();
     const Clock &clock = model_->clock();
     f.time.clock = sceneClockSeconds(clock);
     f.time.sinceAppeared = double(appeared_.elapsed()) / 1000.0;

@@ -110,6 +110,7 @@ public:
         ++stops;
         playing = false;
     }
+    bool isPlaying() const override { return playing; }
 };
 
 // A settings store on its own preferences file.
