@@ -8,7 +8,8 @@
 #include <cmath>
 
 namespace {
-constexpr double kBackgroundInterval = 0.05;  // soft layers: 20 remakes a second at most
+// The coin's blobs drift slowly and softly: ten remakes a second at most are plenty.
+constexpr double kBackgroundInterval = 0.1;
 constexpr double kLowRes = 1.0 / 8.0;         // soft layers are drawn at an eighth of the resolution
 
 double pixelScale(const QPainter &p)
@@ -199,10 +200,9 @@ void forget(const void *layer) { entries().remove(layer); }
 
 // Leader
 
-void LeaderLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
+void LeaderLayoutScene::paintBackground(QPainter &, const SceneFrame &)
 {
-    background_.update(frame.size, pixelScale(p), frame.palette, 0, false);
-    p.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
+    // Drawn with the sweep, which knows where the dial is.
 }
 
 QSizeF LeaderLayoutScene::timerSize(const SceneFrame &frame) const
@@ -211,18 +211,13 @@ QSizeF LeaderLayoutScene::timerSize(const SceneFrame &frame) const
     return {s, s};
 }
 
-void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, const SceneFrame &frame)
+void LeaderLayoutScene::paintSweepLines(QPainter &p, const QPointF &c)
 {
-    const QPointF c = timerRect.center();
     const QRectF layer(c - QPointF(4000, 4000), QSizeF(8000, 8000));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(withAlpha(frame.palette.accent, 0.32));
-    p.drawPath(LeaderGeometry::wedge(layer, LeaderGeometry::sweepProgress(frame.state.exactRemaining)));
-    // The cross-hair lines run across the whole screen through the dial's centre.
-    const QColor line(255, 255, 255, int(std::lround(0.12 * 255)));
-    p.setBrush(line);
+    p.setBrush(QColor(255, 255, 255, int(std::lround(0.12 * 255))));
     p.drawRect(QRectF(c.x() - 0.5, layer.top(), 1, layer.height()));
     p.drawRect(QRectF(layer.left(), c.y() - 0.5, layer.width(), 1));
     for (double turn : {45.0, -45.0}) {
@@ -235,41 +230,91 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     p.restore();
 }
 
+void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, const SceneFrame &frame)
+{
+    // Two still pictures of the whole background, made once: without the
+    // wedge and with the wedge everywhere, both with the lines on top. Each
+    // frame shows the first and fills the wedge with the second, so the
+    // lines and the gradient are never drawn again while the second runs.
+    const QPointF c = timerRect.center();
+    const double scale = pixelScale(p);
+    if (stills_.size != frame.size || stills_.scale != scale || !(stills_.palette == frame.palette) ||
+        stills_.centre != c) {
+        stills_.size = frame.size;
+        stills_.scale = scale;
+        stills_.palette = frame.palette;
+        stills_.centre = c;
+        background_.update(frame.size, scale, frame.palette, 0, false);
+        const QSize pixels = (frame.size * scale).toSize();
+        for (bool swept : {false, true}) {
+            QImage &img = swept ? stills_.swept : stills_.plain;
+            img = QImage(pixels, QImage::Format_RGB32);
+            img.setDevicePixelRatio(scale);
+            QPainter ip(&img);
+            ip.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
+            if (swept)
+                ip.fillRect(QRectF(QPointF(0, 0), frame.size), withAlpha(frame.palette.accent, 0.32));
+            paintSweepLines(ip, c);
+        }
+    }
+    p.drawImage(QRectF(QPointF(0, 0), frame.size), stills_.plain);
+    const double progress = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
+    if (progress <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QBrush texture(stills_.swept);
+    // The brush's image is in device pixels; map it onto the points.
+    texture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    p.setBrush(texture);
+    p.drawPath(LeaderGeometry::wedge(QRectF(c - QPointF(4000, 4000), QSizeF(8000, 8000)), progress));
+    p.restore();
+}
+
 void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
 {
     const auto sz = LeaderGeometry::sizes(frame.size.height(), frame.state.duration);
     const QPointF c = rect.center();
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withAlpha(frame.palette.light, 0.4), 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawEllipse(c, sz.dial / 2 - 1, sz.dial / 2 - 1);
-
-    const QRectF disc(c - QPointF(sz.disc / 2, sz.disc / 2), QSizeF(sz.disc, sz.disc));
-    QLinearGradient g(disc.topLeft(), disc.bottomRight());
-    g.setColorAt(0, frame.palette.deep);
-    g.setColorAt(1, frame.palette.deeper);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(disc);
-
-    p.setBrush(QColor(255, 255, 255, int(std::lround(0.1 * 255))));
-    for (double turn : {0.0, 90.0, 45.0, -45.0}) {
-        p.save();
-        p.translate(c);
-        p.rotate(turn);
-        p.drawRect(QRectF(-sz.disc / 2, -0.5, sz.disc, 1));
-        p.restore();
+    const double scale = pixelScale(p);
+    // Ring, disc and cross-hairs do not move: one picture, remade when they change.
+    const QSize pixels = (QSizeF(sz.dial + 4, sz.dial + 4) * scale).toSize();
+    if (dial_.size() != pixels || dialPalette_ != frame.palette) {
+        dialPalette_ = frame.palette;
+        dial_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        dial_.setDevicePixelRatio(scale);
+        dial_.fill(Qt::transparent);
+        QPainter dp(&dial_);
+        dp.setRenderHint(QPainter::Antialiasing);
+        const QPointF m(sz.dial / 2 + 2, sz.dial / 2 + 2);
+        dp.setBrush(Qt::NoBrush);
+        dp.setPen(QPen(withAlpha(frame.palette.light, 0.4), 2, Qt::SolidLine, Qt::FlatCap));
+        dp.drawEllipse(m, sz.dial / 2 - 1, sz.dial / 2 - 1);
+        const QRectF disc(m - QPointF(sz.disc / 2, sz.disc / 2), QSizeF(sz.disc, sz.disc));
+        QLinearGradient g(disc.topLeft(), disc.bottomRight());
+        g.setColorAt(0, frame.palette.deep);
+        g.setColorAt(1, frame.palette.deeper);
+        dp.setPen(Qt::NoPen);
+        dp.setBrush(g);
+        dp.drawEllipse(disc);
+        dp.setBrush(QColor(255, 255, 255, int(std::lround(0.1 * 255))));
+        for (double turn : {0.0, 90.0, 45.0, -45.0}) {
+            dp.save();
+            dp.translate(m);
+            dp.rotate(turn);
+            dp.drawRect(QRectF(-sz.disc / 2, -0.5, sz.disc, 1));
+            dp.restore();
+        }
     }
+    p.drawImage(QRectF(c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2), QSizeF(sz.dial + 4, sz.dial + 4)), dial_);
 
     const bool minutes = showsMinutes(frame.state.duration);
-    digits_.configure(heavyDigits(sz.digits, 0), SceneColors::ivory(), std::nullopt, pixelScale(p));
+    digits_.configure(heavyDigits(sz.digits, 0), SceneColors::ivory(), std::nullopt, scale);
     const QString text = countdownTimeText(frame.state.remaining, minutes);
     const QString previous =
         frame.time.previousRemaining >= 0 ? countdownTimeText(frame.time.previousRemaining, minutes) : QString();
     digits_.draw(p, c - QPointF(0, 0.06 * sz.digits), text, previous,
                  SceneKit::spring(frame.time.sinceRemainingChanged, 0.5, 0.85));
-    p.restore();
 }
 
 QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
@@ -417,42 +462,12 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
 }
 
 namespace {
-// Draws an image centred on `centre`, turned about the vertical axis through
-// that point by `degrees` with a vanishing distance `depth`. Drawn as narrow
-// vertical strips, each a plain scaled copy: the raster engine has fast paths
-// for those, while a projective transform is sampled pixel by pixel.
-void drawTurned(QPainter &p, const QImage &image, const QSizeF &logical, const QPointF &centre, double degrees,
-                double depth)
+// The turn about the vertical axis through the origin, seen from `depth`
+// points away: x' = x cos a / (1 + x sin a / depth), y' = y / (1 + x sin a / depth).
+QTransform turned(double degrees, double depth)
 {
     const double a = degrees * M_PI / 180.0;
-    const double cosA = std::cos(a), sinA = std::sin(a);
-    if (std::abs(cosA) < 1e-3 || image.isNull())
-        return;
-    const int strips = 48;
-    const double pxPerPoint = image.width() / logical.width();
-    // Strip edges sit on whole device pixels and are not antialiased, so
-    // neighbouring strips meet without seams.
-    const double device = pixelScale(p);
-    const auto edge = [&](double u) {
-        const double x = centre.x() + u * cosA * depth / (depth + u * sinA);
-        return std::round(x * device) / device;
-    };
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 0; i < strips; ++i) {
-        const double u0 = -logical.width() / 2 + logical.width() * i / strips;
-        const double u1 = -logical.width() / 2 + logical.width() * (i + 1) / strips;
-        const double x0 = edge(u0), x1 = edge(u1);
-        if (x1 <= x0)
-            continue;
-        const double k = depth / (depth + (u0 + u1) / 2 * sinA);
-        const double hh = logical.height() / 2 * k;
-        const QRectF target(x0, centre.y() - hh, x1 - x0, 2 * hh);
-        const QRectF source((u0 + logical.width() / 2) * pxPerPoint, 0, (u1 - u0) * pxPerPoint, image.height());
-        p.drawImage(target, image, source);
-    }
-    p.restore();
+    return QTransform(std::cos(a), 0, std::sin(a) / depth, 0, 1, 0, 0, 0, 1);
 }
 }  // namespace
 
@@ -462,15 +477,27 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double scale = pixelScale(p);
     prepareFace(CoinGeometry::digitsText(r), frame, scale);
     const double angle = CoinGeometry::turnAngle(r);
+    if (std::abs(std::cos(angle * M_PI / 180.0)) < 1e-3)
+        return;  // edge-on
     // The text at its ideal size is what turns; perspective 0.35 of its larger side.
     const QSizeF ink = digits_.textSize(face_.text);
     const double lineHeight = QFontMetricsF(heavyDigits(CoinGeometry::digitSize(frame.size.height()), 2)).height();
     const double depth = std::max(ink.width(), lineHeight) / 0.35;
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF shadowSize(face_.size.width() + 2 * 36 * 1.5, face_.size.height() + 2 * 36 * 1.5);
-    drawTurned(p, face_.shadow, shadowSize, rect.center() + QPointF(0, 12), angle, depth);
-    drawTurned(p, face_.digits, face_.size, rect.center(), angle, depth);
+    {
+        // The shadow is soft: its perspective would not show, a plain squeeze does.
+        const double shadowPad = 36 * 1.5;
+        const QSizeF shadowSize(face_.size.width() + 2 * shadowPad, face_.size.height() + 2 * shadowPad);
+        p.save();
+        p.translate(rect.center() + QPointF(0, 12));
+        p.scale(std::cos(angle * M_PI / 180.0), 1);
+        p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), face_.shadow);
+        p.restore();
+    }
+    p.translate(rect.center());
+    p.setTransform(turned(angle, depth), true);
+    p.drawImage(QRectF(QPointF(-face_.size.width() / 2, -face_.size.height() / 2), face_.size), face_.digits);
     p.restore();
 }
 

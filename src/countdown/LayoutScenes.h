@@ -80,7 +80,17 @@ public:
     QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
 
 private:
+    static void paintSweepLines(QPainter &painter, const QPointF &centre);
     SoftBackground background_;
+    struct Stills {
+        QImage plain, swept;
+        QSizeF size;
+        double scale = 0;
+        ScenePalette palette;
+        QPointF centre;
+    } stills_;
+    QImage dial_;
+    ScenePalette dialPalette_;
     SceneKit::DigitFace digits_;
     double lastProgress_ = -1;
 };
