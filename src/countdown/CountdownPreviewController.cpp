@@ -21,7 +21,7 @@ CountdownPreviewOverlay::CountdownPreviewOverlay(SettingsStore *settings, Clock 
 {
     hint_ = new QLabel(Mivora::tr("PREVIEW — CLICK ANYWHERE OR PRESS ESC TO CLOSE"), this);
     hint_->setTextFormat(Qt::PlainText);
-    hint_->setFont(SceneKit::tracked(sceneBodyFont(12, QFont::DemiBold), 1.6));
+    hint_->setFont(SceneKit::tracked(bodyFont(12, QFont::DemiBold), 1.6));
     hint_->setStyleSheet(QStringLiteral("color: #A8A8B8; background: transparent;"));
     hint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     clickLayer_ = new QWidget(this);

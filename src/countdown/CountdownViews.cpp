@@ -2,6 +2,7 @@
 
 #include "countdown/MeetingScene.h"
 #include "countdown/SceneKit.h"
+#include "design/Buttons.h"
 #include "model/SettingsStore.h"
 #include "platform/ReducedMotion.h"
 
@@ -23,58 +24,30 @@ ScenePalette meetingPalette(const SettingsStore *settings, int remaining)
     return ScenePalette::forTheme(settings->colorTheme(settings->countdownLayout()), remaining);
 }
 
-// SceneButton
+// SceneLinkButton
 
-SceneButton::SceneButton(const SceneControl &control, QWidget *parent)
-    : QAbstractButton(parent), control_(control)
+SceneLinkButton::SceneLinkButton(bool area, QWidget *parent) : QAbstractButton(parent), area_(area)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);
-    setControl(control);
 }
 
-void SceneButton::setControl(const SceneControl &control)
+void SceneLinkButton::paintEvent(QPaintEvent *)
 {
-    control_ = control;
-    setText(control.title);
-    setToolTip(control.help);
-    setAccessibleName(control.title.isEmpty() ? control.help : control.title);
-    setAccessibleDescription(control.help);
-    setEnabled(control.enabled);
-    setGeometry(control.rect.toAlignedRect());
-    update();
-}
-
-void SceneButton::setPalette(const ScenePalette &palette)
-{
-    if (palette == palette_)
-        return;
-    palette_ = palette;
-    update();
-}
-
-void SceneButton::paintEvent(QPaintEvent *)
-{
-    if (control_.style == SceneControl::Style::area)
+    if (area_)
         return;
     QPainter p(this);
-    const QRectF r(QPointF(0, 0), control_.rect.size());
-    if (control_.style == SceneControl::Style::link)
-        SceneKit::paintLinkButton(p, r, control_.title, hovered_, isEnabled());
-    else
-        SceneKit::paintScreenButton(p, r, control_.title, control_.style, control_.compact, palette_, hovered_,
-                                    isDown(), isEnabled());
+    SceneKit::paintLinkButton(p, QRectF(rect()), text(), hovered_, isEnabled());
 }
 
-void SceneButton::enterEvent(QEnterEvent *e)
+void SceneLinkButton::enterEvent(QEnterEvent *e)
 {
     hovered_ = true;
     update();
     QAbstractButton::enterEvent(e);
 }
 
-void SceneButton::leaveEvent(QEvent *e)
+void SceneLinkButton::leaveEvent(QEvent *e)
 {
     hovered_ = false;
     update();
@@ -123,10 +96,10 @@ SceneFrame SceneView::currentFrame() const
 
 ScenePalette SceneView::paletteFor(const CountdownSnapshot &) const { return ScenePalette::standard(); }
 
-SceneButton *SceneView::button(SceneControl::Action action) const
+QAbstractButton *SceneView::button(SceneControl::Action action) const
 {
-    for (auto *b : buttons_)
-        if (b->control().action == action)
+    for (const auto &[control, b] : buttons_)
+        if (control.action == action)
             return b;
     return nullptr;
 }
@@ -134,25 +107,51 @@ SceneButton *SceneView::button(SceneControl::Action action) const
 void SceneView::syncControls()
 {
     const SceneFrame frame = currentFrame();
+    if (!(frame.palette == palette_)) {
+        palette_ = frame.palette;
+        setBrandPalette(this, palette_);
+    }
     const auto controls = scene_->controls(frame);
-    if (buttons_.size() != controls.size()) {
-        for (auto *b : buttons_)
-            b->deleteLater();
+    bool same = buttons_.size() == controls.size();
+    for (size_t i = 0; same && i < controls.size(); ++i)
+        same = buttons_[i].first.action == controls[i].action && buttons_[i].first.style == controls[i].style &&
+               buttons_[i].first.title == controls[i].title;
+    if (!same) {
+        for (auto &entry : buttons_)
+            entry.second->deleteLater();
         buttons_.clear();
         for (const auto &c : controls) {
-            auto *b = new SceneButton(c, this);
+            QAbstractButton *b = nullptr;
+            using S = SceneControl::Style;
+            if (c.style == S::primary || c.style == S::secondary)
+                b = new IndigoScreenButton(c.title,
+                                           c.style == S::primary ? IndigoScreenButtonKind::primary
+                                                                 : IndigoScreenButtonKind::secondary,
+                                           c.compact, std::nullopt, this);
+            else
+                b = new SceneLinkButton(c.style == S::area, this);
+            b->setText(c.title);
+            b->setToolTip(c.help);
+            b->setAccessibleName(c.title.isEmpty() ? c.help : c.title);
+            b->setAccessibleDescription(c.help);
             const auto action = c.action;
             // Queued: the action may finish the countdown and retire this view's window.
             connect(b, &QAbstractButton::clicked, this, [this, action] { trigger(action); }, Qt::QueuedConnection);
             b->show();
-            buttons_.push_back(b);
+            buttons_.emplace_back(SceneControl{c.action, c.style, c.compact, c.title, c.help, QRectF(), !c.enabled}, b);
         }
     }
     for (size_t i = 0; i < controls.size(); ++i) {
-        if (buttons_[i]->control().rect != controls[i].rect || buttons_[i]->control().enabled != controls[i].enabled ||
-            buttons_[i]->control().title != controls[i].title)
-            buttons_[i]->setControl(controls[i]);
-        buttons_[i]->setPalette(frame.palette);
+        auto &[known, b] = buttons_[i];
+        if (known.rect != controls[i].rect)
+            b->setGeometry(controls[i].rect.toAlignedRect());
+        if (known.enabled != controls[i].enabled)
+            b->setEnabled(controls[i].enabled);
+        if (known.help != controls[i].help) {
+            b->setToolTip(controls[i].help);
+            b->setAccessibleDescription(controls[i].help);
+        }
+        known = controls[i];
     }
 }
 

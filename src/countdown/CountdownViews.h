@@ -15,15 +15,11 @@
 
 class SettingsStore;
 
-// A button with the countdown screens' face (or an invisible hit area).
-class SceneButton final : public QAbstractButton {
+// The link-style decline control, or an invisible hit area.
+class SceneLinkButton final : public QAbstractButton {
     Q_OBJECT
 public:
-    SceneButton(const SceneControl &control, QWidget *parent);
-    void setControl(const SceneControl &control);
-    const SceneControl &control() const { return control_; }
-    void setPalette(const ScenePalette &palette);
-    bool isHovered() const { return hovered_; }
+    SceneLinkButton(bool area, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -31,8 +27,7 @@ protected:
     void leaveEvent(QEvent *) override;
 
 private:
-    SceneControl control_;
-    ScenePalette palette_;
+    bool area_;
     bool hovered_ = false;
 };
 
@@ -47,7 +42,7 @@ public:
     ScreenScene &scene() const { return *scene_; }
     // The frame the next paint draws.
     SceneFrame currentFrame() const;
-    SceneButton *button(SceneControl::Action action) const;
+    QAbstractButton *button(SceneControl::Action action) const;
     bool isAnimating() const { return frameTimer_.isActive(); }
     int paintedFrames() const { return paintedFrames_; }
 
@@ -67,7 +62,8 @@ private:
     void trigger(SceneControl::Action action);
     std::unique_ptr<ScreenScene> scene_;
     std::shared_ptr<CountdownViewModel> model_;
-    std::vector<SceneButton *> buttons_;
+    std::vector<std::pair<SceneControl, QAbstractButton *>> buttons_;
+    ScenePalette palette_;
     QTimer frameTimer_;
     QElapsedTimer appeared_;
     qint64 remainingChangedMs_ = -100000;

@@ -15,9 +15,9 @@
 using SceneKit::tracked;
 
 namespace {
-QFont badgeFont() { return tracked(sceneBodyFont(13, QFont::Bold), 3); }
-QFont titleFont() { return tracked(sceneDisplayFont(44, QFont::Bold), -0.88); }
-QFont footerFont() { return sceneBodyFont(11, QFont::Normal); }
+QFont badgeFont() { return tracked(bodyFont(13, QFont::Bold), 3); }
+QFont titleFont() { return tracked(displayFont(44, QFont::Bold), -0.88); }
+QFont footerFont() { return bodyFont(11, QFont::Normal); }
 
 double textWidth(const QFont &f, const QString &s) { return QFontMetricsF(f).horizontalAdvance(s) - f.letterSpacing(); }
 
@@ -42,7 +42,7 @@ void paintControlFaces(QPainter &p, const std::vector<SceneControl> &controls, c
         if (c.style == SceneControl::Style::link)
             SceneKit::paintLinkButton(p, c.rect, c.title, false, c.enabled);
         else if (c.style != SceneControl::Style::area)
-            SceneKit::paintScreenButton(p, c.rect, c.title, c.style, c.compact, palette, false, false, c.enabled);
+            SceneKit::paintScreenButton(p, c.rect, c.title, c.style, c.compact, palette, c.enabled);
     }
 }
 }  // namespace
@@ -202,7 +202,7 @@ void MeetingScene::paint(QPainter &p, const SceneFrame &frame)
     SceneKit::paintPulsingDot(p, QPointF(c.badge.right() - 18 - 4, midY), frame.palette.mint, frame.time.sinceAppeared);
     SceneKit::drawCentredLine(p, c.badge.center(), Mivora::tr("MEETING STARTING"), badgeFont(), frame.palette.mint);
 
-    paintTextLines(p, c.title, c.titleLines, titleFont(), SceneColors::ivory(), 2, Qt::AlignHCenter);
+    paintTextLines(p, c.title, c.titleLines, titleFont(), DesignColors::ivory(), 2, Qt::AlignHCenter);
     ls.paintTimer(p, c.timer, frame);
     if (frame.paintControls)
         paintControlFaces(p, controls(frame), frame.palette);
@@ -261,11 +261,11 @@ void ReminderScene::paint(QPainter &p, const SceneFrame &frame)
     g.setColorAt(1, palette.ink);
     p.fillRect(QRectF(QPointF(0, 0), frame.size), g);
     const QPointF centre(frame.size.width() / 2, frame.size.height() / 2);
-    SceneKit::drawCentredLine(p, centre - QPointF(0, 120), Mivora::tr("REMINDER"), tracked(sceneBodyFont(13, QFont::Bold), 3),
+    SceneKit::drawCentredLine(p, centre - QPointF(0, 120), Mivora::tr("REMINDER"), tracked(bodyFont(13, QFont::Bold), 3),
                               palette.mint);
     const QFont tf = titleFont();
     const QStringList lines = SceneKit::wrapLines(frame.state.title, tf, std::min(800.0, frame.size.width() - 120), 2);
-    paintTextLines(p, QRectF(centre.x() - 400, centre.y() - 70, 800, 120), lines, tf, SceneColors::ivory(), 2,
+    paintTextLines(p, QRectF(centre.x() - 400, centre.y() - 70, 800, 120), lines, tf, DesignColors::ivory(), 2,
                    Qt::AlignHCenter);
     if (frame.paintControls)
         paintControlFaces(p, controls(frame), palette);
@@ -300,15 +300,15 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     SceneKit::paintRoundedShadow(p, card, 16, QColor(0, 0, 0, 140), 14, QPointF(0, 4));
-    p.setPen(QPen(hovered ? SceneColors::muted() : SceneColors::hairline(), 1));
-    p.setBrush(SceneColors::card());
+    p.setPen(QPen(hovered ? DesignColors::muted() : DesignColors::hairline(), 1));
+    p.setBrush(DesignColors::card());
     p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 
     const auto ctl = controls(frame);
     const QRectF area = ctl.front().rect;
     const QRectF ring(area.left() + 2, area.center().y() - 23, 46, 46);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(SceneColors::hairline(), 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(DesignColors::hairline(), 4, Qt::SolidLine, Qt::FlatCap));
     p.drawEllipse(ring);
     const double fraction = std::clamp(frame.state.fractional, 0.0, 1.0);
     if (fraction > 0) {
@@ -317,13 +317,13 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
     }
     const bool minutes = frame.state.duration > 60;
     SceneKit::drawCentredLine(p, ring.center(), countdownTimeText(frame.state.remaining, minutes),
-                              sceneDisplayFont(minutes ? 13 : 16, QFont::Black), SceneColors::ivory());
+                              displayFont(minutes ? 13 : 16, QFont::Black), DesignColors::ivory());
 
     const double textLeft = ring.right() + 2 + 13;
     const double textWidth = area.right() - textLeft;
-    const QFont label = tracked(sceneBodyFont(8, QFont::Bold), 1.5);
-    const QFont title = sceneDisplayFont(14, QFont::Bold);
-    const QFont hint = sceneBodyFont(9, QFont::Normal);
+    const QFont label = tracked(bodyFont(8, QFont::Bold), 1.5);
+    const QFont title = displayFont(14, QFont::Bold);
+    const QFont hint = bodyFont(9, QFont::Normal);
     const QFontMetricsF lf(label), tf(title), hf(hint);
     const double blockH = lf.height() + 2 + tf.height() + 2 + hf.height();
     double y = area.center().y() - blockH / 2;
@@ -332,13 +332,13 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
     p.drawText(QPointF(textLeft, y + lf.ascent()), Mivora::tr("MEETING STARTING"));
     y += lf.height() + 2;
     p.setFont(title);
-    p.setPen(SceneColors::ivory());
+    p.setPen(DesignColors::ivory());
     QString plain = frame.state.title;
     plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
     p.drawText(QPointF(textLeft, y + tf.ascent()), tf.elidedText(plain, Qt::ElideRight, textWidth));
     y += tf.height() + 2;
     p.setFont(hint);
-    p.setPen(SceneColors::muted());
+    p.setPen(DesignColors::muted());
     p.drawText(QPointF(textLeft, y + hf.ascent()), Mivora::tr("Click to expand"));
     if (frame.paintControls)
         paintControlFaces(p, ctl, frame.palette);
@@ -359,9 +359,9 @@ QRegion MiniScene::damage(const SceneFrame &frame)
 
 QRectF CornerCardScene::cardRect(const SceneFrame &frame) const
 {
-    const QFontMetricsF tf(sceneDisplayFont(17, QFont::Bold));
-    const QStringList lines = SceneKit::wrapLines(frame.state.title, sceneDisplayFont(17, QFont::Bold), 288, 3);
-    const QFontMetricsF lf(sceneBodyFont(10, QFont::Bold));
+    const QFontMetricsF tf(displayFont(17, QFont::Bold));
+    const QStringList lines = SceneKit::wrapLines(frame.state.title, displayFont(17, QFont::Bold), 288, 3);
+    const QFontMetricsF lf(bodyFont(10, QFont::Bold));
     const double buttons = SceneKit::screenButtonSize(Mivora::tr("Got it"), true, 90).height();
     const double h = 16 + std::max(12.0, lf.height()) + 10 + std::max<qsizetype>(1, lines.size()) * tf.height() + 10 +
                      buttons + 16;
@@ -392,10 +392,10 @@ void CornerCardScene::paint(QPainter &p, const SceneFrame &frame)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     SceneKit::paintRoundedShadow(p, card, 16, QColor(0, 0, 0, 140), 14, QPointF(0, 4));
-    p.setPen(QPen(SceneColors::hairline(), 1));
-    p.setBrush(SceneColors::card());
+    p.setPen(QPen(DesignColors::hairline(), 1));
+    p.setBrush(DesignColors::card());
     p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-    const QFont label = tracked(sceneBodyFont(10, QFont::Bold), 2);
+    const QFont label = tracked(bodyFont(10, QFont::Bold), 2);
     const QFontMetricsF lf(label);
     const double rowH = std::max(12.0, lf.height());
     double y = card.top() + 16;
@@ -404,9 +404,9 @@ void CornerCardScene::paint(QPainter &p, const SceneFrame &frame)
     p.setPen(palette.mint);
     p.drawText(QPointF(card.left() + 16 + 8 + 8, y + (rowH - lf.height()) / 2 + lf.ascent()), Mivora::tr("REMINDER"));
     y += rowH + 10;
-    const QFont title = sceneDisplayFont(17, QFont::Bold);
+    const QFont title = displayFont(17, QFont::Bold);
     paintTextLines(p, QRectF(card.left() + 16, y, 288, 200), SceneKit::wrapLines(frame.state.title, title, 288, 3), title,
-                   SceneColors::ivory(), 0, Qt::AlignLeft);
+                   DesignColors::ivory(), 0, Qt::AlignLeft);
     if (frame.paintControls)
         paintControlFaces(p, controls(frame), palette);
     p.restore();

@@ -222,21 +222,23 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     }
 
     const bool minutes = RingGeometry::showsMinutes(frame.state.duration);
-    digits_.configure(SceneKit::tracked(sceneDisplayFont(RingGeometry::digitSize(frame.state.duration), QFont::Black), 2),
-                      SceneColors::ivory(), SceneKit::DigitFace::Shadow{QColor(0, 0, 0, 140), 16, QPointF(0, 2)},
+    const QFont digitFont = SceneKit::tracked(displayFont(RingGeometry::digitSize(frame.state.duration), QFont::Black), 2);
+    digits_.configure(digitFont, DesignColors::ivory(), SceneKit::DigitFace::Shadow{QColor(0, 0, 0, 140), 16, QPointF(0, 2)},
                       scale);
     const QString text = countdownTimeText(frame.state.remaining, minutes);
     const QString previous = frame.time.previousRemaining >= 0
                                  ? countdownTimeText(frame.time.previousRemaining, minutes)
                                  : QString();
-    const QFont caption = SceneKit::tracked(sceneBodyFont(14, QFont::Bold), 5);
+    const QFont caption = SceneKit::tracked(bodyFont(14, QFont::Bold), 5);
     const double captionHeight = QFontMetricsF(caption).capHeight();
     const double digitsHeight = digits_.textSize(text).height();
-    const double total = digitsHeight + 6 + 14 + captionHeight;
+    // The digits' line box reaches below the baseline by the font's descent.
+    const double descent = QFontMetricsF(digitFont).descent();
+    const double total = digitsHeight + descent + 6 + captionHeight;
     const double top = rect.center().y() - total / 2;
     digits_.draw(p, QPointF(rect.center().x(), top + digitsHeight / 2), text, previous,
                  SceneKit::spring(frame.time.sinceRemainingChanged, 0.5, 0.85));
-    SceneKit::drawCentredLine(p, QPointF(rect.center().x(), top + digitsHeight + 6 + 14 + captionHeight / 2),
+    SceneKit::drawCentredLine(p, QPointF(rect.center().x(), top + digitsHeight + descent + 6 + captionHeight / 2),
                               minutes ? Mivora::tr("MINUTES") : Mivora::tr("SECONDS"), caption, frame.palette.mint);
     p.restore();
 }
@@ -301,13 +303,13 @@ void TraceLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFr
     const QString previous =
         frame.time.previousRemaining >= 0 ? TraceOrbit::digitsText(frame.time.previousRemaining) : QString();
     double px = 270;
-    digits_.configure(SceneKit::tracked(sceneDisplayFont(px, QFont::Black), 2), SceneColors::ivory(), std::nullopt,
+    digits_.configure(SceneKit::tracked(displayFont(px, QFont::Black), 2), DesignColors::ivory(), std::nullopt,
                       backingScale(p));
     // One line, shrinking down to half size when it does not fit.
     const double width = digits_.textSize(text).width();
     if (width > rect.width()) {
         px = std::max(135.0, std::floor(px * rect.width() / width));
-        digits_.configure(SceneKit::tracked(sceneDisplayFont(px, QFont::Black), 2), SceneColors::ivory(),
+        digits_.configure(SceneKit::tracked(displayFont(px, QFont::Black), 2), DesignColors::ivory(),
                           std::nullopt, backingScale(p));
     }
     p.save();

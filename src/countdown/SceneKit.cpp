@@ -1,5 +1,7 @@
 #include "countdown/SceneKit.h"
 
+#include "design/Buttons.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -215,48 +217,38 @@ void DigitFace::draw(QPainter &p, const QPointF &centre, const QString &text, co
 
 QSizeF screenButtonSize(const QString &title, bool compact, double minWidth)
 {
-    const QFont f = sceneBodyFont(compact ? 12.5 : 16, QFont::Bold);
-    const QFontMetricsF fm(f);
-    const double w = fm.horizontalAdvance(title) + 2 * (compact ? 16 : 34);
-    const double h = fm.height() + 2 * (compact ? 7 : 15);
-    return {std::max(w, minWidth), h};
+    // The design system's button decides its own size; asked once per face.
+    static QHash<QString, QSizeF> cache;
+    const QString key = title + QLatin1Char('/') + QString::number(compact) + QLatin1Char('/') + QString::number(minWidth);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const IndigoScreenButton button(title, IndigoScreenButtonKind::primary, compact,
+                                        minWidth > 0 ? std::optional<qreal>(minWidth) : std::nullopt);
+        it = cache.insert(key, QSizeF(button.sizeHint()));
+    }
+    return *it;
 }
 
 void paintScreenButton(QPainter &p, const QRectF &rect, const QString &title, SceneControl::Style style, bool compact,
-                       const ScenePalette &palette, bool hovered, bool pressed, bool enabled)
+                       const ScenePalette &palette, bool enabled)
 {
+    IndigoScreenButton button(title,
+                              style == SceneControl::Style::primary ? IndigoScreenButtonKind::primary
+                                                                    : IndigoScreenButtonKind::secondary,
+                              compact);
+    button.setAttribute(Qt::WA_DontShowOnScreen);
+    button.resize(rect.size().toSize());
+    button.setEnabled(enabled);
+    setBrandPalette(&button, palette);
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!enabled)
-        p.setOpacity(p.opacity() * 0.4);
-    if (pressed) {
-        p.translate(rect.center());
-        p.scale(0.98, 0.98);
-        p.translate(-rect.center());
-    }
-    const double radius = compact ? 14 : 16;
-    const bool primary = style == SceneControl::Style::primary;
-    if (primary) {
-        QColor fill = palette.accent;
-        if (hovered)
-            fill = fill.lighter(110);
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(rect, radius, radius);
-    } else {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(255, 255, 255, hovered ? 128 : 64), 2));
-        p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
-    }
-    p.setFont(sceneBodyFont(compact ? 12.5 : 16, QFont::Bold));
-    p.setPen(primary ? palette.onAccent : SceneColors::ivory());
-    p.drawText(rect, Qt::AlignCenter, title);
+    p.translate(rect.topLeft());
+    button.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
     p.restore();
 }
 
 QFont linkFont()
 {
-    QFont f = sceneBodyFont(14, QFont::Normal);
+    QFont f = bodyFont(14, QFont::Normal);
     f.setUnderline(true);
     return f;
 }
@@ -267,7 +259,7 @@ void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool
     if (!enabled)
         p.setOpacity(p.opacity() * 0.4);
     p.setFont(linkFont());
-    p.setPen(hovered ? SceneColors::ivory() : SceneColors::muted());
+    p.setPen(hovered ? DesignColors::ivory() : DesignColors::muted());
     p.drawText(rect, Qt::AlignCenter, title);
     p.restore();
 }

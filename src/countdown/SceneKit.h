@@ -68,10 +68,11 @@ private:
     QHash<QChar, Glyph> glyphs_;
 };
 
-// The face of a countdown screen button.
+// The size of the design system's screen button, and its face painted into a
+// picture (panels use the real buttons). Both need a QApplication.
 QSizeF screenButtonSize(const QString &title, bool compact, double minWidth);
 void paintScreenButton(QPainter &p, const QRectF &rect, const QString &title, SceneControl::Style style, bool compact,
-                       const ScenePalette &palette, bool hovered, bool pressed, bool enabled);
+                       const ScenePalette &palette, bool enabled);
 // The link-style decline control.
 QFont linkFont();
 void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/Meeting.h"
+#include "scheduling/PresenceProbes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+// Is the user already in a meeting? Every call asks the probes afresh (no
+// cache) and logs what it finds, one "[Mivora] presence: " line per event.
+// The probe methods are virtual so the scheduler's tests can answer directly.
+class MeetingPresenceDetector {
+public:
+    explicit MeetingPresenceDetector(PresenceProbes probes = {});
+    virtual ~MeetingPresenceDetector() = default;
+
+    // Installed by the application with the Linux probes; until then a
+    // detector without probes, which never finds anything.
+    static MeetingPresenceDetector &shared();
+    static void installShared(std::unique_ptr<MeetingPresenceDetector> detector);
+
+    // This meeting's link is open in a tab of a running browser.
+    virtual bool isMeetingOpenInBrowser(const Meeting &meeting);
+    // Some running browser shows a tab that looks like a meeting of a known service.
+    virtual bool isAnyMeetingTabOpen();
+    // The Zoom client's call process runs, or a known meeting client uses audio.
+    virtual bool isDesktopMeetingAppInCall();
+    virtual bool isMicrophoneInUse();
+    virtual bool isCameraInUse();
+    // Tab, microphone, camera, then meeting client: the first true answer wins.
+    virtual bool isInAnyMeeting();
+
+    struct TabPattern {
+        QString host;          // lower case
+        QString pathFragment;  // lower case; empty accepts any path
+    };
+    struct Browser {
+        QString bundleId;
+        QString name;
+        bool readsTabs;
+    };
+    static const QStringList &meetingIdPrefixes();
+    static const QList<TabPattern> &meetingTabPatterns();
+    static const QStringList &meetingAppBundlePrefixes();
+    static const QList<Browser> &browsers();
+    static inline const QString callProcessName = QStringLiteral("CptHost");
+
+    // A Google search redirect's "q" target, else the link unchanged.
+    static std::optional<QUrl> unwrapGoogleRedirect(const std::optional<QUrl> &link);
+    // The meeting id in a link's path ("j/123" → "123"), none when the path is empty.
+    static std::optional<QString> meetingIdentifier(const QUrl &link);
+
+    QStringList browserTabURLs(const Browser &browser);
+    bool isMeetingAppUsingAudio();
+
+private:
+    QSet<QString> runningBrowserIds();
+
+    PresenceProbes probes_;
+};

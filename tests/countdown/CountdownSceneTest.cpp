@@ -1,0 +1,245 @@
+#include "countdown/CountdownScene.h"
+#include "countdown/MeetingScene.h"
+#include "countdown/RingTraceScenes.h"
+#include "countdown/SceneKit.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+SceneFrame meetingFrame(CountdownLayout layout, double duration, double fraction, QSizeF size = {1440, 900})
+{
+    SceneFrame f;
+    f.size = size;
+    f.layout = layout;
+    f.state.duration = duration;
+    f.state.remaining = int(std::ceil(duration * fraction));
+    f.state.fractional = fraction;
+    f.state.title = QStringLiteral("Design review");
+    f.state.hasLink = true;
+    f.time.clock = 1000;
+    f.time.sinceAppeared = 3;
+    return f;
+}
+
+QImage paint(ScreenScene &scene, const SceneFrame &frame)
+{
+    QImage img(frame.size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::magenta);
+    QPainter p(&img);
+    scene.paint(p, frame);
+    return img;
+}
+
+// Distance between two colours, 0 to 441.
+double distance(QColor a, QColor b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+}  // namespace
+
+TEST(CountdownScene, TimeTexts)
+{
+    struct Case {
+        int seconds;
+        bool minutes;
+        const char *text;
+    };
+    for (const Case &c : {Case{-5, false, "00"}, Case{7, false, "07"}, Case{100, false, "100"}, Case{60, true, "1:00"},
+                          Case{0, true, "0:00"}, Case{125, true, "2:05"}, Case{9, true, "0:09"}})
+        EXPECT_EQ(countdownTimeText(c.seconds, c.minutes), QString::fromLatin1(c.text)) << c.seconds;
+    EXPECT_EQ(TraceOrbit::digitsText(125), QStringLiteral("02:05"));
+    EXPECT_EQ(TraceOrbit::digitsText(9), QStringLiteral("00:09"));
+    EXPECT_EQ(TraceOrbit::digitsText(0), QStringLiteral("00:00"));
+    EXPECT_EQ(TraceOrbit::digitsText(-3), QStringLiteral("00:00"));
+}
+
+TEST(CountdownScene, RingModeFollowsTheWholeDuration)
+{
+    EXPECT_FALSE(RingGeometry::showsMinutes(45));
+    EXPECT_FALSE(RingGeometry::showsMinutes(60));
+    EXPECT_TRUE(RingGeometry::showsMinutes(60.5));
+    EXPECT_EQ(RingGeometry::digitSize(45), 176);
+    EXPECT_EQ(RingGeometry::digitSize(120), 146);
+    // Breathing swings between its bounds once every 4 seconds, the same on every screen.
+    double lo = 1, hi = 0;
+    for (double t = 0; t < 4; t += 0.01) {
+        lo = std::min(lo, RingGeometry::outerGlowOpacity(t));
+        hi = std::max(hi, RingGeometry::outerGlowOpacity(t));
+        EXPECT_NEAR(RingGeometry::innerGlowOpacity(t), RingGeometry::innerGlowOpacity(t + 4), 1e-9);
+    }
+    EXPECT_NEAR(lo, 0.65, 1e-3);
+    EXPECT_NEAR(hi, 0.95, 1e-3);
+    const auto c = RingGeometry::glowCentres(0);
+    EXPECT_NEAR(c[0].x(), -0.1, 1e-9);
+    EXPECT_NEAR(c[1].x(), 1.10, 1e-9);
+}
+
+TEST(CountdownScene, OrbitGeometry)
+{
+    EXPECT_DOUBLE_EQ(TraceOrbit::radius(QSizeF(1440, 900)), 495);
+    const auto &s = TraceOrbit::shapes();
+    // Right after it appears: the short light arc starts from rest, the long one rests a little longer.
+    const auto a0 = TraceOrbit::arcAt(s[0], 0);
+    EXPECT_DOUBLE_EQ(a0.centreAngle, 25);
+    EXPECT_DOUBLE_EQ(a0.halfSpan, 0.25);
+    const auto a1 = TraceOrbit::arcAt(s[1], 0);
+    EXPECT_DOUBLE_EQ(a1.centreAngle, -25);
+    EXPECT_DOUBLE_EQ(a1.halfSpan, 14);
+    // The dark arcs are near the end of a sweep (cycle positions 0.9 and 0.89).
+    const auto a2 = TraceOrbit::arcAt(s[2], 0);
+    EXPECT_NEAR(a2.centreAngle, 25 + (1 - std::cos(M_PI * 0.9)) / 2 * 360, 1e-9);
+    EXPECT_NEAR(a2.halfSpan, (0.5 + 9.5 * std::sin(M_PI * 0.9)) / 2, 1e-9);
+    // Mid-sweep: half a turn on, stretched to its longest.
+    const auto mid = TraceOrbit::arcAt(s[0], 0.5);
+    EXPECT_NEAR(mid.centreAngle, 25 + 180, 1e-9);
+    EXPECT_NEAR(mid.halfSpan, 4, 1e-9);
+    // Period 1.4 s.
+    EXPECT_NEAR(TraceOrbit::arcAt(s[3], 7.3).centreAngle, TraceOrbit::arcAt(s[3], 7.3 + 1.4).centreAngle, 1e-6);
+}
+
+TEST(CountdownScene, ColumnLayout)
+{
+    MeetingScene scene;
+    for (CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::trace}) {
+        for (QSizeF size : {QSizeF(1440, 900), QSizeF(1920, 1080), QSizeF(1280, 640)}) {
+            SceneFrame f = meetingFrame(layout, 10, 1, size);
+            const MeetingColumn c = scene.column(f);
+            EXPECT_GE(c.flexSpace, 30);
+            // Top to bottom: badge, title, timer, buttons, decline, footer; all centred.
+            EXPECT_LT(c.badge.bottom() + 24 - 1e-6, c.title.top() + 1e-6);
+            EXPECT_NEAR(c.timer.top() - c.title.bottom(), c.flexSpace, 1e-6);
+            EXPECT_NEAR(c.join.top() - c.timer.bottom(), c.flexSpace, 1e-6);
+            EXPECT_NEAR(c.timer.center().x(), size.width() / 2, 1e-6);
+            EXPECT_NEAR(c.badge.center().x(), size.width() / 2, 1e-6);
+            EXPECT_LT(c.join.right(), c.hide.left());
+            EXPECT_NEAR(c.hide.left() - c.join.right(), 14, 1e-6);
+            EXPECT_GE(c.join.width(), 150);
+            EXPECT_NEAR(c.decline.top() - c.join.bottom(), 16, 1);
+            // The column fills the height; when it cannot, it overflows evenly at both ends.
+            EXPECT_NEAR(c.badge.top() - 90, size.height() - (c.footer.bottom() + 36), 1e-6);
+            if (c.flexSpace > 30)
+                EXPECT_NEAR(size.height() - c.footer.bottom(), 36, 1e-6);
+            EXPECT_LE(c.title.width(), 800);
+        }
+    }
+    // The timer of each layout.
+    EXPECT_EQ(scene.column(meetingFrame(CountdownLayout::ring, 10, 1)).timer.size(), QSizeF(419, 419));
+    EXPECT_EQ(scene.column(meetingFrame(CountdownLayout::trace, 10, 1)).timer.size(), QSizeF(900, 440));
+}
+
+TEST(CountdownScene, TitlesArePlainTextOfAtMostTwoLines)
+{
+    MeetingScene scene;
+    SceneFrame f = meetingFrame(CountdownLayout::ring, 10, 1);
+    f.state.title = QStringLiteral("<b>Quarterly</b> &amp; planning");
+    EXPECT_EQ(scene.column(f).titleLines.join(QLatin1Char(' ')), f.state.title);
+    f.state.title = QString(40, QLatin1Char('x')).append(QStringLiteral(" word")).repeated(6);
+    const QStringList lines = scene.column(f).titleLines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026)));
+}
+
+TEST(CountdownScene, ControlsFollowTheLink)
+{
+    MeetingScene scene;
+    SceneFrame f = meetingFrame(CountdownLayout::ring, 10, 1);
+    f.state.hasLink = false;
+    const auto controls = scene.controls(f);
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].action, SceneControl::Action::joinNow);
+    EXPECT_FALSE(controls[0].enabled);
+    EXPECT_TRUE(controls[1].enabled);
+    EXPECT_TRUE(controls[2].enabled);
+    MiniScene mini;
+    SceneFrame m = meetingFrame(CountdownLayout::ring, 10, 1, MiniScene::kSize);
+    m.state.hasLink = false;
+    const auto mc = mini.controls(m);
+    EXPECT_EQ(mc[0].action, SceneControl::Action::restore);
+    EXPECT_FALSE(mc[1].enabled);
+    EXPECT_TRUE(mc[2].enabled);
+}
+
+TEST(CountdownScene, RingPixels)
+{
+    MeetingScene scene;
+    const ScenePalette palette = ScenePalette::standard();
+    for (double fraction : {1.0, 0.5, 0.0}) {
+        SceneFrame f = meetingFrame(CountdownLayout::ring, 10, fraction);
+        const QImage img = paint(scene, f);
+        const QRectF dial = scene.column(f).timer;
+        const QPointF c = dial.center();
+        const double r = RingLayoutScene::kDiameter / 2;
+        const auto at = [&](double degreesClockwiseFromTop) {
+            const double a = degreesClockwiseFromTop * M_PI / 180;
+            return img.pixelColor(QPointF(c.x() + r * std::sin(a), c.y() - r * std::cos(a)).toPoint());
+        };
+        // The arc starts at twelve o'clock and runs clockwise over the share still to go.
+        EXPECT_EQ(distance(at(90), palette.accent) < 60, fraction >= 0.5) << fraction;
+        EXPECT_EQ(distance(at(270), palette.accent) < 60, fraction > 0.75) << fraction;
+        // The track stays: lighter than the background just inside the ring.
+        const QColor track = at(200);
+        const QColor inside = img.pixelColor(QPointF(c.x(), c.y() + r - 40).toPoint());
+        if (fraction < 0.5)
+            EXPECT_GT(track.lightness(), inside.lightness());
+        // Nothing is left unpainted.
+        EXPECT_NE(img.pixelColor(0, 0), QColor(Qt::magenta));
+        EXPECT_NE(img.pixelColor(1439, 899), QColor(Qt::magenta));
+    }
+}
+
+TEST(CountdownScene, TracePixelsAndDigits)
+{
+    MeetingScene scene;
+    SceneFrame f = meetingFrame(CountdownLayout::trace, 10, 0.6);
+    f.time.sinceAppeared = 0;
+    f.palette = ScenePalette::forTheme(ColorThemeID::lightGreen, 0);
+    const QImage img = paint(scene, f);
+    // The long light arc rests at −25° on the inner circle; the long dark one at −25° on the outer.
+    const QPointF centre(720, 450);
+    const auto onCircle = [&](double degrees, double radius) {
+        const double a = degrees * M_PI / 180;
+        return img.pixelColor(QPointF(centre.x() + radius * std::cos(a), centre.y() + radius * std::sin(a)).toPoint());
+    };
+    EXPECT_LT(distance(onCircle(-25, 460), f.palette.deep), 10);
+    EXPECT_LT(distance(onCircle(-25, 530 + 50), f.palette.deeper), 10);
+    // Opposite side: only the background.
+    EXPECT_GT(distance(onCircle(155, 460), f.palette.deep), 40);
+    // The ivory digits sit in the middle of the timer frame.
+    const QRectF timer = scene.column(f).timer;
+    int ivory = 0;
+    for (int x = int(timer.left()); x < timer.right(); x += 3)
+        ivory += distance(img.pixelColor(x, int(timer.center().y())), DesignColors::ivory()) < 30;
+    EXPECT_GT(ivory, 30);
+}
+
+TEST(CountdownScene, MiniAndCardGeometry)
+{
+    CornerCardScene card;
+    SceneFrame f = meetingFrame(CountdownLayout::ring, 0, 0, CornerCardScene::kSize);
+    f.state.kind = CountdownViewModel::Kind::reminder;
+    const QRectF r = card.cardRect(f);
+    EXPECT_EQ(r.width(), 320);
+    EXPECT_EQ(r.right(), 348 - 14);
+    EXPECT_EQ(r.bottom(), 190 - 14);
+    // A long title wraps onto at most three lines and the card stays in its panel.
+    f.state.title = QStringLiteral("Renew the passport and the identity card before the trip in spring").repeated(3);
+    EXPECT_GE(card.cardRect(f).top(), 0);
+    const auto controls = card.controls(f);
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[1].help, QStringLiteral("Remind me again in 5 min."));
+
+    // The mini widget's ring: accent at twelve o'clock at the start, only the track at the end.
+    MiniScene mini;
+    for (double fraction : {1.0, 0.0}) {
+        SceneFrame m = meetingFrame(CountdownLayout::ring, 45, fraction, MiniScene::kSize);
+        const QImage img = paint(mini, m);
+        const QRectF area = mini.controls(m)[0].rect;
+        const QPoint top(int(area.left() + 2 + 23), int(area.center().y() - 23));
+        EXPECT_EQ(distance(img.pixelColor(top), m.palette.accent) < 60, fraction == 1.0);
+    }
+}

@@ -1,0 +1,235 @@
+#include "CountdownFakes.h"
+
+#include "countdown/CountdownPreviewController.h"
+#include "countdown/CountdownViews.h"
+#include "countdown/SystemCountdownPorts.h"
+#include "platform/NonactivatingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+using namespace std::chrono_literals;
+
+Meeting meeting(bool link)
+{
+    Meeting m;
+    m.id = QStringLiteral("w@1");
+    m.title = QStringLiteral("Standup");
+    if (link)
+        m.meetingURL = QUrl(QStringLiteral("https://meet.example.com/standup"));
+    return m;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+NonactivatingPanel *findPanel()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<NonactivatingPanel *>(w); p && p->isVisible() && !p->isRetired())
+            return p;
+    return nullptr;
+}
+
+class WidgetsTest : public ::testing::Test {
+protected:
+    FakeClock clock;
+    std::unique_ptr<SettingsStore> settings = makeTestSettings();
+};
+}  // namespace
+
+TEST_F(WidgetsTest, OverlayButtonsAreRealAndReachTheModel)
+{
+    auto model = makeSharedViewModel(meeting(false), CountdownViewModel::Kind::meeting, 10, clock);
+    int cancels = 0, minimizes = 0, joins = 0;
+    model->onCancel = [&] { ++cancels; };
+    model->onMinimize = [&] { ++minimizes; };
+    model->onJoinNow = [&] { ++joins; };
+    CountdownOverlayWidget view(model, settings.get());
+    view.resize(1440, 900);
+    view.show();
+    settle();
+
+    QAbstractButton *join = view.button(SceneControl::Action::joinNow);
+    QAbstractButton *hide = view.button(SceneControl::Action::hide);
+    QAbstractButton *decline = view.button(SceneControl::Action::decline);
+    ASSERT_TRUE(join && hide && decline);
+    EXPECT_FALSE(join->isEnabled());  // no link
+    EXPECT_EQ(hide->toolTip(), QStringLiteral("Shrink the countdown to a small widget in the corner — it keeps running."));
+    EXPECT_EQ(decline->accessibleName(), QStringLiteral("Decline meeting"));
+    QTest::mouseClick(join, Qt::LeftButton);
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QTest::mouseClick(hide, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(joins, 0);
+    EXPECT_EQ(minimizes, 2);
+    QTest::mouseClick(decline, Qt::LeftButton);
+    QTest::mouseClick(decline, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST_F(WidgetsTest, PaintsOnlyWhileVisible)
+{
+    auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 10, clock);
+    CountdownOverlayWidget view(model, settings.get());
+    view.resize(800, 600);
+    EXPECT_FALSE(view.isAnimating());
+    view.show();
+    EXPECT_TRUE(view.isAnimating());
+    view.hide();
+    EXPECT_FALSE(view.isAnimating());
+    const int painted = view.paintedFrames();
+    QTest::qWait(100);
+    EXPECT_EQ(view.paintedFrames(), painted);
+}
+
+TEST_F(WidgetsTest, MiniWidgetRestoresJoinsAndHovers)
+{
+    auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 45, clock);
+    int restores = 0, joins = 0;
+    model->onRestore = [&] { ++restores; };
+    model->onJoinNow = [&] { ++joins; };
+    CountdownMiniWidget view(model, settings.get());
+    view.resize(292, 164);
+    view.show();
+    settle();
+    QAbstractButton *area = view.button(SceneControl::Action::restore);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->toolTip(), QStringLiteral("Click to bring the full-screen countdown back."));
+    QTest::mouseClick(area, Qt::LeftButton);
+    QTest::mouseClick(area, Qt::LeftButton);
+    QTest::mouseClick(view.button(SceneControl::Action::joinNow), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(restores, 2);
+    EXPECT_EQ(joins, 1);
+
+    QEvent leaveFirst(QEvent::Leave);
+    QApplication::sendEvent(&view, &leaveFirst);
+    EXPECT_FALSE(view.isHovered());
+    QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+    QApplication::sendEvent(&view, &enter);
+    EXPECT_TRUE(view.isHovered());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&view, &leave);
+    EXPECT_FALSE(view.isHovered());
+}
+
+TEST_F(WidgetsTest, CornerCardButtons)
+{
+    settings->setReminderSnoozeMinutes(10);
+    auto model = makeSharedViewModel(meeting(false), CountdownViewModel::Kind::reminder, 0, clock);
+    int acks = 0, snoozes = 0;
+    model->onAcknowledge = [&] { ++acks; };
+    model->onSnooze = [&] { ++snoozes; };
+    ReminderCornerWidget view(model, settings.get());
+    view.resize(348, 190);
+    view.show();
+    settle();
+    EXPECT_EQ(view.button(SceneControl::Action::snooze)->toolTip(), QStringLiteral("Remind me again in 10 min."));
+    QTest::mouseClick(view.button(SceneControl::Action::acknowledge), Qt::LeftButton);
+    QTest::mouseClick(view.button(SceneControl::Action::snooze), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(acks, 1);
+    EXPECT_EQ(snoozes, 0);
+}
+
+// Real panels: a click during the fade opens no second link and finishes nothing.
+TEST_F(WidgetsTest, ClickDuringTheFadeDoesNothing)
+{
+    auto screens = std::make_shared<FakeScreens>();
+    screens->list = {{7, QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), true}};
+    auto links = std::make_shared<FakeLinks>();
+    CountdownWindowController::Dependencies deps;
+    deps.settings = settings.get();
+    deps.clock = &clock;
+    deps.screens = screens;
+    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
+    deps.links = links;
+    auto ctl = CountdownWindowController::forMeeting(meeting(true), 10, false, deps);
+    int finishes = 0;
+    ctl->onFinished = [&](CountdownWindowController::FinishReason) { ++finishes; };
+    ctl->show();
+    settle();
+    NonactivatingPanel *panel = findPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 800, 600));
+    auto *view = qobject_cast<SceneView *>(panel->content());
+    ASSERT_TRUE(view);
+    QPointer<QAbstractButton> join = view->button(SceneControl::Action::joinNow);
+    QTest::mouseClick(join, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(links->opened.size(), 1);
+    ASSERT_TRUE(panel->isRetired());
+    if (join)
+        QTest::mouseClick(join, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(links->opened.size(), 1);
+    // The fade ends by deleting the panel.
+    QPointer<NonactivatingPanel> watch(panel);
+    QTest::qWait(400);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+}
+
+TEST_F(WidgetsTest, PreviewLoopsAndCloses)
+{
+    EXPECT_EQ(CountdownPreviewController::previewLength(2), 3);
+    EXPECT_EQ(CountdownPreviewController::previewLength(600), 300);
+    const Meeting sample = CountdownPreviewController::sampleMeeting(clock.now(), 10);
+    EXPECT_EQ(sample.id, QStringLiteral("mivora.preview"));
+    EXPECT_EQ(sample.title, QStringLiteral("Sample Meeting"));
+    EXPECT_EQ(sample.start.secsTo(sample.end), 1800);
+    EXPECT_FALSE(sample.meetingURL);
+
+    settings->setCountdownSeconds(3);
+    CountdownPreviewController preview(settings.get(), clock);
+    preview.show();
+    settle();
+    ASSERT_TRUE(preview.window());
+    NonactivatingPanel *first = preview.window();
+    EXPECT_EQ(first->geometry(), QGuiApplication::primaryScreen()->geometry());
+    preview.show();
+    EXPECT_EQ(preview.window(), first);
+    EXPECT_EQ(preview.overlay()->run(), 0);
+    EXPECT_EQ(preview.overlay()->currentModel()->duration(), 3);
+    // Each run reaches zero and the next starts at the full length.
+    for (int i = 0; i < 70; ++i) {
+        clock.advance(50ms);
+        settle();
+    }
+    EXPECT_EQ(preview.overlay()->run(), 1);
+    EXPECT_EQ(preview.overlay()->currentModel()->remaining(), 3);
+
+    // A click anywhere, also on the buttons' area, closes it; no button acts.
+    int joins = 0;
+    preview.overlay()->currentModel()->onJoinNow = [&] { ++joins; };
+    QWidget *join = preview.overlay()->currentView()->button(SceneControl::Action::hide);
+    // The window system hands the click to the topmost child under the pointer.
+    const QPoint at = join->mapTo(preview.window(), join->rect().center());
+    QWidget *top = preview.window()->childAt(at);
+    ASSERT_TRUE(top);
+    EXPECT_NE(top, join);
+    QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(preview.window(), at));
+    settle();
+    EXPECT_EQ(preview.window(), nullptr);
+    EXPECT_EQ(joins, 0);
+
+    // Esc in any other window of the application closes an open preview.
+    QWidget other;
+    other.show();
+    preview.show();
+    settle();
+    ASSERT_TRUE(preview.window());
+    QTest::keyClick(&other, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(preview.window(), nullptr);
+}

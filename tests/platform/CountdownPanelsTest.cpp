@@ -1,0 +1,237 @@
+#include "countdown/CountdownFakes.h"
+
+#include "countdown/CountdownViews.h"
+#include "countdown/SystemCountdownPorts.h"
+#include "platform/DisplayNumber.h"
+#include "platform/NonactivatingPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+#define CHILD_CHECK(cond)                                                          \
+    do {                                                                           \
+        if (!(cond)) {                                                             \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+            return 1;                                                              \
+        }                                                                          \
+    } while (0)
+
+QList<NonactivatingPanel *> shownPanels()
+{
+    QList<NonactivatingPanel *> list;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<NonactivatingPanel *>(w); p && p->isVisible() && !p->isRetired())
+            list.append(p);
+    return list;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Runs a registered child with extra environment; gives its exit code and output.
+int runChild(const QString &name, const QProcessEnvironment &env, QByteArray *output)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(TestEnv::childProgram(), TestEnv::childArguments(name));
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished(5000);
+        return -1;
+    }
+    *output = child.readAll();
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
+}
+}  // namespace
+
+TEST(DisplayNumber, StableHashOfTheScreensIdentity)
+{
+    // FNV-1a 32 of the identity, fields separated by 0x1f; the name when the identity is empty.
+    EXPECT_EQ(displayNumber(QStringLiteral("DEL"), QStringLiteral("U2720Q"), QStringLiteral("ABC123"),
+                            QStringLiteral("HDMI-1")),
+              2882729563u);
+    EXPECT_EQ(displayNumber({}, {}, {}, QStringLiteral("HDMI-1")), 494947269u);
+    EXPECT_NE(displayNumber(QStringLiteral("AB"), QStringLiteral("C"), {}, {}),
+              displayNumber(QStringLiteral("A"), QStringLiteral("BC"), {}, {}));
+    // A different connector does not change a monitor's number.
+    EXPECT_EQ(displayNumber(QStringLiteral("DEL"), QStringLiteral("U2720Q"), QStringLiteral("ABC123"),
+                            QStringLiteral("DP-2")),
+              2882729563u);
+    EXPECT_NE(displayNumber({}, {}, {}, {}), 0u);
+}
+
+// Real panels on the offscreen platform's three screens.
+MIVORA_TEST_CHILD(panelsOnScreens)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    CHILD_CHECK(screens.size() == 3);
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    CountdownWindowController::Dependencies deps;
+    deps.settings = settings.get();
+    deps.clock = &clock;
+    deps.screens = std::make_shared<SystemScreenSource>();
+    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
+    deps.links = std::make_shared<FakeLinks>();
+    Meeting m;
+    m.id = QStringLiteral("s@1");
+    m.title = QStringLiteral("Screens");
+
+    // Only the second screen.
+    settings->setCountdownAllScreens(false);
+    settings->setCountdownScreenIDs({qint64(displayNumber(screens[1]))});
+    auto one = CountdownWindowController::forMeeting(m, 10, false, deps);
+    one->show();
+    settle();
+    auto panels = shownPanels();
+    CHILD_CHECK(panels.size() == 1);
+    CHILD_CHECK(panels[0]->geometry() == screens[1]->geometry());
+    CHILD_CHECK(panels[0]->screen() == screens[1]);
+    CHILD_CHECK(qobject_cast<CountdownOverlayWidget *>(panels[0]->content()));
+    CHILD_CHECK(panels[0]->content()->size() == screens[1]->geometry().size());
+    one->finish(false, CountdownWindowController::FinishReason::userCancelled);
+    settle();
+    CHILD_CHECK(shownPanels().isEmpty());
+
+    // Numbers of screens no longer there: every screen, full size.
+    settings->setCountdownScreenIDs({12345});
+    auto all = CountdownWindowController::forMeeting(m, 10, false, deps);
+    all->show();
+    settle();
+    panels = shownPanels();
+    CHILD_CHECK(panels.size() == 3);
+    for (QScreen *s : screens) {
+        bool found = false;
+        for (auto *p : panels)
+            found |= p->geometry() == s->geometry() && p->screen() == s;
+        CHILD_CHECK(found);
+    }
+    // Docked: only the mini widget, in the main screen's corner.
+    all->minimize();
+    settle();
+    panels = shownPanels();
+    CHILD_CHECK(panels.size() == 1);
+    const QRect v = QGuiApplication::primaryScreen()->availableGeometry();
+    CHILD_CHECK(panels[0]->geometry() == QRect(v.right() + 1 - 292 - 18, v.bottom() + 1 - 164 - 18, 292, 164));
+    CHILD_CHECK(qobject_cast<CountdownMiniWidget *>(panels[0]->content()));
+    all->restore();
+    settle();
+    CHILD_CHECK(shownPanels().size() == 3);
+    all->finish(false, CountdownWindowController::FinishReason::userCancelled);
+
+    // Compact reminder cards on all screens.
+    Reminder r;
+    r.id = QUuid::createUuid();
+    r.title = QStringLiteral("Water");
+    r.fireDate = clock.now();
+    auto cards = CountdownWindowController::forReminder(r, true, 0, deps);
+    cards->show();
+    settle();
+    panels = shownPanels();
+    CHILD_CHECK(panels.size() == 3);
+    for (auto *p : panels) {
+        const QRect a = p->screen()->availableGeometry();
+        CHILD_CHECK(p->geometry() == QRect(a.right() + 1 - 348 - 4, a.bottom() + 1 - 190 - 4, 348, 190));
+    }
+    cards->finish(false, CountdownWindowController::FinishReason::acknowledged);
+    return 0;
+}
+
+TEST(CountdownPanels, RealPanelsOnTheRightScreens)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens": [
+        {"name": "A-left", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "B-middle", "x": 1920, "y": 0, "width": 2560, "height": 1440, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "C-right", "x": 4480, "y": 200, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+    ]})");
+    f.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    QByteArray output;
+    EXPECT_EQ(runChild(QStringLiteral("panelsOnScreens"), env, &output), 0) << output.toStdString();
+}
+
+// Under X11: the window-manager hints of a mapped panel, read back with the X tools.
+MIVORA_TEST_CHILD(panelHints)
+{
+    CHILD_CHECK(QGuiApplication::platformName() == QLatin1String("xcb"));
+    auto *content = new QWidget;
+    auto *panel = new NonactivatingPanel(content);
+    panel->setGeometry(100, 100, 400, 300);
+    panel->orderFront();
+    CHILD_CHECK(QTest::qWaitForWindowExposed(panel, 5000));
+    const QString id = QString::number(panel->winId());
+    const auto run = [](const QString &program, const QStringList &args) {
+        QProcess p;
+        p.start(program, args);
+        p.waitForFinished(10000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    const QString props = run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE"),
+                                                        QStringLiteral("_NET_WM_DESKTOP")});
+    std::fprintf(stderr, "%s", qPrintable(props));
+    CHILD_CHECK(props.contains(QLatin1String("_NET_WM_STATE_ABOVE")));
+    CHILD_CHECK(props.contains(QLatin1String("_NET_WM_STATE_STICKY")));
+    CHILD_CHECK(props.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")));
+    CHILD_CHECK(props.contains(QLatin1String("_NET_WM_DESKTOP(CARDINAL) = 4294967295")));
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id, QStringLiteral("-all")});
+    std::fprintf(stderr, "%s", qPrintable(info));
+    CHILD_CHECK(info.contains(QLatin1String("Override Redirect State: no")));
+    CHILD_CHECK(info.contains(QLatin1String("Map State: IsViewable")));
+    // Shown without taking the focus.
+    CHILD_CHECK(QGuiApplication::focusWindow() == nullptr);
+    delete panel;
+    return 0;
+}
+
+TEST(CountdownPanels, WindowManagerHintsUnderX11)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb, xprop and xwininfo";
+    // A private X server; -displayfd reports the display it took.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    QByteArray display;
+    QElapsedTimer t;
+    t.start();
+    while (!display.contains('\n') && t.elapsed() < 10000) {
+        server.waitForReadyRead(200);
+        display += server.readAllStandardOutput();
+    }
+    ASSERT_TRUE(display.contains('\n')) << "Xvfb did not start";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QByteArray output;
+    const int rc = runChild(QStringLiteral("panelHints"), env, &output);
+    server.terminate();
+    if (!server.waitForFinished(5000))
+        server.kill();
+    EXPECT_EQ(rc, 0) << output.toStdString();
+}
