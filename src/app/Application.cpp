@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/InterimServices.h"
+#include "app/ServiceAdapters.h"
 #include "app/SingleInstance.h"
 #include "app/TrayShell.h"
 #include "app/Uninstaller.h"
@@ -10,7 +11,14 @@
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
+#include "countdown/SoundService.h"
+#include "model/Translations.h"
+#include "model/UpdateService.h"
+#include "platform/LinuxPresence.h"
+#include "platform/PulseAudioProbe.h"
+#include "platform/SecretServiceKeychain.h"
 #include "platform/XdgAutostart.h"
+#include "scheduling/MeetingPresenceDetector.h"
 #include "scheduling/MeetingScheduler.h"
 
 #include <QApplication>
@@ -83,20 +91,16 @@ void runUninstall(const std::shared_ptr<Preferences> &preferences, SettingsStore
 void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &app)
 {
     const std::optional<AppLanguage> language = AppLanguage::current(preferences);
-    if (!language)
-        return;  // the system's choice
+    if (!language) {
+        installTranslations(QString());  // the system's choice
+        return;
+    }
     QString qtName = language->code;
     qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
     QLocale::setDefault(QLocale(qtName));
     if (language->code == QLatin1String("en"))
         return;
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("mivora_") + qtName, QStringLiteral(":/i18n"))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        Log::line(QStringLiteral("[Mivora] app: no translation for %1; using English").arg(language->code));
-        delete translator;
-    }
+    installTranslations(language->code);
     auto *qtTranslator = new QTranslator(&app);
     if (qtTranslator->load(QLocale(qtName), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -135,22 +139,29 @@ int runMivora(int argc, char **argv)
     SettingsStore::Dependencies deps;
     deps.preferences = preferences;
     deps.loginItem = std::make_shared<XdgAutostart>();
-    deps.keychain = std::make_shared<NullKeychain>();
+    deps.keychain = std::make_shared<SecretServiceKeychain>();
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
 
     SettingsStoreScheduling schedulerStore(store);
-    NoFeedsMeetingSource meetings;
-    NoPresence presence;
-    SilentSound sound;
+    CalendarService::Dependencies calendarDeps;
+    calendarDeps.settings = &store;
+    CalendarService::installShared(std::make_unique<CalendarService>(std::move(calendarDeps)));
+    CalendarMeetingSource meetings(CalendarService::shared());
+    UpdateService::Dependencies updateDeps;
+    updateDeps.preferences = preferences;
+    UpdateService::installShared(std::make_unique<UpdateService>(std::move(updateDeps)));
+    MeetingPresenceDetector::installShared(std::make_unique<MeetingPresenceDetector>(LinuxPresence::probes()));
+    SoundService::installShared(
+        std::make_unique<SoundService>(SoundService::Dependencies{std::make_shared<PulseAudioProbe>(), {}}));
     PlainCountdownPresenter countdowns(Clock::system(), openInBrowser);
     MeetingScheduler::Dependencies schedulerDeps;
     schedulerDeps.settings = &store;
     schedulerDeps.store = &schedulerStore;
     schedulerDeps.meetings = &meetings;
-    schedulerDeps.presence = &presence;
+    schedulerDeps.presence = &MeetingPresenceDetector::shared();
     schedulerDeps.countdowns = &countdowns;
-    schedulerDeps.sound = &sound;
+    schedulerDeps.sound = &SoundService::shared();
     schedulerDeps.openURL = openInBrowser;
     schedulerDeps.clock = &Clock::system();
     MeetingScheduler::installShared(std::make_unique<MeetingScheduler>(std::move(schedulerDeps)));
@@ -171,6 +182,7 @@ int runMivora(int argc, char **argv)
         shell.start();
         if (auto *loginItem = store.loginItemService())
             applyLoginItemRule(*loginItem, store.launchAtLogin());
+        UpdateService::shared().start();
         scheduler.start();
         if (!store.hasCompletedOnboarding())
             shell.openSettings(SettingsTab::calendar);
@@ -180,5 +192,9 @@ int runMivora(int argc, char **argv)
     const int code = app.exec();
     scheduler.stop();
     MeetingScheduler::installShared(nullptr);
+    UpdateService::installShared(nullptr);
+    CalendarService::installShared(nullptr);
+    // Players go before the application object does.
+    SoundService::installShared(nullptr);
     return code;
 }

@@ -1,43 +1,13 @@
 #pragma once
 
-// Stand-ins for the feed service, presence detector, sound service and
-// countdown windows until those are wired in; each keeps the program running
-// and safe (no feeds, nobody in a call, silence, a plain countdown window).
+// A stand-in for the countdown windows until they are wired in: a plain
+// countdown window keeps the program usable.
 
-#include "scheduling/AlertSoundPlayer.h"
 #include "scheduling/CountdownPresenter.h"
-#include "scheduling/MeetingPresence.h"
-#include "scheduling/MeetingSource.h"
 
 #include <functional>
 
 class Clock;
-
-class NoFeedsMeetingSource final : public MeetingSource {
-public:
-    QList<Meeting> meetings() const override { return {}; }
-    void refresh(std::function<void()> done) override
-    {
-        Q_EMIT meetingsChanged();
-        if (done)
-            done();
-    }
-};
-
-class NoPresence final : public MeetingPresence {
-public:
-    bool isMeetingOpenInBrowser(const Meeting &) override { return false; }
-    bool isAnyMeetingTabOpen() override { return false; }
-    bool isDesktopMeetingAppInCall() override { return false; }
-    bool isInAnyMeeting() override { return false; }
-};
-
-class SilentSound final : public AlertSoundPlayer {
-public:
-    void play(const AlertSound &) override {}
-    void stop() override {}
-    bool isPlaying() const override { return false; }
-};
 
 // A plain top-level window per countdown with the title, the seconds left and
 // the countdown's actions.

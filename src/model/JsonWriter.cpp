@@ -96,8 +96,12 @@ JsonWriter &JsonWriter::value(double d)
     if (!std::isfinite(d))
         return null();
     separator();
+    // Plain decimals for the usual range (760000000, not 7.6e+08), exponents only far outside it.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, d);
+    const double magnitude = std::fabs(d);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e16);
+    const auto res = plain ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, d);
     out_.append(buf, res.ptr - buf);
     needComma_ = true;
     return *this;

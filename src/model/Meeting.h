@@ -6,6 +6,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <QList>
+
+#include <array>
 #include <optional>
 
 // The user's answer to a meeting invitation; declined meetings get no countdown.
@@ -29,6 +32,13 @@ struct Meeting {
     bool isAllDay = false;
 
     bool operator==(const Meeting &) const = default;
+
+    // Meeting links (calendar/MeetingLink.cpp): https links on known meeting
+    // hosts, a join-looking path preferred.
+    static const std::array<const char *, 19> knownMeetingHosts;
+    static const std::array<const char *, 9> meetingPathHints;
+    static std::optional<QUrl> extractMeetingURL(const QString &text);
+    static QList<QUrl> detectLinks(const QString &text);
 
     static QString makeId(const QString &uid, const QDateTime &start)
     {

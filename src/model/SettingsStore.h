@@ -3,6 +3,7 @@
 #include "model/Clock.h"
 #include "model/Keychain.h"
 #include "model/LoginItem.h"
+#include "model/Meeting.h"
 #include "model/OptionTypes.h"
 #include "model/Preferences.h"
 #include "model/Reminder.h"
@@ -16,6 +17,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <optional>
 
 // The process-wide light/dark flag: true exactly while the appearance mode is light.
 bool isLightTheme();
@@ -188,12 +190,51 @@ public:
     void setSleepSchedule(const SleepSchedule &value);
 
     // ---- Reminders -------------------------------------------------------
+    // Always sorted by fire date; every change is written at once.
     const QList<Reminder> &reminders() const { return reminders_; }
+    // Replaces the whole list (the editors after an insert or edit): sorts, announces, saves.
+    void setReminders(QList<Reminder> reminders);
+    // A normalised reminder from what the user entered; none when refused.
+    // Changes nothing.
+    std::optional<Reminder> makeReminder(const QUuid &id, const QString &title, const QDateTime &date,
+                                         ReminderRepeat rule, const QList<QDateTime> &extraTimes,
+                                         const QList<int> &weekdays) const;
+    // The date with its seconds and smaller units removed, in the user's zone.
+    QDateTime truncateToMinute(const QDateTime &date) const;
+    void saveReminders();
+    // Acknowledged (or completed unseen): moves on to the next occurrence or leaves the list.
+    void reminderFired(const QUuid &id);
+    void deleteReminder(const QUuid &id);
+
+    // ---- Sleep schedule and quiet state -------------------------------------
+    // The end of the scheduled window in force at t; none when off, silenced or outside.
+    std::optional<QDateTime> sleepEnd(const QDateTime &t) const;
+    bool isQuiet(const QDateTime &t) const;
+    // Clears a silencing that has run out or cannot be read.
+    void clearExpiredSleepSuppression(const QDateTime &t);
+    // The "Sleep mode now" switch: off inside a scheduled window silences the
+    // schedule until that window ends.
+    void setPaused(bool on, const QDateTime &t);
 
     // ---- Calendar list, names and dismissed meetings ----------------------
     const QList<QUrl> &calendarURLs() const { return calendarURLs_; }
     const QHash<QString, QString> &calendarNames() const { return calendarNames_; }
     const QHash<QString, QDateTime> &dismissedMeetings() const { return dismissedMeetings_; }
+    // False when an equal URL is listed already; a given name (even empty) goes to setCalendarName.
+    bool addCalendar(const QUrl &url, const std::optional<QString> &name = std::nullopt);
+    // Cut to 60 characters; absent or empty clears the name.
+    void setCalendarName(const std::optional<QString> &name, const QUrl &url);
+    void removeCalendar(const QUrl &url);
+    // The trimmed display name, absent when none or blank.
+    std::optional<QString> calendarName(const QUrl &url) const;
+    void dismissMeeting(const Meeting &meeting);
+    // Drops dismissals whose meeting has started by the moment; writes only when one lapses.
+    void pruneDismissedMeetings(const QDateTime &moment);
+    void saveCalendarURLs();
+    void saveCalendarNames();
+    void saveDismissedMeetings();
+    // The key of a feed in the names map and in the stored list.
+    static QString calendarKey(const QUrl &url);
 
 Q_SIGNALS:
     void changed(SettingsStore::Setting setting);
@@ -205,13 +246,14 @@ private:
     void applyBrandStyleV1();
     void readSettings();
     ColorThemeID readColorTheme(const QString &key, bool allowColors) const;
-    SleepSchedule readSleepSchedule() const;
+    SleepSchedule readSleepSchedule();
     void writeSleepSchedule();
     void migrateCalendarURLFromKeychain();
     void loadCalendarURLs();
     void loadCalendarNames();
     void loadDismissedMeetings();
     void loadReminders();
+    void keepUnreadableValue(const QString &key, bool *pending);
     void publish(Setting setting) { Q_EMIT changed(setting); }
 
     Dependencies deps_;
@@ -242,6 +284,9 @@ private:
     SleepSchedule sleepSchedule_;
 
     QList<Reminder> reminders_;
+    // The stored value could not be read; it is kept aside before it is first overwritten.
+    bool remindersUnreadable_ = false;
+    bool sleepScheduleUnreadable_ = false;
     QList<QUrl> calendarURLs_;
     QHash<QString, QString> calendarNames_;
     QHash<QString, QDateTime> dismissedMeetings_;

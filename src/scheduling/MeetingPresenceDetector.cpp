@@ -220,7 +220,11 @@ bool MeetingPresenceDetector::isAnyMeetingTabOpen()
                 continue;
             const QString path = url.path().toLower();
             for (const TabPattern &row : meetingTabPatterns()) {
-                if (host != row.host && !host.endsWith(row.host))
+                // The service's host or a sub-domain of it; "notzoom.us" is another site.
+                const bool sameSite = host == row.host
+                                      || (row.host.startsWith(QLatin1Char('.')) ? host.endsWith(row.host)
+                                                                                 : host.endsWith(QLatin1Char('.') + row.host));
+                if (!sameSite)
                     continue;
                 if (row.pathFragment.isEmpty() || path.contains(row.pathFragment)) {
                     log(QStringLiteral("detected active meeting tab in ") + browser.bundleId);

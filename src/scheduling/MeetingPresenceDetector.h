@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Meeting.h"
+#include "scheduling/MeetingPresence.h"
 #include "scheduling/PresenceProbes.h"
 
 #include <QString>
@@ -12,11 +13,9 @@
 
 // Is the user already in a meeting? Every call asks the probes afresh (no
 // cache) and logs what it finds, one "[Mivora] presence: " line per event.
-// The probe methods are virtual so the scheduler's tests can answer directly.
-class MeetingPresenceDetector {
+class MeetingPresenceDetector : public MeetingPresence {
 public:
     explicit MeetingPresenceDetector(PresenceProbes probes = {});
-    virtual ~MeetingPresenceDetector() = default;
 
     // Installed by the application with the Linux probes; until then a
     // detector without probes, which never finds anything.
@@ -24,15 +23,15 @@ public:
     static void installShared(std::unique_ptr<MeetingPresenceDetector> detector);
 
     // This meeting's link is open in a tab of a running browser.
-    virtual bool isMeetingOpenInBrowser(const Meeting &meeting);
+    bool isMeetingOpenInBrowser(const Meeting &meeting) override;
     // Some running browser shows a tab that looks like a meeting of a known service.
-    virtual bool isAnyMeetingTabOpen();
+    bool isAnyMeetingTabOpen() override;
     // The Zoom client's call process runs, or a known meeting client uses audio.
-    virtual bool isDesktopMeetingAppInCall();
+    bool isDesktopMeetingAppInCall() override;
     virtual bool isMicrophoneInUse();
     virtual bool isCameraInUse();
     // Tab, microphone, camera, then meeting client: the first true answer wins.
-    virtual bool isInAnyMeeting();
+    bool isInAnyMeeting() override;
 
     struct TabPattern {
         QString host;          // lower case

@@ -1,31 +1,28 @@
 #include "model/SettingsStore.h"
 #include "scheduling/SchedulerStore.h"
 
-// The store's list and quiet-state operations land with the reminder, sleep
-// and calendar-list work; until then the plain fields stand in for them.
-
 QHash<QString, QDateTime> SettingsStoreScheduling::dismissedMeetings() const
 {
     return store_.dismissedMeetings();
 }
 
-void SettingsStoreScheduling::pruneDismissedMeetings(const QDateTime &) {}
+void SettingsStoreScheduling::pruneDismissedMeetings(const QDateTime &now)
+{
+    store_.pruneDismissedMeetings(now);
+}
 
 QList<Reminder> SettingsStoreScheduling::reminders() const
 {
     return store_.reminders();
 }
 
-void SettingsStoreScheduling::reminderFired(const QUuid &) {}
+void SettingsStoreScheduling::reminderFired(const QUuid &id) { store_.reminderFired(id); }
 
-std::optional<QDateTime> SettingsStoreScheduling::sleepEnd(const QDateTime &) const
+std::optional<QDateTime> SettingsStoreScheduling::sleepEnd(const QDateTime &t) const { return store_.sleepEnd(t); }
+
+bool SettingsStoreScheduling::isQuiet(const QDateTime &t) const { return store_.isQuiet(t); }
+
+void SettingsStoreScheduling::clearExpiredSleepSuppression(const QDateTime &t)
 {
-    return std::nullopt;
+    store_.clearExpiredSleepSuppression(t);
 }
-
-bool SettingsStoreScheduling::isQuiet(const QDateTime &t) const
-{
-    return store_.isPaused() || sleepEnd(t).has_value();
-}
-
-void SettingsStoreScheduling::clearExpiredSleepSuppression(const QDateTime &) {}

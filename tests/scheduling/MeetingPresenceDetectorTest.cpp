@@ -130,6 +130,7 @@ TEST_F(DetectorTest, RecognisesMeetingTabsOfKnownServices)
         {"https://zoom.us/s/1", true},
         {"https://zoom.us/pricing", false},
         {"https://acme.zoom.us/J/1", true},
+        {"https://notzoom.us/j/1", false},  // a look-alike domain is no sub-domain
         {"https://teams.microsoft.com/l/meetup-join/x", true},
         {"https://teams.microsoft.com/_#/conversations", false},
         {"https://teams.live.com/meet/123", true},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calendar/CalendarService.h"
+#include "scheduling/MeetingSource.h"
+
+// The feed service as the scheduler's meeting source.
+class CalendarMeetingSource final : public MeetingSource {
+public:
+    explicit CalendarMeetingSource(CalendarService &service) : service_(service)
+    {
+        connect(&service_, &CalendarService::meetingsChanged, this, &MeetingSource::meetingsChanged);
+    }
+    QList<Meeting> meetings() const override { return service_.meetings(); }
+    void refresh(std::function<void()> done) override { service_.refresh(std::move(done)); }
+
+private:
+    CalendarService &service_;
+};

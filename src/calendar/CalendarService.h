@@ -1,0 +1,82 @@
+#pragma once
+
+#include "model/Clock.h"
+#include "model/HttpFetcher.h"
+#include "model/Meeting.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class SettingsStore;
+
+// The outcome of testing one feed address before it is saved.
+struct FeedTestResult {
+    std::optional<int> meetingCount;  // set on success
+    QString message;                  // the failure text otherwise
+    bool succeeded() const { return meetingCount.has_value(); }
+};
+
+// Downloads the connected feeds, parses them into meetings and publishes the
+// merged list, the time and error text of the last refresh, and whether one
+// runs. Everything happens on the main thread; downloads never block it.
+class CalendarService final : public QObject {
+    Q_OBJECT
+public:
+    struct Dependencies {
+        SettingsStore *settings = nullptr;  // required: the feed list and names
+        const Clock *clock = &Clock::system();
+        HttpOptions network = defaultNetworkOptions();
+    };
+
+    explicit CalendarService(Dependencies deps, QObject *parent = nullptr);
+    ~CalendarService() override;
+
+    // Made on first use over the shared settings store.
+    static CalendarService &shared();
+    static void installShared(std::unique_ptr<CalendarService> service);
+    static HttpOptions defaultNetworkOptions();
+
+    const QList<Meeting> &meetings() const { return meetings_; }
+    const std::optional<QDateTime> &lastFetch() const { return lastFetch_; }
+    const std::optional<QString> &lastError() const { return lastError_; }
+    bool isFetching() const { return isFetching_; }
+
+    // Starts a refresh beside any that still runs; done (optional) is called when it ends.
+    void refresh(std::function<void()> done = {});
+    // Downloads and parses one address; changes nothing that is published.
+    void testFeed(const QUrl &url, std::function<void(FeedTestResult)> done);
+
+    static bool isSupportedCalendarScheme(const QUrl &url);
+    static QUrl rewriteToHTTPS(const QUrl &url);
+    static void sortByStart(QList<Meeting> &meetings);
+
+Q_SIGNALS:
+    void meetingsChanged();
+    void lastFetchChanged();
+    void lastErrorChanged();
+    void isFetchingChanged();
+    void refreshFinished();
+
+private:
+    struct Run;
+    void step(const std::shared_ptr<Run> &run);
+    void absorb(Run &run, const QUrl &url, const HttpResult &result);
+    void finishRun(Run &run);
+    void setIsFetching(bool value);
+
+    Dependencies deps_;
+    HttpFetcher *fetcher_;
+    QList<Meeting> meetings_;
+    std::optional<QDateTime> lastFetch_;
+    std::optional<QString> lastError_;
+    bool isFetching_ = false;
+    // A refresh that started before the one already published never replaces it.
+    quint64 startedRuns_ = 0;
+    quint64 publishedRun_ = 0;
+};

@@ -1,0 +1,168 @@
+#include "model/HttpFetcher.h"
+
+#include "model/Text.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace {
+constexpr int kMaxRedirects = 10;
+// Qt buffers no more than this between two reads of ours.
+constexpr qint64 kReadBuffer = 256 * 1024;
+}  // namespace
+
+struct HttpFetcher::Transfer {
+    Callback done;
+    QByteArray body;
+    QTimer idle;
+    QTimer total;
+};
+
+QString HttpResult::describe(Failure failure)
+{
+    switch (failure) {
+    case Failure::none: return QString();
+    case Failure::cannotConnect: return Mivora::tr("could not connect to the server");
+    case Failure::hostNotFound: return Mivora::tr("server not found");
+    case Failure::timedOut: return Mivora::tr("the request timed out");
+    case Failure::secureConnectionFailed: return Mivora::tr("a secure connection could not be made");
+    case Failure::insecureRedirect: return Mivora::tr("redirected to an address that is not https");
+    case Failure::tooManyRedirects: return Mivora::tr("too many redirects");
+    case Failure::tooLarge: return Mivora::tr("the feed is larger than 5 MB");
+    case Failure::other: break;
+    }
+    return Mivora::tr("the download failed");
+}
+
+HttpFetcher::HttpFetcher(HttpOptions options, QObject *parent)
+    : QObject(parent), options_(std::move(options)), manager_(new QNetworkAccessManager(this))
+{
+    manager_->setCache(nullptr);
+    manager_->setAutoDeleteReplies(false);
+}
+
+HttpFetcher::~HttpFetcher()
+{
+    // Nobody is called back: the owner is going away.
+    auto transfers = std::move(transfers_);
+    for (auto &[reply, transfer] : transfers) {
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
+}
+
+void HttpFetcher::get(const QUrl &url, Callback done)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    if (!options_.userAgent.isEmpty())
+        request.setRawHeader("User-Agent", options_.userAgent);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!options_.extraTrustedCertificates.isEmpty())
+        tls.addCaCertificates(options_.extraTrustedCertificates);
+    request.setSslConfiguration(tls);
+
+    QNetworkReply *reply = manager_->get(request);
+    reply->setReadBufferSize(kReadBuffer);
+    auto transfer = std::make_unique<Transfer>();
+    transfer->done = std::move(done);
+    Transfer *t = transfer.get();
+    transfers_.emplace(reply, std::move(transfer));
+
+    const auto timedOut = [this, reply] {
+        HttpResult r;
+        r.failure = HttpResult::Failure::timedOut;
+        finish(reply, std::move(r));
+    };
+    t->idle.setSingleShot(true);
+    t->total.setSingleShot(true);
+    connect(&t->idle, &QTimer::timeout, this, timedOut);
+    connect(&t->total, &QTimer::timeout, this, timedOut);
+    t->idle.start(options_.idleTimeout);
+    t->total.start(options_.totalTimeout);
+
+    const auto tooLarge = [this, reply] {
+        HttpResult r;
+        r.failure = HttpResult::Failure::tooLarge;
+        finish(reply, std::move(r));
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, t, tooLarge] {
+        t->idle.start(options_.idleTimeout);
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > options_.maxBodyBytes)
+            tooLarge();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, t, tooLarge] {
+        t->idle.start(options_.idleTimeout);
+        if (t->body.size() + reply->bytesAvailable() > options_.maxBodyBytes) {
+            tooLarge();
+            return;
+        }
+        t->body.append(reply->readAll());
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finishFromReply(reply); });
+}
+
+void HttpFetcher::finishFromReply(QNetworkReply *reply)
+{
+    const auto it = transfers_.find(reply);
+    if (it == transfers_.end())
+        return;
+    Transfer &t = *it->second;
+    HttpResult r;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    using E = QNetworkReply::NetworkError;
+    const E error = reply->error();
+    if (status.isValid() && error != E::InsecureRedirectError && error != E::TooManyRedirectsError) {
+        // An HTTP answer, error statuses included; the caller judges the status.
+        if (t.body.size() + reply->bytesAvailable() > options_.maxBodyBytes) {
+            r.failure = HttpResult::Failure::tooLarge;
+        } else {
+            t.body.append(reply->readAll());
+            r.status = status.toInt();
+            r.body = std::move(t.body);
+        }
+    } else {
+        switch (error) {
+        case E::NoError: r.failure = HttpResult::Failure::other; break;
+        case E::ConnectionRefusedError:
+        case E::RemoteHostClosedError:
+        case E::NetworkSessionFailedError:
+        case E::TemporaryNetworkFailureError:
+        case E::UnknownNetworkError: r.failure = HttpResult::Failure::cannotConnect; break;
+        case E::HostNotFoundError: r.failure = HttpResult::Failure::hostNotFound; break;
+        case E::TimeoutError: r.failure = HttpResult::Failure::timedOut; break;
+        case E::SslHandshakeFailedError: r.failure = HttpResult::Failure::secureConnectionFailed; break;
+        case E::InsecureRedirectError: r.failure = HttpResult::Failure::insecureRedirect; break;
+        case E::TooManyRedirectsError: r.failure = HttpResult::Failure::tooManyRedirects; break;
+        default: r.failure = HttpResult::Failure::other; break;
+        }
+    }
+    finish(reply, std::move(r));
+}
+
+void HttpFetcher::finish(QNetworkReply *reply, HttpResult result)
+{
+    const auto it = transfers_.find(reply);
+    if (it == transfers_.end())
+        return;
+    std::unique_ptr<Transfer> transfer = std::move(it->second);
+    transfers_.erase(it);
+    reply->disconnect(this);
+    if (reply->isRunning())
+        reply->abort();
+    reply->deleteLater();
+    if (transfer->done)
+        transfer->done(std::move(result));
+}

@@ -1,0 +1,323 @@
+#include "calendar/CalendarService.h"
+#include "model/SettingsStore.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+const QDateTime kNow(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+
+struct Event {
+    QString uid;
+    qint64 startHours;  // from kNow
+    QString summary = QStringLiteral("Standup");
+    bool declinedByMe = false;
+};
+
+QByteArray stamp(qint64 hours) { return kNow.addSecs(hours * 3600).toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1(); }
+
+QByteArray ics(const QList<Event> &events)
+{
+    QByteArray out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (const Event &e : events) {
+        out += "BEGIN:VEVENT\r\nUID:" + e.uid.toUtf8() + "\r\nSUMMARY:" + e.summary.toUtf8() + "\r\n";
+        out += "DTSTART:" + stamp(e.startHours) + "\r\nDTEND:" + stamp(e.startHours + 1) + "\r\n";
+        if (e.declinedByMe)
+            out += "ATTENDEE;PARTSTAT=DECLINED:mailto:me@example.com\r\n";
+        out += "END:VEVENT\r\n";
+    }
+    return out + "END:VCALENDAR\r\n";
+}
+
+LoopbackRoute ok(const QByteArray &body)
+{
+    LoopbackRoute r;
+    r.body = body;
+    return r;
+}
+
+class CalendarServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.ok()) << "no loopback TLS server (openssl missing?)";
+        auto prefs = std::make_shared<Preferences>();
+        prefs->setValue(QStringLiteral("mivora.brandStyleV1"), true);
+        SettingsStore::Dependencies deps;
+        deps.preferences = prefs;
+        deps.clock = &clock;
+        settings = std::make_unique<SettingsStore>(std::move(deps));
+        service = makeService(true);
+    }
+
+    std::unique_ptr<CalendarService> makeService(bool trustServer,
+                                                 std::chrono::milliseconds total = std::chrono::seconds(20))
+    {
+        CalendarService::Dependencies deps;
+        deps.settings = settings.get();
+        deps.clock = &clock;
+        deps.network = CalendarService::defaultNetworkOptions();
+        deps.network.idleTimeout = std::chrono::milliseconds(2000);  // slack for TLS under ASan and parallel tests
+        deps.network.totalTimeout = total;
+        if (trustServer)
+            deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+        return std::make_unique<CalendarService>(std::move(deps));
+    }
+
+    void refreshAndWait()
+    {
+        bool done = false;
+        service->refresh([&] { done = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    }
+
+    FeedTestResult testFeed(const QUrl &url, CalendarService *s = nullptr)
+    {
+        std::optional<FeedTestResult> result;
+        (s ? s : service.get())->testFeed(url, [&](FeedTestResult r) { result = std::move(r); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        return result.value_or(FeedTestResult{});
+    }
+
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const Meeting &m : service->meetings())
+            out.append(m.title + QLatin1Char('/') + m.calendarName.value_or(QStringLiteral("-")));
+        return out;
+    }
+
+    FakeClock clock{kNow};
+    LoopbackHttpServer server;
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<CalendarService> service;
+};
+}  // namespace
+
+TEST_F(CalendarServiceTest, MergesFeedsInOrderNamedDeduplicatedAndSorted)
+{
+    // The user's address comes from the stored path, so the declined event is recognised.
+    server.route(QStringLiteral("/me%40example.com/work.ics"),
+                 ok(ics({{QStringLiteral("shared"), 5, QStringLiteral("Planning")},
+                         {QStringLiteral("nope"), 3, QStringLiteral("Declined"), true},
+                         {QStringLiteral("late"), 30, QStringLiteral("Review")},
+                         {QStringLiteral("gone"), 24 * 9, QStringLiteral("Outside")}})));
+    server.route(QStringLiteral("/team.ics"),
+                 ok(ics({{QStringLiteral("shared"), 5, QStringLiteral("Planning")},
+                         {QStringLiteral("nope"), 3, QStringLiteral("Declined")},
+                         {QStringLiteral("early"), -2, QStringLiteral("Retro")}})));
+    const QUrl work = server.url(QStringLiteral("/me%40example.com/work.ics"));
+    const QUrl team = server.url(QStringLiteral("/team.ics"), QStringLiteral("webcal"));
+    settings->addCalendar(work, QStringLiteral("Work"));
+    settings->addCalendar(team, QStringLiteral("Team"));
+
+    QSignalSpy fetching(service.get(), &CalendarService::isFetchingChanged);
+    refreshAndWait();
+
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Retro/Team"), QStringLiteral("Planning/Work"),
+                                     QStringLiteral("Review/Work")}));
+    EXPECT_FALSE(service->lastError());
+    EXPECT_EQ(service->lastFetch(), kNow);
+    EXPECT_FALSE(service->isFetching());
+    EXPECT_EQ(fetching.count(), 2);  // on, then off
+
+    // The webcal address was fetched over https at the same host and path, with our agent, no cookies.
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[1].path, QByteArray("/team.ics"));
+    for (const LoopbackRequest &r : server.requests()) {
+        EXPECT_EQ(r.method, QByteArray("GET"));
+        EXPECT_EQ(r.headers.value("user-agent"), QByteArray("Mivora/1.0 (macOS)"));
+        EXPECT_FALSE(r.headers.contains("cookie"));
+    }
+}
+
+TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
+{
+    const QByteArray good = ics({{QStringLiteral("a"), 2, QStringLiteral("Sync")}});
+    LoopbackRoute notFound{404, "missing"};
+    LoopbackRoute notModified{304, {}};
+    LoopbackRoute hugeDeclared = ok("BEGIN:VCALENDAR");
+    hugeDeclared.declaredLength = 5242881;
+    LoopbackRoute hugeStreamed = ok(QByteArray(5242881, 'x'));
+    hugeStreamed.noLength = true;
+    LoopbackRoute hung;
+    hung.hang = true;
+    server.route(QStringLiteral("/token-404"), notFound);
+    server.route(QStringLiteral("/token-304"), notModified);
+    server.route(QStringLiteral("/token-empty"), ok({}));
+    server.route(QStringLiteral("/token-latin1"), ok("BEGIN:VCALENDAR\r\nSUMMARY:Caf\xE9\r\n"));
+    server.route(QStringLiteral("/token-big"), hugeDeclared);
+    server.route(QStringLiteral("/token-big-stream"), hugeStreamed);
+    server.route(QStringLiteral("/token-hung"), hung);
+    server.route(QStringLiteral("/token-good"), ok(good));
+
+    const QStringList paths = {QStringLiteral("/token-404"), QStringLiteral("/token-304"), QStringLiteral("/token-empty"),
+                               QStringLiteral("/token-latin1"), QStringLiteral("/token-big"),
+                               QStringLiteral("/token-big-stream"), QStringLiteral("/token-hung"),
+                               QStringLiteral("/token-good")};
+    settings->addCalendar(QUrl(QStringLiteral("http://plain.example.com/token-http.ics")));
+    settings->addCalendar(QUrl(QStringLiteral("mailto:token@example.com")));
+    for (const QString &p : paths)
+        settings->addCalendar(server.url(p));
+    refreshAndWait();
+
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Sync/-")});
+    const QString h = QStringLiteral("127.0.0.1");
+    const QStringList expected = {
+        QStringLiteral("plain.example.com: rejected (not https)"),
+        QStringLiteral("calendar: rejected (not https)"),
+        h + QStringLiteral(": HTTP 404"),
+        h + QStringLiteral(": the feed is not valid UTF-8"),
+        h + QStringLiteral(": the feed is larger than 5 MB"),
+        h + QStringLiteral(": the feed is larger than 5 MB"),
+        h + QStringLiteral(": the request timed out"),
+    };
+    ASSERT_TRUE(service->lastError());
+    EXPECT_EQ(service->lastError()->split(QStringLiteral(" · ")), expected);
+    // Private links never show in texts.
+    EXPECT_FALSE(service->lastError()->contains(QStringLiteral("token")));
+}
+
+TEST_F(CalendarServiceTest, ABodyThatKeepsTricklingEndsAtTheTotalTimeOut)
+{
+    LoopbackRoute dripping = ok(ics({{QStringLiteral("a"), 2, QStringLiteral("Sync")}}));
+    dripping.chunkBytes = 4;
+    dripping.chunkIntervalMs = 100;  // every gap below the idle limit, the whole far past the total
+    server.route(QStringLiteral("/drip.ics"), dripping);
+    LoopbackRoute slowButInTime = dripping;
+    slowButInTime.chunkBytes = 64;
+    server.route(QStringLiteral("/steady.ics"), slowButInTime);
+    service = makeService(true, std::chrono::milliseconds(3000));
+    settings->addCalendar(server.url(QStringLiteral("/drip.ics")));
+    settings->addCalendar(server.url(QStringLiteral("/steady.ics")), QStringLiteral("Steady"));
+    refreshAndWait();
+    EXPECT_EQ(service->lastError(), QStringLiteral("127.0.0.1: the request timed out"));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Sync/Steady")});
+}
+
+TEST_F(CalendarServiceTest, RedirectsAreFollowedOnlyToHttps)
+{
+    LoopbackHttpServer plain(false);
+    plain.route(QStringLiteral("/feed.ics"), ok(ics({{QStringLiteral("p"), 1, QStringLiteral("Plain")}})));
+    LoopbackRoute toPlain{302, {}};
+    toPlain.headers = {{"Location", plain.url(QStringLiteral("/feed.ics")).toEncoded()}};
+    LoopbackRoute toSecure{301, {}};
+    toSecure.headers = {{"Location", "/moved.ics"}};
+    server.route(QStringLiteral("/to-plain.ics"), toPlain);
+    server.route(QStringLiteral("/to-secure.ics"), toSecure);
+    server.route(QStringLiteral("/moved.ics"), ok(ics({{QStringLiteral("s"), 1, QStringLiteral("Secure")}})));
+    settings->addCalendar(server.url(QStringLiteral("/to-plain.ics")));
+    settings->addCalendar(server.url(QStringLiteral("/to-secure.ics")));
+    refreshAndWait();
+
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Secure/-")});
+    EXPECT_EQ(service->lastError(), QStringLiteral("127.0.0.1: redirected to an address that is not https"));
+    EXPECT_EQ(plain.requests().size(), 0);
+}
+
+TEST_F(CalendarServiceTest, WithoutFeedsPublishesTheEmptyListAndKeepsLastFetch)
+{
+    server.route(QStringLiteral("/a.ics"), ok(ics({{QStringLiteral("a"), 1}})));
+    const QUrl a = server.url(QStringLiteral("/a.ics"));
+    settings->addCalendar(a);
+    refreshAndWait();
+    ASSERT_EQ(service->meetings().size(), 1);
+
+    clock.advance(std::chrono::minutes(1));
+    settings->removeCalendar(a);
+    QSignalSpy fetching(service.get(), &CalendarService::isFetchingChanged);
+    refreshAndWait();
+    EXPECT_TRUE(service->meetings().isEmpty());
+    EXPECT_EQ(service->lastError(), QStringLiteral("No calendar URL configured."));
+    EXPECT_EQ(service->lastFetch(), kNow);
+    EXPECT_EQ(fetching.count(), 0);
+}
+
+TEST_F(CalendarServiceTest, AnOlderSlowRefreshNeverReplacesANewerResult)
+{
+    LoopbackRoute slow = ok(ics({{QStringLiteral("old"), 1, QStringLiteral("Old")}}));
+    slow.delayMs = 500;
+    server.route(QStringLiteral("/slow.ics"), slow);
+    server.route(QStringLiteral("/fast.ics"), ok(ics({{QStringLiteral("new"), 1, QStringLiteral("New")}})));
+    const QUrl slowURL = server.url(QStringLiteral("/slow.ics"));
+    settings->addCalendar(slowURL);
+
+    bool firstDone = false;
+    service->refresh([&] { firstDone = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(QStringLiteral("/slow.ics")) == 1; }, 5000));
+    settings->removeCalendar(slowURL);
+    settings->addCalendar(server.url(QStringLiteral("/fast.ics")));
+    refreshAndWait();
+    EXPECT_FALSE(firstDone);
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("New/-")});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone; }, 5000));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("New/-")});
+    EXPECT_FALSE(service->lastError());
+    EXPECT_FALSE(service->isFetching());
+}
+
+TEST_F(CalendarServiceTest, FeedTestReportsCountOrOneText)
+{
+    // Seven days back to sixty ahead, declined meetings included.
+    server.route(QStringLiteral("/me%40example.com/cal.ics"),
+                 ok(ics({{QStringLiteral("back"), -24 * 6}, {QStringLiteral("far"), 24 * 50},
+                         {QStringLiteral("declined"), 2, QStringLiteral("No"), true},
+                         {QStringLiteral("too-far"), 24 * 61}})));
+    server.route(QStringLiteral("/exact.ics"), ok(QByteArray(5242880, ' ')));
+    server.route(QStringLiteral("/big.ics"), ok(QByteArray(5242881, ' ')));
+    server.route(QStringLiteral("/latin1.ics"), ok("caf\xE9"));
+    server.route(QStringLiteral("/err.ics"), LoopbackRoute{500, "oops"});
+    LoopbackRoute hung;
+    hung.hang = true;
+    server.route(QStringLiteral("/hung.ics"), hung);
+    QSignalSpy published(service.get(), &CalendarService::meetingsChanged);
+
+    struct Case {
+        QUrl url;
+        std::optional<int> count;
+        QString message;
+    };
+    const Case cases[] = {
+        {server.url(QStringLiteral("/me%40example.com/cal.ics"), QStringLiteral("webcals")), 3, {}},
+        {server.url(QStringLiteral("/exact.ics")), 0, {}},
+        {server.url(QStringLiteral("/big.ics")), {}, QStringLiteral("Calendar feed is unusually large (over 5 MB).")},
+        {server.url(QStringLiteral("/latin1.ics")), {}, QStringLiteral("Calendar feed is not valid UTF-8.")},
+        {server.url(QStringLiteral("/err.ics")), {}, QStringLiteral("Calendar server returned HTTP 500.")},
+        {server.url(QStringLiteral("/hung.ics")), {}, QStringLiteral("Could not reach calendar: the request timed out")},
+        {QUrl(QStringLiteral("http://127.0.0.1:1/x.ics")), {}, QStringLiteral("Calendar URL must use https://")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.url.toString().toStdString());
+        const FeedTestResult r = testFeed(c.url);
+        EXPECT_EQ(r.meetingCount, c.count);
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_FALSE(service->lastFetch());
+
+    // TLS stays verified: a server the client does not trust is refused.
+    auto untrusting = makeService(false);
+    const FeedTestResult refused = testFeed(server.url(QStringLiteral("/exact.ics")), untrusting.get());
+    EXPECT_EQ(refused.message, QStringLiteral("Could not reach calendar: a secure connection could not be made"));
+}
+
+TEST_F(CalendarServiceTest, DestroyingTheServiceMidDownloadCallsNobody)
+{
+    LoopbackRoute slow = ok(ics({}));
+    slow.delayMs = 200;
+    server.route(QStringLiteral("/slow.ics"), slow);
+    settings->addCalendar(server.url(QStringLiteral("/slow.ics")));
+    bool called = false;
+    service->refresh([&] { called = true; });
+    service->testFeed(server.url(QStringLiteral("/slow.ics")), [&](FeedTestResult) { called = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(QStringLiteral("/slow.ics")) == 2; }, 5000));
+    service.reset();
+    QTest::qWait(400);
+    EXPECT_FALSE(called);
+}
