@@ -1,5 +1,7 @@
 #include "countdown/LayoutScenes.h"
 
+#include "countdown/SceneStill.h"
+
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHash>
@@ -11,19 +13,6 @@ namespace {
 // The coin's blobs drift slowly and softly: ten remakes a second at most are plenty.
 constexpr double kBackgroundInterval = 0.1;
 constexpr double kLowRes = 1.0 / 8.0;         // soft layers are drawn at an eighth of the resolution
-
-double pixelScale(const QPainter &p)
-{
-    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QTransform t = p.worldTransform();
-    return dpr * std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-}
-
-QColor withAlpha(QColor c, double alpha)
-{
-    c.setAlphaF(std::clamp(alpha, 0.0, 1.0));
-    return c;
-}
 
 // The width of a digit text in the display face: digits in cells of equal width.
 double digitTextWidth(const QFont &font, const QString &text)
@@ -40,7 +29,7 @@ double digitTextWidth(const QFont &font, const QString &text)
 
 bool showsMinutes(double duration) { return duration > 60; }
 
-QFont heavyDigits(double px, double tracking) { return SceneKit::tracked(sceneDisplayFont(px, QFont::Black), tracking); }
+QFont heavyDigits(double px, double tracking) { return SceneKit::tracked(displayFont(px, QFont::Black), tracking); }
 }  // namespace
 
 // Geometry
@@ -309,7 +298,7 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
     p.drawImage(QRectF(c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2), QSizeF(sz.dial + 4, sz.dial + 4)), dial_);
 
     const bool minutes = showsMinutes(frame.state.duration);
-    digits_.configure(heavyDigits(sz.digits, 0), SceneColors::ivory(), std::nullopt, scale);
+    digits_.configure(heavyDigits(sz.digits, 0), DesignColors::ivory(), std::nullopt, scale);
     const QString text = countdownTimeText(frame.state.remaining, minutes);
     const QString previous =
         frame.time.previousRemaining >= 0 ? countdownTimeText(frame.time.previousRemaining, minutes) : QString();
@@ -426,7 +415,7 @@ QSizeF CoinLayoutScene::timerSize(const SceneFrame &frame) const
 void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, double scale)
 {
     const double px = CoinGeometry::digitSize(frame.size.height());
-    digits_.configure(heavyDigits(px, 2), SceneColors::ivory(), std::nullopt, scale);
+    digits_.configure(heavyDigits(px, 2), DesignColors::ivory(), std::nullopt, scale);
     const QString key = text + QString::number(px) + QString::number(scale) +
                         frame.palette.accent.name(QColor::HexArgb);
     if (key == face_.key)
@@ -529,14 +518,7 @@ void UnloadingLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
     using namespace UnloadingGeometry;
     const double scale = pixelScale(p);
     const double w = frame.size.width(), h = frame.size.height();
-    if (backdropSize_ != frame.size || backdropScale_ != scale) {
-        backdropSize_ = frame.size;
-        backdropScale_ = scale;
-        backdrop_ = QImage((frame.size * scale).toSize(), QImage::Format_RGB32);
-        backdrop_.setDevicePixelRatio(scale);
-        QPainter bp(&backdrop_);
-        paintBackdrop(bp, frame.size);
-    }
+    const QImage &backdrop = backdrop_.image(frame.size, scale, [&](QPainter &bp) { paintBackdrop(bp, frame.size); });
     const double line = waterLine(level(frame.state.exactRemaining, frame.state.duration), h);
     const double t = frame.time.clock;
 
@@ -555,7 +537,7 @@ void UnloadingLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
     const double floor2 = lowest[2] + 2;
     const double backdropRows = std::clamp(floor2, 0.0, h);
     if (backdropRows > 0)
-        p.drawImage(QRectF(0, 0, w, backdropRows), backdrop_, QRectF(0, 0, w * scale, backdropRows * scale));
+        p.drawImage(QRectF(0, 0, w, backdropRows), backdrop, QRectF(0, 0, w * scale, backdropRows * scale));
 
     p.save();
     p.setPen(Qt::NoPen);
@@ -596,7 +578,7 @@ QSizeF UnloadingLayoutScene::timerSize(const SceneFrame &frame) const
 
 void UnloadingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
 {
-    digits_.configure(heavyDigits(UnloadingGeometry::digitSize(frame.size.height()), 2), SceneColors::ivory(),
+    digits_.configure(heavyDigits(UnloadingGeometry::digitSize(frame.size.height()), 2), DesignColors::ivory(),
                       SceneKit::DigitFace::Shadow{QColor(0, 0, 0, int(std::lround(0.25 * 255))), 24, QPointF(0, 8)},
                       pixelScale(p));
     digits_.draw(p, rect.center(), countdownTimeText(frame.state.remaining, showsMinutes(frame.state.duration)),

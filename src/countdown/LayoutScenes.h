@@ -7,6 +7,7 @@
 #include "countdown/CountdownScene.h"
 #include "countdown/RingTraceScenes.h"
 #include "countdown/SceneKit.h"
+#include "countdown/SceneStill.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -135,9 +136,7 @@ public:
     static void paintBackdrop(QPainter &painter, const QSizeF &size);
 
 private:
-    QImage backdrop_;
-    QSizeF backdropSize_;
-    double backdropScale_ = 0;
+    StillLayer backdrop_;
     QPolygonF polygon_;
     SceneKit::DigitFace digits_;
     double lastLine_ = 1e9;

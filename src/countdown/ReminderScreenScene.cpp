@@ -1,6 +1,7 @@
 #include "countdown/ReminderScreenScene.h"
 
 #include "countdown/SceneKit.h"
+#include "countdown/SceneStill.h"
 #include "model/Text.h"
 
 #include <QFontMetricsF>
@@ -17,16 +18,9 @@ const ScenePalette &indigo()
     return palette;
 }
 
-double pixelScale(const QPainter &p)
-{
-    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QTransform t = p.worldTransform();
-    return dpr * std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-}
-
-QFont badgeFont() { return sceneBodyFont(13, QFont::Bold); }
-QFont titleFont() { return SceneKit::tracked(sceneDisplayFont(48, QFont::Bold), -0.96); }
-QFont footerFont() { return sceneBodyFont(13, QFont::Normal); }
+QFont badgeFont() { return bodyFont(13, QFont::Bold); }
+QFont titleFont() { return SceneKit::tracked(displayFont(48, QFont::Bold), -0.96); }
+QFont footerFont() { return bodyFont(13, QFont::Normal); }
 
 // The telling rows of the swing; the frames between them are filled with a
 // monotone cubic through these values, so no column overshoots them.
@@ -329,13 +323,7 @@ void ReminderScreenScene::paintStill(QPainter &p, const SceneFrame &frame, const
 {
     const ScenePalette &c = indigo();
     const double scale = pixelScale(p);
-    if (backdropSize_ != frame.size || backdropScale_ != scale) {
-        backdropSize_ = frame.size;
-        backdropScale_ = scale;
-        backdrop_ = QImage((frame.size * scale).toSize(), QImage::Format_RGB32);
-        backdrop_.setDevicePixelRatio(scale);
-        QPainter bp(&backdrop_);
-        bp.setRenderHint(QPainter::Antialiasing);
+    const QImage &backdrop = backdrop_.image(frame.size, scale, [&](QPainter &bp) {
         const double w = frame.size.width(), h = frame.size.height();
         QLinearGradient g(QPointF(0.33 * w, 0), QPointF(0.67 * w, h));
         g.setColorAt(0, c.lift);
@@ -345,17 +333,14 @@ void ReminderScreenScene::paintStill(QPainter &p, const SceneFrame &frame, const
         // A 680-point circle of light stretched 2.7 x 0.85 about the middle of the top edge.
         bp.translate(w / 2, 0);
         bp.scale(2.7, 0.85);
-        QColor glow = c.light;
-        glow.setAlphaF(0.2);
         QRadialGradient rg(QPointF(0, 0), 340);
-        rg.setColorAt(0, glow);
-        glow.setAlphaF(0);
-        rg.setColorAt(1, glow);
+        rg.setColorAt(0, withAlpha(c.light, 0.2));
+        rg.setColorAt(1, withAlpha(c.light, 0));
         bp.setPen(Qt::NoPen);
         bp.setBrush(rg);
         bp.drawEllipse(QPointF(0, 0), 340, 340);
-    }
-    p.drawImage(QRectF(QPointF(0, 0), frame.size), backdrop_);
+    });
+    p.drawImage(QRectF(QPointF(0, 0), frame.size), backdrop);
 
     // Badge: clock and time on a capsule.
     QColor capsule = c.light;
@@ -378,12 +363,12 @@ void ReminderScreenScene::paintStill(QPainter &p, const SceneFrame &frame, const
     double y = l.title.top();
     for (const QString &line : l.titleLines) {
         SceneKit::drawCentredLine(p, QPointF(l.title.center().x(), y + tfm.height() / 2), line, tf,
-                                  SceneColors::ivory());
+                                  DesignColors::ivory());
         y += tfm.height();
     }
     if (frame.paintControls)
         for (const SceneControl &ctl : controls(frame))
-            SceneKit::paintScreenButton(p, ctl.rect, ctl.title, ctl.style, false, c, false, false, true);
+            SceneKit::paintScreenButton(p, ctl.rect, ctl.title, ctl.style, false, c, true);
     SceneKit::drawCentredLine(p, l.footer, Mivora::tr("Powered by Mivora"), footerFont(), c.muted);
 }
 

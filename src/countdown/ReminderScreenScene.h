@@ -5,6 +5,7 @@
 // title and the Got it / Snooze buttons. Always in the Indigo colours.
 
 #include "countdown/CountdownScene.h"
+#include "countdown/SceneStill.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -64,9 +65,7 @@ public:
 
 private:
     void paintStill(QPainter &painter, const SceneFrame &frame, const ReminderLayout &layout);
-    QImage backdrop_;  // backdrop and glow, remade only when the size changes
-    QSizeF backdropSize_;
-    double backdropScale_ = 0;
+    StillLayer backdrop_;  // backdrop and glow
     struct Last {
         QSizeF size;
         QString title, time;
