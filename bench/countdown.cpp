@@ -1,12 +1,12 @@
-// Frames of the countdown scenes painted at fixed times into full-HD and 4K
-// images (software raster), the way a panel paints them: one scene object
-// kept across frames, 60 frames a second of animation time on a 10-second
-// countdown whose fraction moves on the view model's 0.05 s timer, the column's
-// controls left to real widgets.
+// Frame times of the full-screen countdown scenes in software raster: the
+// five meeting layouts and the reminder screen at 1920x1080 and 3840x2160.
+//
+// "Frame" paints what the panel paints: each iteration moves the clock by
+// 1/60 s, asks the scene what changed and paints that, as the host does.
+// "Whole" paints the entire screen every time (the worst frame, e.g. when a
+// panel is first shown or a second begins on the leader layout).
 
 #include "countdown/CountdownScene.h"
-#include "countdown/MeetingScene.h"
-#include "countdown/RingTraceScenes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,112 +17,94 @@
 #include <cmath>
 
 namespace {
-SceneFrame frameAt(CountdownLayout layout, const QSizeF &size, int frame)
+enum class Screen { ring, trace, leader, coin, unloading, reminder };
+
+SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
 {
-    const double t = frame / 60.0;
-    const double duration = 10;
-    // The view model moves the fraction on its 0.05 s timer only.
-    const double tick = std::floor(t / 0.05) * 0.05;
+    constexpr double duration = 10;
     SceneFrame f;
     f.size = size;
-    f.layout = layout;
+    f.layout = screen == Screen::reminder ? CountdownLayout::ring : CountdownLayout(int(screen));
+    f.state.kind = screen == Screen::reminder ? CountdownViewModel::Kind::reminder : CountdownViewModel::Kind::meeting;
+    const double inCountdown = std::fmod(elapsed, duration);
     f.state.duration = duration;
-    f.state.remaining = int(std::ceil(duration - std::fmod(t, duration)));
-    f.state.fractional = 1.0 - std::fmod(tick, duration) / duration;
-    f.state.title = QStringLiteral("Weekly product sync");
+    f.state.exactRemaining = duration - inCountdown;
+    f.state.remaining = int(std::ceil(f.state.exactRemaining));
+    f.state.fractional = f.state.exactRemaining / duration;
+    f.state.title = QStringLiteral("Weekly product sync with the design team");
     f.state.hasLink = true;
-    f.time.clock = 800000000.0 + t;
-    f.time.sinceAppeared = t;
-    f.time.sinceRemainingChanged = t - std::floor(t);
+    f.state.startTime = QStringLiteral("9:30 AM");
+    f.time.clock = 800000000.0 + elapsed;
+    f.time.sinceAppeared = elapsed;
+    f.time.sinceRemainingChanged = inCountdown - std::floor(inCountdown);
     f.time.previousRemaining = f.state.remaining + 1;
     return f;
 }
 
-// Whole frames: everything painted every time.
-void fullFrame(benchmark::State &state, CountdownLayout layout, QSize size)
+std::unique_ptr<ScreenScene> sceneFor(Screen screen)
 {
-    QImage image(size, QImage::Format_RGB32);
-    MeetingScene scene;
-    int frame = 0;
-    for (auto _ : state) {
-        QPainter p(&image);
-        scene.paint(p, frameAt(layout, size, frame++));
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    return makeScreenScene(screen == Screen::reminder ? CountdownViewModel::Kind::reminder
+                                                      : CountdownViewModel::Kind::meeting);
 }
 
-// What a panel repaints per display frame: only the damaged region.
-void damagedFrame(benchmark::State &state, CountdownLayout layout, QSize size)
+void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
 {
-    QImage image(size, QImage::Format_RGB32);
-    MeetingScene scene;
-    int frame = 0;
+    auto scene = sceneFor(screen);
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::black);
+    double elapsed = 0.5;
+    {
+        // The first frame builds the caches; it is not what a running countdown costs.
+        QPainter p(&target);
+        const SceneFrame f = frameAt(screen, size, elapsed);
+        scene->damage(f);
+        scene->paint(p, f);
+    }
     double pixels = 0;
     for (auto _ : state) {
-        const SceneFrame f = frameAt(layout, size, frame++);
-        const QRegion damage = scene.damage(f);
-        // Rectangle by rectangle, as the panels paint.
-        QPainter p(&image);
-        for (const QRect &r : damage) {
-            p.setClipRect(r);
-            scene.paint(p, f);
-        }
-        p.end();
-        for (const QRect &r : damage)
-            pixels += double(r.width()) * r.height();
-        benchmark::DoNotOptimize(image.constBits());
+        elapsed += 1.0 / 60.0;
+        const SceneFrame f = frameAt(screen, size, elapsed);
+        // The scene's bookkeeping runs in both modes, as in a live panel.
+        const QRegion changed = scene->damage(f);
+        const QRegion region = whole ? QRegion(QRect(QPoint(0, 0), size)) : changed;
+        if (region.isEmpty())
+            continue;
+        QPainter p(&target);
+        p.setClipRegion(region);
+        scene->paint(p, f);
+        pixels += double(QRect(QPoint(0, 0), size).intersected(region.boundingRect()).width()) *
+                  region.boundingRect().height();
+        benchmark::DoNotOptimize(target.constBits());
     }
-    state.counters["damaged_share"] = pixels / (double(size.width()) * size.height() * state.iterations());
+    state.counters["damaged_px"] = benchmark::Counter(pixels / std::max<double>(1, double(state.iterations())));
 }
 
-// The parts of the ring layout on their own.
-void ringPart(benchmark::State &state, int part)
+void registerAll()
 {
-    const QSize size(1920, 1080);
-    QImage image(size, QImage::Format_RGB32);
-    RingLayoutScene ring;
-    int frame = 0;
-    for (auto _ : state) {
-        const SceneFrame f = frameAt(CountdownLayout::ring, size, frame++);
-        QPainter p(&image);
-        if (part == 0)
-            ring.paintBackground(p, f);
-        else
-            ring.paintTimer(p, QRectF(750, 330, 419, 419), f);
-    }
-}
-
-void miniFrame(benchmark::State &state)
-{
-    QImage image(QSize(292, 164), QImage::Format_ARGB32_Premultiplied);
-    auto scene = makeMiniScene();
-    int frame = 0;
-    for (auto _ : state) {
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        scene->paint(p, frameAt(CountdownLayout::ring, QSizeF(292, 164), frame++));
-    }
+    const struct {
+        Screen screen;
+        const char *name;
+    } screens[] = {{Screen::ring, "ring"},           {Screen::trace, "trace"}, {Screen::leader, "leader"},
+                   {Screen::coin, "coin"},           {Screen::unloading, "unloading"},
+                   {Screen::reminder, "reminder"}};
+    for (const auto &s : screens)
+        for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
+            for (bool whole : {false, true}) {
+                const std::string name = std::string(s.name) + "/" + std::to_string(size.width()) + "x" +
+                                         std::to_string(size.height()) + (whole ? "/whole" : "/frame");
+                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                    frames(st, s.screen, size, whole);
+                })->Unit(benchmark::kMillisecond)->MinTime(1.5);
+            }
 }
 }  // namespace
-
-BENCHMARK_CAPTURE(fullFrame, ring_1080p, CountdownLayout::ring, QSize(1920, 1080))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(fullFrame, trace_1080p, CountdownLayout::trace, QSize(1920, 1080))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(fullFrame, ring_4k, CountdownLayout::ring, QSize(3840, 2160))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(fullFrame, trace_4k, CountdownLayout::trace, QSize(3840, 2160))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(damagedFrame, ring_1080p, CountdownLayout::ring, QSize(1920, 1080))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(damagedFrame, trace_1080p, CountdownLayout::trace, QSize(1920, 1080))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(damagedFrame, ring_4k, CountdownLayout::ring, QSize(3840, 2160))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(damagedFrame, trace_4k, CountdownLayout::trace, QSize(3840, 2160))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ringPart, background_1080p, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ringPart, timer, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(miniFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // the design system measures its controls with widgets
+    registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include "app/InterimServices.h"
 #include "app/ServiceAdapters.h"
 #include "app/SingleInstance.h"
 #include "app/TrayShell.h"
@@ -11,6 +10,7 @@
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
+#include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
 #include "model/Translations.h"
 #include "model/UpdateService.h"
@@ -154,7 +154,7 @@ int runMivora(int argc, char **argv)
     MeetingPresenceDetector::installShared(std::make_unique<MeetingPresenceDetector>(LinuxPresence::probes()));
     SoundService::installShared(
         std::make_unique<SoundService>(SoundService::Dependencies{std::make_shared<PulseAudioProbe>(), {}}));
-    PlainCountdownPresenter countdowns(Clock::system(), openInBrowser);
+    WindowCountdownPresenter countdowns([] { return CountdownWindowController::Dependencies::system(&SoundService::shared()); });
     MeetingScheduler::Dependencies schedulerDeps;
     schedulerDeps.settings = &store;
     schedulerDeps.store = &schedulerStore;

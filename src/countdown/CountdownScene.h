@@ -41,6 +41,10 @@ struct CountdownSnapshot {
     bool isDue = false;
     QString title;         // plain text, drawn verbatim
     bool hasLink = false;  // the join controls are enabled only with a link
+    // The time left with its fraction at the moment of the snapshot: the whole
+    // duration before the model starts, never negative.
+    double exactRemaining = 10.0;
+    QString startTime;  // the meeting's (reminder's) start as a short local time
 
     static CountdownSnapshot of(const CountdownViewModel &model);
 };
@@ -66,6 +70,7 @@ struct SceneFrame {
     // this off because their controls are real child widgets.
     bool paintControls = false;
     double snoozeMinutes = 5;  // reminder texts
+    bool reduceMotion = false;  // the desktop asks for fewer animations
 };
 
 // Where a scene wants a control; the host puts a real button there.

@@ -46,6 +46,13 @@ void CountdownViewModel::start()
     });
 }
 
+double CountdownViewModel::exactRemaining() const
+{
+    if (!startedAtMs_)
+        return duration_;
+    return std::max(0.0, duration_ - double(clock_.steadyMs() - *startedAtMs_) / 1000.0);
+}
+
 void CountdownViewModel::stopTimer()
 {
     ++generation_;

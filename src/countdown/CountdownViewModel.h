@@ -30,6 +30,8 @@ public:
     Kind kind() const { return kind_; }
     bool isRunning() const { return timer_ != nullptr; }
     Clock &clock() const { return clock_; }
+    // The time left with its fraction now: the whole duration until started.
+    double exactRemaining() const;
 
     // Set by the owner after creation. A finishing callback is taken out of its
     // field before it runs, so re-entrant calls find it gone.

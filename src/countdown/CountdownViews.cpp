@@ -4,6 +4,7 @@
 #include "countdown/SceneKit.h"
 #include "design/Buttons.h"
 #include "model/SettingsStore.h"
+#include "platform/ReducedMotion.h"
 
 #include <QEnterEvent>
 #include <QPainter>
@@ -70,6 +71,7 @@ SceneView::SceneView(std::unique_ptr<ScreenScene> scene, std::shared_ptr<Countdo
             syncControls();
             update();
         });
+    connect(&ReducedMotion::shared(), &ReducedMotion::changed, this, [this] { update(); });
 }
 
 SceneView::~SceneView() = default;
@@ -89,6 +91,7 @@ SceneFrame SceneView::currentFrame() const
     }
     f.layout = settings_ ? settings_->countdownLayout() : CountdownLayout::ring;
     f.snoozeMinutes = settings_ ? settings_->reminderSnoozeMinutes() : 5;
+    f.reduceMotion = ReducedMotion::shared().isReduced();
     const Clock &clock = model_->clock();
     f.time.clock = sceneClockSeconds(clock);
     f.time.sinceAppeared = double(appeared_.elapsed()) / 1000.0;

@@ -1,5 +1,7 @@
 #include "countdown/MeetingScene.h"
 
+#include "countdown/LayoutScenes.h"
+#include "countdown/ReminderScreenScene.h"
 #include "countdown/RingTraceScenes.h"
 #include "countdown/SceneKit.h"
 #include "model/Text.h"
@@ -72,6 +74,8 @@ CountdownSnapshot CountdownSnapshot::of(const CountdownViewModel &model)
     s.isDue = model.isDue();
     s.title = model.meeting().title;
     s.hasLink = model.meeting().meetingURL.has_value() && model.meeting().meetingURL->isValid();
+    s.exactRemaining = model.exactRemaining();
+    s.startTime = localTimeText(model.meeting().start, model.clock().locale(), model.clock().timeZone());
     return s;
 }
 
@@ -80,10 +84,13 @@ std::unique_ptr<LayoutScene> makeLayoutScene(CountdownLayout layout)
     switch (layout) {
     case CountdownLayout::trace:
         return std::make_unique<TraceLayoutScene>();
-    case CountdownLayout::ring:
     case CountdownLayout::leader:
+        return std::make_unique<LeaderLayoutScene>();
     case CountdownLayout::coin:
+        return std::make_unique<CoinLayoutScene>();
     case CountdownLayout::unloading:
+        return std::make_unique<UnloadingLayoutScene>();
+    case CountdownLayout::ring:
         break;
     }
     return std::make_unique<RingLayoutScene>();
@@ -92,7 +99,7 @@ std::unique_ptr<LayoutScene> makeLayoutScene(CountdownLayout layout)
 std::unique_ptr<ScreenScene> makeScreenScene(CountdownViewModel::Kind kind)
 {
     if (kind == CountdownViewModel::Kind::reminder)
-        return std::make_unique<ReminderScene>();
+        return std::make_unique<ReminderScreenScene>();
     return std::make_unique<MeetingScene>();
 }
 

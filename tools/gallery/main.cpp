@@ -6,6 +6,8 @@
 #include "countdown/CountdownViews.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/MeetingScene.h"
+#include "countdown/ReminderScreenScene.h"
+#include "model/EnumText.h"
 #include "countdown/SystemCountdownPorts.h"
 #include "model/Preferences.h"
 #include "model/SettingsStore.h"
@@ -44,6 +46,8 @@ SceneFrame frameAt(CountdownLayout layout, double duration, double elapsed, cons
     f.state.duration = duration;
     f.state.remaining = std::max(0, int(std::ceil(duration - elapsed)));
     f.state.fractional = std::clamp(1.0 - elapsed / duration, 0.0, 1.0);
+    f.state.exactRemaining = std::max(0.0, duration - elapsed);
+    f.state.startTime = QStringLiteral("9:30 AM");
     f.state.title = QStringLiteral("Weekly product sync with the design team <b>not bold</b>");
     f.state.hasLink = true;
     f.time.clock = 800000000.0 + elapsed;
@@ -185,6 +189,55 @@ int main(int argc, char **argv)
         f.state.kind = CountdownViewModel::Kind::reminder;
         f.state.title = QString::fromUtf8(title);
         save(render(scene, f, 2.0), QStringLiteral("corner-card-%1.png").arg(written));
+    }
+    // Leader, coin and unloading in every colour theme, caught mid-second.
+    for (CountdownLayout layout : {CountdownLayout::leader, CountdownLayout::coin, CountdownLayout::unloading}) {
+        for (ColorThemeID theme : allCases<ColorThemeID>()) {
+            MeetingScene scene;
+            SceneFrame f = frameAt(layout, 10, 3.3, QSizeF(1440, 900));
+            f.palette = ScenePalette::forTheme(theme, f.state.remaining);
+            save(render(scene, f), QStringLiteral("%1-%2.png").arg(toText(layout), toText(theme)));
+        }
+        // Early, late and a countdown of minutes at full HD.
+        for (const auto &[duration, elapsed] : {std::pair{10.0, 0.6}, std::pair{10.0, 8.8}, std::pair{125.0, 40.45}}) {
+            MeetingScene scene;
+            SceneFrame f = frameAt(layout, duration, elapsed, QSizeF(1920, 1080));
+            save(render(scene, f), QStringLiteral("%1-1080p-%2s-at-%3.png").arg(toText(layout)).arg(duration).arg(elapsed));
+        }
+    }
+    // The reminder screen: at rest, a few poses of the swing, a long title, and
+    // the same frame under every theme (it must not change).
+    for (double elapsed : {0.0, 0.35 + 9 / 60.0, 0.35 + 19 / 60.0, 0.35 + 27 / 60.0, 0.35 + 40 / 60.0}) {
+        ReminderScreenScene scene;
+        SceneFrame f = frameAt(CountdownLayout::ring, 0, elapsed, QSizeF(1440, 900));
+        f.state.kind = CountdownViewModel::Kind::reminder;
+        f.state.title = QStringLiteral("Stretch and drink some water");
+        save(render(scene, f), QStringLiteral("reminder-bell-%1.png").arg(int(std::lround((elapsed - 0.35) * 60))));
+    }
+    for (ColorThemeID theme : allCases<ColorThemeID>()) {
+        ReminderScreenScene scene;
+        SceneFrame f = frameAt(CountdownLayout::coin, 0, 0.35 + 19 / 60.0, QSizeF(1920, 1080));
+        f.state.kind = CountdownViewModel::Kind::reminder;
+        f.state.title = QStringLiteral("Call the dentist about the appointment next week and bring every form they sent");
+        f.palette = ScenePalette::forTheme(theme, 3);
+        save(render(scene, f), QStringLiteral("reminder-1080p-%1.png").arg(toText(theme)));
+    }
+    {
+        // The bell alone, large, in a few poses side by side.
+        const double poses[] = {0, 9, 19, 27, 37, 40, 45};
+        QImage strip(QSize(7 * 300, 330), QImage::Format_ARGB32_Premultiplied);
+        strip.fill(ScenePalette::standard().ink);
+        QPainter p(&strip);
+        for (int i = 0; i < 7; ++i) {
+            p.save();
+            p.translate(i * 300 + 22, 10);
+            p.scale(2, 2);
+            ReminderBell::paint(p, QRectF(QPointF(0, 0), ReminderBell::kSize),
+                                ReminderBell::swingPose(0.35 + poses[i] / 60.0));
+            p.restore();
+        }
+        p.end();
+        save(strip, QStringLiteral("bell-poses.png"));
     }
     std::printf("gallery: %d pictures in %s\n", written, qPrintable(out));
     return written > 0 ? 0 : 1;

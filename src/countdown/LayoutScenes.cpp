@@ -1,0 +1,599 @@
+#include "countdown/LayoutScenes.h"
+
+#include "countdown/SceneStill.h"
+
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+// The coin's blobs drift slowly and softly: ten remakes a second at most are plenty.
+constexpr double kBackgroundInterval = 0.1;
+constexpr double kLowRes = 1.0 / 8.0;         // soft layers are drawn at an eighth of the resolution
+
+// The width of a digit text in the display face: digits in cells of equal width.
+double digitTextWidth(const QFont &font, const QString &text)
+{
+    const QFontMetricsF fm(font);
+    double cell = 0;
+    for (QChar c = u'0'; c <= u'9'; c = QChar(c.unicode() + 1))
+        cell = std::max(cell, fm.horizontalAdvance(c));
+    double w = 0;
+    for (QChar c : text)
+        w += (c.isDigit() ? cell : fm.horizontalAdvance(c)) + font.letterSpacing();
+    return std::max(0.0, w - font.letterSpacing());
+}
+
+bool showsMinutes(double duration) { return duration > 60; }
+
+QFont heavyDigits(double px, double tracking) { return SceneKit::tracked(displayFont(px, QFont::Black), tracking); }
+}  // namespace
+
+// Geometry
+
+namespace LeaderGeometry {
+Sizes sizes(double screenHeight, double duration)
+{
+    const double s = std::clamp(screenHeight - 440.0, 420.0, 700.0);
+    const double k = s / 540.0;
+    return {s, 420.0 * k, 250.0 * k * (showsMinutes(duration) ? 0.62 : 1.0)};
+}
+
+double sweepProgress(double r) { return std::ceil(r) - r; }
+
+QPainterPath wedge(const QRectF &rect, double progress)
+{
+    QPainterPath path;
+    if (!(progress > 0))
+        return path;
+    const QPointF c = rect.center();
+    const double radius = std::hypot(rect.width(), rect.height());
+    const double end = std::min(progress, 1.0) * 360.0 - 90.0;
+    // Straight steps of at most 5 degrees stay within 0.4 % of the arc; the
+    // arc lies far outside the screen, so nothing visible differs.
+    const int steps = std::max(1, int(std::ceil((end + 90.0) / 5.0)));
+    path.moveTo(c);
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (-90.0 + (end + 90.0) * i / steps) * M_PI / 180.0;
+        path.lineTo(c + QPointF(radius * std::cos(a), radius * std::sin(a)));
+    }
+    path.closeSubpath();
+    return path;
+}
+}  // namespace LeaderGeometry
+
+namespace CoinGeometry {
+double frameHeight(double screenHeight) { return std::clamp(screenHeight - 440.0, 380.0, 560.0); }
+double digitSize(double screenHeight) { return 0.55 * frameHeight(screenHeight); }
+
+QString digitsText(double r)
+{
+    const double c = std::ceil(r);
+    const int s = c < 1 ? 0 : int(std::min(c, 1e9));
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+double turnAngle(double r) { return (std::ceil(r) - r) * 180.0 - 90.0; }
+
+double phase(double clock)
+{
+    const double u = std::fmod(clock / 15.0, 2.0);
+    return u < 1.0 ? 1.0 - u : u - 1.0;
+}
+
+namespace {
+// start, middle, end: x, y, inner, outer
+constexpr double kBlobs[10][3][4] = {
+    {{93, 63, 8.39, 38.58}, {2, 59, 12.89, 42.95}, {93, 63, 8.39, 38.58}},
+    {{33, -7, 8.39, 22.11}, {42, 10, 8.39, 41.69}, {76, -3, 8.39, 59.32}},
+    {{84, 7, 8.39, 22.56}, {75, 29, 8.39, 20.49}, {97, 18, 8.39, 28.53}},
+    {{14, 5, 8.39, 22.56}, {5, 16, 8.39, 30.1}, {42, 18, 8.39, 28.53}},
+    {{7, 96, 8.39, 22.56}, {36, 91, 8.39, 24.6}, {66, 95, 8.39, 28.53}},
+    {{93, 90, 8.39, 22.56}, {70, 91, 8.39, 24.6}, {46, 92, 8.39, 28.53}},
+    {{3, 61, 8.39, 39.67}, {54, 73, 9, 26.83}, {102, 16, 24.72, 47.49}},
+    {{94, 59, 8.39, 49.58}, {57, 76, 9, 49.05}, {22, 52, 10.2, 50.46}},
+    {{48, 63, 8.39, 34.82}, {11, 53, 9, 26.17}, {48, 63, 8.39, 34.82}},
+    {{96, 78, 8.39, 31.77}, {70, 70, 9, 22.15}, {97, 51, 6.29, 20.79}},
+};
+}  // namespace
+
+std::array<Blob, 10> blobsAt(double ph)
+{
+    ph = std::clamp(ph, 0.0, 1.0);
+    const int from = ph < 0.5 ? 0 : 1;
+    const double t = ph < 0.5 ? 2.0 * ph : 2.0 * (ph - 0.5);
+    std::array<Blob, 10> out{};
+    for (int i = 0; i < 10; ++i) {
+        const double *a = kBlobs[i][from];
+        const double *b = kBlobs[i][from + 1];
+        const auto mix = [&](int k) { return a[k] + (b[k] - a[k]) * t; };
+        out[i] = {mix(0), mix(1), mix(2), mix(3)};
+    }
+    return out;
+}
+}  // namespace CoinGeometry
+
+namespace UnloadingGeometry {
+double frameHeight(double screenHeight) { return std::clamp(screenHeight - 440.0, 380.0, 560.0); }
+double digitSize(double screenHeight) { return 0.62 * frameHeight(screenHeight); }
+
+double level(double r, double duration)
+{
+    const double e = std::max(duration, 1.0);
+    return std::clamp(r, 0.0, e) / e;
+}
+
+double waterLine(double f, double h) { return (1.0 - f) * (140.0 + h) - 70.0; }
+
+const std::array<Wave, 3> &waves()
+{
+    static const std::array<Wave, 3> list{{
+        {-26, 26, 0.8, 0.55, 0.4, false},
+        {-12, 20, 0.55, -0.8, 0.65, false},
+        {0, 14, 0.38, 1.1, 1.0, true},
+    }};
+    return list;
+}
+
+double waveY(int layer, double x, double w, double line, double t)
+{
+    const Wave &v = waves()[std::size_t(layer)];
+    const double theta = 2.0 * M_PI * x / std::max(1.0, w);
+    double y = line + v.offset + v.amplitude * std::sin(theta / v.wavelength + v.speed * t + 1.7 * layer) +
+               0.45 * v.amplitude * std::sin(theta / (0.43 * v.wavelength) - 1.3 * v.speed * t);
+    if (v.swell)
+        y += 28.0 * std::sin(1.6 * theta + 0.45 * t) + 18.0 * std::sin(2.7 * theta - 0.33 * t + 1.1);
+    return y;
+}
+}  // namespace UnloadingGeometry
+
+namespace SlowLayerRate {
+namespace {
+struct Entry {
+    double ms = 0;
+    double clock = 0;
+};
+QHash<const void *, Entry> &entries()
+{
+    static QHash<const void *, Entry> table;
+    return table;
+}
+}  // namespace
+
+double interval(double baseInterval)
+{
+    double latest = -1e18;
+    for (const Entry &e : entries())
+        latest = std::max(latest, e.clock);
+    double total = 0;
+    for (const Entry &e : entries())
+        if (latest - e.clock < 1.0)
+            total += e.ms;
+    // A quarter of each second at most, and never fewer than two remakes a second.
+    return std::clamp(total / 1000.0 / 0.25, baseInterval, 0.5);
+}
+
+void report(const void *layer, double milliseconds, double clock)
+{
+    Entry &e = entries()[layer];
+    // Smoothed, so one slow remake does not halve the rate at once.
+    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * milliseconds : milliseconds;
+    e.clock = clock;
+}
+
+void forget(const void *layer) { entries().remove(layer); }
+}  // namespace SlowLayerRate
+
+// Leader
+
+void LeaderLayoutScene::paintBackground(QPainter &, const SceneFrame &)
+{
+    // Drawn with the sweep, which knows where the dial is.
+}
+
+QSizeF LeaderLayoutScene::timerSize(const SceneFrame &frame) const
+{
+    const double s = LeaderGeometry::sizes(frame.size.height(), frame.state.duration).dial;
+    return {s, s};
+}
+
+void LeaderLayoutScene::paintSweepLines(QPainter &p, const QPointF &c)
+{
+    const QRectF layer(c - QPointF(4000, 4000), QSizeF(8000, 8000));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, int(std::lround(0.12 * 255))));
+    p.drawRect(QRectF(c.x() - 0.5, layer.top(), 1, layer.height()));
+    p.drawRect(QRectF(layer.left(), c.y() - 0.5, layer.width(), 1));
+    for (double turn : {45.0, -45.0}) {
+        p.save();
+        p.translate(c);
+        p.rotate(turn);
+        p.drawRect(QRectF(-0.5, -4000, 1, 8000));
+        p.restore();
+    }
+    p.restore();
+}
+
+void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, const SceneFrame &frame)
+{
+    // Two still pictures of the whole background, made once: without the
+    // wedge and with the wedge everywhere, both with the lines on top. Each
+    // frame shows the first and fills the wedge with the second, so the
+    // lines and the gradient are never drawn again while the second runs.
+    const QPointF c = timerRect.center();
+    const double scale = pixelScale(p);
+    if (stills_.size != frame.size || stills_.scale != scale || !(stills_.palette == frame.palette) ||
+        stills_.centre != c) {
+        stills_.size = frame.size;
+        stills_.scale = scale;
+        stills_.palette = frame.palette;
+        stills_.centre = c;
+        background_.update(frame.size, scale, frame.palette, 0, false);
+        const QSize pixels = (frame.size * scale).toSize();
+        for (bool swept : {false, true}) {
+            QImage &img = swept ? stills_.swept : stills_.plain;
+            img = QImage(pixels, QImage::Format_RGB32);
+            img.setDevicePixelRatio(scale);
+            QPainter ip(&img);
+            ip.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
+            if (swept)
+                ip.fillRect(QRectF(QPointF(0, 0), frame.size), withAlpha(frame.palette.accent, 0.32));
+            paintSweepLines(ip, c);
+        }
+    }
+    p.drawImage(QRectF(QPointF(0, 0), frame.size), stills_.plain);
+    const double progress = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
+    if (progress <= 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QBrush texture(stills_.swept);
+    // The brush's image is in device pixels; map it onto the points.
+    texture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+    p.setBrush(texture);
+    p.drawPath(LeaderGeometry::wedge(QRectF(c - QPointF(4000, 4000), QSizeF(8000, 8000)), progress));
+    p.restore();
+}
+
+void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
+{
+    const auto sz = LeaderGeometry::sizes(frame.size.height(), frame.state.duration);
+    const QPointF c = rect.center();
+    const double scale = pixelScale(p);
+    // Ring, disc and cross-hairs do not move: one picture, remade when they change.
+    const QSize pixels = (QSizeF(sz.dial + 4, sz.dial + 4) * scale).toSize();
+    if (dial_.size() != pixels || dialPalette_ != frame.palette) {
+        dialPalette_ = frame.palette;
+        dial_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        dial_.setDevicePixelRatio(scale);
+        dial_.fill(Qt::transparent);
+        QPainter dp(&dial_);
+        dp.setRenderHint(QPainter::Antialiasing);
+        const QPointF m(sz.dial / 2 + 2, sz.dial / 2 + 2);
+        dp.setBrush(Qt::NoBrush);
+        dp.setPen(QPen(withAlpha(frame.palette.light, 0.4), 2, Qt::SolidLine, Qt::FlatCap));
+        dp.drawEllipse(m, sz.dial / 2 - 1, sz.dial / 2 - 1);
+        const QRectF disc(m - QPointF(sz.disc / 2, sz.disc / 2), QSizeF(sz.disc, sz.disc));
+        QLinearGradient g(disc.topLeft(), disc.bottomRight());
+        g.setColorAt(0, frame.palette.deep);
+        g.setColorAt(1, frame.palette.deeper);
+        dp.setPen(Qt::NoPen);
+        dp.setBrush(g);
+        dp.drawEllipse(disc);
+        dp.setBrush(QColor(255, 255, 255, int(std::lround(0.1 * 255))));
+        for (double turn : {0.0, 90.0, 45.0, -45.0}) {
+            dp.save();
+            dp.translate(m);
+            dp.rotate(turn);
+            dp.drawRect(QRectF(-sz.disc / 2, -0.5, sz.disc, 1));
+            dp.restore();
+        }
+    }
+    p.drawImage(QRectF(c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2), QSizeF(sz.dial + 4, sz.dial + 4)), dial_);
+
+    const bool minutes = showsMinutes(frame.state.duration);
+    digits_.configure(heavyDigits(sz.digits, 0), DesignColors::ivory(), std::nullopt, scale);
+    const QString text = countdownTimeText(frame.state.remaining, minutes);
+    const QString previous =
+        frame.time.previousRemaining >= 0 ? countdownTimeText(frame.time.previousRemaining, minutes) : QString();
+    digits_.draw(p, c - QPointF(0, 0.06 * sz.digits), text, previous,
+                 SceneKit::spring(frame.time.sinceRemainingChanged, 0.5, 0.85));
+}
+
+QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
+{
+    const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
+    const double now = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
+    const double before = std::exchange(lastProgress_, now);
+    QRegion region(timerRect.adjusted(-4, -4, 4, 4).toAlignedRect());
+    if (now == before)
+        return region;
+    // A new second empties the wedge: everything it covered changes.
+    if (now < before || before < 0)
+        return all;
+    // Otherwise only the sector swept since the last frame, a little wider
+    // for the antialiased edges.
+    const QPointF c = timerRect.center();
+    const double radius = std::hypot(frame.size.width(), frame.size.height()) + 8;
+    const double margin = 3.0 / radius;
+    const double a0 = -M_PI / 2 + before * 2 * M_PI - margin;
+    const double a1 = -M_PI / 2 + now * 2 * M_PI + margin;
+    QPolygonF sector;
+    sector << c;
+    const int steps = std::max(1, int(std::ceil((a1 - a0) / (M_PI / 36))));
+    for (int i = 0; i <= steps; ++i) {
+        const double a = a0 + (a1 - a0) * i / steps;
+        sector << c + QPointF(radius * std::cos(a), radius * std::sin(a));
+    }
+    // Widen the sector's point at the centre too.
+    return (region + QRegion(sector.toPolygon()) + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
+}
+
+// Coin
+
+CoinLayoutScene::~CoinLayoutScene() { SlowLayerRate::forget(this); }
+
+void CoinLayoutScene::paintBlobs(QPainter &p, const QSizeF &size, const ScenePalette &palette, double phase)
+{
+    const double w = size.width(), h = size.height();
+    p.fillRect(QRectF(QPointF(0, 0), size), palette.ink);
+    const auto blobs = CoinGeometry::blobsAt(phase);
+    const QColor black(0, 0, 0);
+    const QColor colours[10] = {palette.deep,   black,         black, black, black, black, palette.deeper,
+                                palette.deeper, withAlpha(palette.deep, 0.8), palette.deep};
+    for (int i = 9; i >= 0; --i) {
+        const auto &b = blobs[std::size_t(i)];
+        const QPointF centre(b.x * w / 100.0, b.y * h / 100.0);
+        const double radius = std::max({std::hypot(centre.x(), centre.y()), std::hypot(w - centre.x(), centre.y()),
+                                        std::hypot(centre.x(), h - centre.y()),
+                                        std::hypot(w - centre.x(), h - centre.y())});
+        QRadialGradient g(centre, std::max(1.0, radius));
+        const double inner = std::clamp(b.inner / 100.0, 0.0, 1.0);
+        const double outer = std::clamp(std::max(b.outer, b.inner + 0.1) / 100.0, inner, 1.0);
+        g.setColorAt(inner, colours[i]);
+        g.setColorAt(outer, withAlpha(colours[i], 0));
+        if (inner > 0)
+            g.setColorAt(0, colours[i]);
+        p.fillRect(QRectF(QPointF(0, 0), size), g);
+    }
+}
+
+bool CoinLayoutScene::backgroundDue(const SceneFrame &frame, double scale) const
+{
+    return frame.size != size_ || scale != scale_ || !(frame.palette == palette_) ||
+           std::abs(frame.time.clock - renderedAt_) >= SlowLayerRate::interval(kBackgroundInterval);
+}
+
+void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
+{
+    const double scale = pixelScale(p);
+    if (backgroundDue(frame, scale)) {
+        QElapsedTimer cost;
+        cost.start();
+        size_ = frame.size;
+        scale_ = scale;
+        palette_ = frame.palette;
+        renderedAt_ = frame.time.clock;
+        // The blobs are soft: drawn small and scaled up once per remake.
+        const QSize lowPixels(std::max(2, int(std::ceil(size_.width() * kLowRes))),
+                              std::max(2, int(std::ceil(size_.height() * kLowRes))));
+        if (low_.size() != lowPixels)
+            low_ = QImage(lowPixels, QImage::Format_RGB32);
+        {
+            QPainter lp(&low_);
+            lp.scale(lowPixels.width() / size_.width(), lowPixels.height() / size_.height());
+            paintBlobs(lp, size_, palette_, CoinGeometry::phase(frame.time.clock));
+        }
+        const QSize pixels = (size_ * scale).toSize();
+        if (full_.size() != pixels)
+            full_ = QImage(pixels, QImage::Format_RGB32);
+        full_.setDevicePixelRatio(scale);
+        {
+            QPainter fp(&full_);
+            fp.setRenderHint(QPainter::SmoothPixmapTransform);
+            fp.setCompositionMode(QPainter::CompositionMode_Source);
+            fp.drawImage(QRectF(QPointF(0, 0), size_), low_);
+        }
+        SlowLayerRate::report(this, double(cost.nsecsElapsed()) / 1e6, frame.time.clock);
+    }
+    p.drawImage(QRectF(QPointF(0, 0), frame.size), full_);
+}
+
+QSizeF CoinLayoutScene::timerSize(const SceneFrame &frame) const
+{
+    const double h = frame.size.height();
+    const QString text = CoinGeometry::digitsText(frame.state.exactRemaining);
+    return {digitTextWidth(heavyDigits(CoinGeometry::digitSize(h), 2), text), CoinGeometry::frameHeight(h)};
+}
+
+void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, double scale)
+{
+    const double px = CoinGeometry::digitSize(frame.size.height());
+    digits_.configure(heavyDigits(px, 2), DesignColors::ivory(), std::nullopt, scale);
+    const QString key = text + QString::number(px) + QString::number(scale) +
+                        frame.palette.accent.name(QColor::HexArgb);
+    if (key == face_.key)
+        return;
+    face_.key = key;
+    face_.text = text;
+    // The digits in an image with room for the glyphs' overhang.
+    const QSizeF ink = digits_.textSize(text);
+    const double pad = 0.2 * px;
+    face_.size = QSizeF(ink.width() + 2 * pad, ink.height() + 2 * pad);
+    face_.digits = QImage((face_.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    face_.digits.setDevicePixelRatio(scale);
+    face_.digits.fill(Qt::transparent);
+    {
+        QPainter fp(&face_.digits);
+        digits_.draw(fp, QPointF(face_.size.width() / 2, face_.size.height() / 2), text, QString(), 1);
+    }
+    // The accent shadow (radius 36), blurred at a quarter resolution.
+    const double shadowPad = 36 * 1.5;
+    const QSizeF shadowSize(face_.size.width() + 2 * shadowPad, face_.size.height() + 2 * shadowPad);
+    const double q = 0.25 * scale;
+    face_.shadow = QImage((shadowSize * q).toSize(), QImage::Format_ARGB32_Premultiplied);
+    face_.shadow.fill(Qt::transparent);
+    {
+        QPainter sp(&face_.shadow);
+        sp.scale(q, q);
+        sp.setRenderHint(QPainter::SmoothPixmapTransform);
+        sp.drawImage(QRectF(QPointF(shadowPad, shadowPad), face_.size), face_.digits);
+        sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        sp.fillRect(QRectF(QPointF(0, 0), shadowSize), withAlpha(frame.palette.accent, 0.35));
+    }
+    SceneKit::blurImage(face_.shadow, 36 / 2.0 * q);
+}
+
+namespace {
+// The turn about the vertical axis through the origin, seen from `depth`
+// points away: x' = x cos a / (1 + x sin a / depth), y' = y / (1 + x sin a / depth).
+QTransform turned(double degrees, double depth)
+{
+    const double a = degrees * M_PI / 180.0;
+    return QTransform(std::cos(a), 0, std::sin(a) / depth, 0, 1, 0, 0, 0, 1);
+}
+}  // namespace
+
+void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
+{
+    const double r = frame.state.exactRemaining;
+    const double scale = pixelScale(p);
+    prepareFace(CoinGeometry::digitsText(r), frame, scale);
+    const double angle = CoinGeometry::turnAngle(r);
+    if (std::abs(std::cos(angle * M_PI / 180.0)) < 1e-3)
+        return;  // edge-on
+    // The text at its ideal size is what turns; perspective 0.35 of its larger side.
+    const QSizeF ink = digits_.textSize(face_.text);
+    const double lineHeight = QFontMetricsF(heavyDigits(CoinGeometry::digitSize(frame.size.height()), 2)).height();
+    const double depth = std::max(ink.width(), lineHeight) / 0.35;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    {
+        // The shadow is soft: its perspective would not show, a plain squeeze does.
+        const double shadowPad = 36 * 1.5;
+        const QSizeF shadowSize(face_.size.width() + 2 * shadowPad, face_.size.height() + 2 * shadowPad);
+        p.save();
+        p.translate(rect.center() + QPointF(0, 12));
+        p.scale(std::cos(angle * M_PI / 180.0), 1);
+        p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), face_.shadow);
+        p.restore();
+    }
+    p.translate(rect.center());
+    p.setTransform(turned(angle, depth), true);
+    p.drawImage(QRectF(QPointF(-face_.size.width() / 2, -face_.size.height() / 2), face_.size), face_.digits);
+    p.restore();
+}
+
+QRegion CoinLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
+{
+    const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
+    if (frame.size != size_ || !(frame.palette == palette_) ||
+        std::abs(frame.time.clock - renderedAt_) >= SlowLayerRate::interval(kBackgroundInterval))
+        return all;
+    // The turning digits grow towards the viewer by their perspective; the shadow reaches 54 + 12 further.
+    const double padX = 0.35 * timerRect.width() + 70, padY = 0.25 * timerRect.height() + 70;
+    return QRegion(timerRect.adjusted(-padX, -padY, padX, padY).toAlignedRect()) & all;
+}
+
+// Unloading
+
+void UnloadingLayoutScene::paintBackdrop(QPainter &p, const QSizeF &size)
+{
+    const QRectF all(QPointF(0, 0), size);
+    QLinearGradient g(all.topLeft(), all.bottomRight());
+    g.setColorAt(0, QColor::fromRgbF(0.3f, 0.3f, 0.3f));
+    g.setColorAt(1, QColor::fromRgbF(0.12f, 0.12f, 0.12f));
+    p.fillRect(all, g);
+    p.fillRect(all, QColor(0, 0, 0, int(std::lround(0.3 * 255))));
+}
+
+void UnloadingLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
+{
+    using namespace UnloadingGeometry;
+    const double scale = pixelScale(p);
+    const double w = frame.size.width(), h = frame.size.height();
+    const QImage &backdrop = backdrop_.image(frame.size, scale, [&](QPainter &bp) { paintBackdrop(bp, frame.size); });
+    const double line = waterLine(level(frame.state.exactRemaining, frame.state.duration), h);
+    const double t = frame.time.clock;
+
+    // Surfaces of the three layers, sampled every 6 points.
+    const int count = int(std::floor((w + 6) / 6.0)) + 1;
+    std::array<double, 3> lowest{};
+    const auto surface = [&](int layer, int i) { return waveY(layer, 6.0 * i, w, line, t); };
+    for (int layer = 0; layer < 3; ++layer) {
+        lowest[std::size_t(layer)] = -1e9;
+        for (int i = 0; i < count; ++i)
+            lowest[std::size_t(layer)] = std::max(lowest[std::size_t(layer)], surface(layer, i));
+    }
+
+    // The front layer is opaque: nothing under its lowest point can show
+    // through, so the backdrop and the back layers stop there.
+    const double floor2 = lowest[2] + 2;
+    const double backdropRows = std::clamp(floor2, 0.0, h);
+    if (backdropRows > 0)
+        p.drawImage(QRectF(0, 0, w, backdropRows), backdrop, QRectF(0, 0, w * scale, backdropRows * scale));
+
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int layer = 0; layer < 3; ++layer) {
+        const Wave &v = waves()[std::size_t(layer)];
+        const double g = line + v.offset - 1.5 * v.amplitude;
+        QLinearGradient fill(QPointF(0, g), QPointF(0, std::max(g + 200.0, h)));
+        fill.setColorAt(0, withAlpha(frame.palette.deep, v.opacity));
+        fill.setColorAt(0.45, withAlpha(frame.palette.deep, v.opacity));
+        fill.setColorAt(1, withAlpha(frame.palette.deeper, v.opacity));
+        const double bottom = std::min(h + 40, std::max(lowest[std::size_t(layer)] + 2, floor2));
+        if (bottom <= 0 && layer < 2)
+            continue;
+        polygon_.resize(0);
+        polygon_.reserve(count + 2);
+        for (int i = 0; i < count; ++i)
+            polygon_.append(QPointF(6.0 * i, surface(layer, i)));
+        polygon_.append(QPointF(w + 6, bottom));
+        polygon_.append(QPointF(0, bottom));
+        p.setBrush(fill);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.drawPolygon(polygon_);
+        if (layer == 2 && floor2 - 1 < h) {
+            // Under the band, the front layer is a plain vertical gradient.
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(QRectF(0, std::max(0.0, floor2 - 1), w, h - std::max(0.0, floor2 - 1)), fill);
+        }
+    }
+    p.restore();
+}
+
+QSizeF UnloadingLayoutScene::timerSize(const SceneFrame &frame) const
+{
+    const double h = frame.size.height();
+    const QString text = countdownTimeText(frame.state.remaining, showsMinutes(frame.state.duration));
+    return {digitTextWidth(heavyDigits(UnloadingGeometry::digitSize(h), 2), text), UnloadingGeometry::frameHeight(h)};
+}
+
+void UnloadingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
+{
+    digits_.configure(heavyDigits(UnloadingGeometry::digitSize(frame.size.height()), 2), DesignColors::ivory(),
+                      SceneKit::DigitFace::Shadow{QColor(0, 0, 0, int(std::lround(0.25 * 255))), 24, QPointF(0, 8)},
+                      pixelScale(p));
+    digits_.draw(p, rect.center(), countdownTimeText(frame.state.remaining, showsMinutes(frame.state.duration)),
+                 QString(), 1);
+}
+
+QRegion UnloadingLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
+{
+    // The waves move every frame; above their highest crest nothing changes.
+    using namespace UnloadingGeometry;
+    const double h = frame.size.height();
+    const double line = waterLine(level(frame.state.exactRemaining, frame.state.duration), h);
+    // The highest crest: the front layer's swell reaches 66.3 above the line.
+    const double top = std::max(0.0, line - 72);
+    const double lastTop = std::exchange(lastLine_, top);
+    const double from = std::max(0.0, std::min(top, lastTop) - 2);
+    return QRegion(QRectF(0, from, frame.size.width(), h - from).toAlignedRect());
+}

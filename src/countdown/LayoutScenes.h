@@ -1,0 +1,143 @@
+#pragma once
+
+// The leader, coin and unloading layouts of the meeting screen, and the pure
+// geometry they are drawn from (tested on its own). Sizes follow the height
+// of the screen; moving parts follow the exact time left (r) and the clock.
+
+#include "countdown/CountdownScene.h"
+#include "countdown/RingTraceScenes.h"
+#include "countdown/SceneKit.h"
+#include "countdown/SceneStill.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <array>
+
+namespace LeaderGeometry {
+struct Sizes {
+    double dial;    // S: the outer ring
+    double disc;    // D
+    double digits;  // F
+};
+Sizes sizes(double screenHeight, double duration);
+// The share of the current second already gone: 0 as it begins, towards 1 at its end.
+double sweepProgress(double exactRemaining);
+// The wedge growing clockwise from 12 o'clock around the rectangle's centre,
+// with the rectangle's diagonal as radius; empty at progress 0 or less.
+QPainterPath wedge(const QRectF &rect, double progress);
+}  // namespace LeaderGeometry
+
+namespace CoinGeometry {
+double frameHeight(double screenHeight);  // S, 380 to 560
+double digitSize(double screenHeight);    // 0.55 S
+// Always minutes and seconds of ceil(r).
+QString digitsText(double exactRemaining);
+// Degrees about the vertical axis: -90 (edge-on) as a second begins, 0 half-way, +90 at its end.
+double turnAngle(double exactRemaining);
+// 1 → 0 → 1 every 30 s of the clock.
+double phase(double clock);
+struct Blob {
+    double x, y, inner, outer;  // percent of width, height and radius
+};
+// The ten blobs at a phase: start row at 0, middle at 0.5, end at 1.
+std::array<Blob, 10> blobsAt(double phase);
+}  // namespace CoinGeometry
+
+namespace UnloadingGeometry {
+double frameHeight(double screenHeight);  // S, 380 to 560
+double digitSize(double screenHeight);    // 0.62 S
+// The share still to go, 1 → 0.
+double level(double exactRemaining, double duration);
+// 70 points above the top at level 1, 70 below the bottom at level 0.
+double waterLine(double level, double height);
+struct Wave {
+    double offset, amplitude, wavelength, speed, opacity;
+    bool swell;
+};
+const std::array<Wave, 3> &waves();
+// The surface of a layer at x, for a canvas width, water line and clock.
+double waveY(int layer, double x, double width, double waterLine, double clock);
+}  // namespace UnloadingGeometry
+
+// How often a slow background layer is remade. Layers report what a remake
+// cost; when the layers of all panels together would take more than a
+// quarter of the main thread, every layer drops to a lower rate, long before
+// the frame rate of the moving foreground suffers.
+namespace SlowLayerRate {
+double interval(double baseInterval);
+void report(const void *layer, double milliseconds, double clock);
+void forget(const void *layer);
+}  // namespace SlowLayerRate
+
+class LeaderLayoutScene final : public LayoutScene {
+public:
+    void paintBackground(QPainter &painter, const SceneFrame &frame) override;
+    QSizeF timerSize(const SceneFrame &frame) const override;
+    void paintTimer(QPainter &painter, const QRectF &rect, const SceneFrame &frame) override;
+    void paintBehindColumn(QPainter &painter, const QRectF &timerRect, const SceneFrame &frame) override;
+    double minimumFlexSpace() const override { return 8; }
+    QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
+
+private:
+    static void paintSweepLines(QPainter &painter, const QPointF &centre);
+    SoftBackground background_;
+    struct Stills {
+        QImage plain, swept;
+        QSizeF size;
+        double scale = 0;
+        ScenePalette palette;
+        QPointF centre;
+    } stills_;
+    QImage dial_;
+    ScenePalette dialPalette_;
+    SceneKit::DigitFace digits_;
+    double lastProgress_ = -1;
+};
+
+class CoinLayoutScene final : public LayoutScene {
+public:
+    ~CoinLayoutScene() override;
+    void paintBackground(QPainter &painter, const SceneFrame &frame) override;
+    QSizeF timerSize(const SceneFrame &frame) const override;
+    void paintTimer(QPainter &painter, const QRectF &rect, const SceneFrame &frame) override;
+    QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
+
+    // The background canvas at a phase, at the given resolution (pixels per point).
+    static void paintBlobs(QPainter &painter, const QSizeF &size, const ScenePalette &palette, double phase);
+
+private:
+    bool backgroundDue(const SceneFrame &frame, double scale) const;
+    void prepareFace(const QString &text, const SceneFrame &frame, double scale);
+    QImage low_, full_;
+    QSizeF size_;
+    double scale_ = 0;
+    ScenePalette palette_;
+    double renderedAt_ = -1e9;
+    SceneKit::DigitFace digits_;
+    struct Face {
+        QImage digits, shadow;
+        QString text;
+        QString key;
+        QSizeF size;  // logical size of the digit image
+    } face_;
+};
+
+class UnloadingLayoutScene final : public LayoutScene {
+public:
+    void paintBackground(QPainter &painter, const SceneFrame &frame) override;
+    QSizeF timerSize(const SceneFrame &frame) const override;
+    void paintTimer(QPainter &painter, const QRectF &rect, const SceneFrame &frame) override;
+    QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
+
+    // On Linux there is no behind-window blur: the backdrop is always the
+    // embedded grey gradient under black at 0.3.
+    static void paintBackdrop(QPainter &painter, const QSizeF &size);
+
+private:
+    StillLayer backdrop_;
+    QPolygonF polygon_;
+    SceneKit::DigitFace digits_;
+    double lastLine_ = 1e9;
+};

@@ -1,0 +1,354 @@
+#include "countdown/CountdownViewModel.h"
+#include "countdown/LayoutScenes.h"
+#include "countdown/MeetingScene.h"
+#include "countdown/ReminderScreenScene.h"
+#include "platform/ReducedMotion.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+SceneFrame meeting(CountdownLayout layout, double duration, double exact, QSizeF size = {1440, 900})
+{
+    SceneFrame f;
+    f.size = size;
+    f.layout = layout;
+    f.state.duration = duration;
+    f.state.exactRemaining = exact;
+    f.state.remaining = int(std::ceil(exact));
+    f.state.fractional = exact / duration;
+    f.state.title = QStringLiteral("Design review");
+    f.state.hasLink = true;
+    f.time.clock = 1000;
+    f.time.sinceAppeared = 3;
+    return f;
+}
+
+SceneFrame reminder(double sinceAppeared, QSizeF size = {1440, 900})
+{
+    SceneFrame f = meeting(CountdownLayout::ring, 0, 0, size);
+    f.state.kind = CountdownViewModel::Kind::reminder;
+    f.state.title = QStringLiteral("Stretch");
+    f.state.startTime = QStringLiteral("9:30 AM");
+    f.time.sinceAppeared = sinceAppeared;
+    return f;
+}
+
+QImage paint(ScreenScene &scene, const SceneFrame &frame)
+{
+    QImage img(frame.size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::magenta);
+    QPainter p(&img);
+    scene.paint(p, frame);
+    return img;
+}
+
+double distance(QColor a, QColor b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+void expectPose(const BellSwingPose &got, const BellSwingPose &want, double tolerance = 1e-6)
+{
+    EXPECT_NEAR(got.angle, want.angle, tolerance);
+    EXPECT_NEAR(got.bodyX, want.bodyX, tolerance);
+    EXPECT_NEAR(got.bodyY, want.bodyY, tolerance);
+    EXPECT_NEAR(got.clapperX, want.clapperX, tolerance);
+    EXPECT_NEAR(got.clapperY, want.clapperY, tolerance);
+}
+}  // namespace
+
+TEST(LayoutSizing, FollowsTheScreenHeightWithinLimits)
+{
+    struct Case {
+        double height, duration;
+        double dial, disc, leaderDigits, coinFrame, coinDigits, unloadingFrame, unloadingDigits;
+    };
+    const Case cases[] = {
+        {900, 10, 460, 357.78, 212.96, 460, 253, 460, 285.2},
+        {900, 120, 460, 357.78, 132.04, 460, 253, 460, 285.2},
+        {1440, 10, 700, 544.44, 324.07, 560, 308, 560, 347.2},
+        {600, 10, 420, 326.67, 194.44, 380, 209, 380, 235.6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.height);
+        const auto s = LeaderGeometry::sizes(c.height, c.duration);
+        EXPECT_NEAR(s.dial, c.dial, 0.01);
+        EXPECT_NEAR(s.disc, c.disc, 0.01);
+        EXPECT_NEAR(s.digits, c.leaderDigits, 0.01);
+        EXPECT_NEAR(CoinGeometry::frameHeight(c.height), c.coinFrame, 1e-9);
+        EXPECT_NEAR(CoinGeometry::digitSize(c.height), c.coinDigits, 1e-9);
+        EXPECT_NEAR(UnloadingGeometry::frameHeight(c.height), c.unloadingFrame, 1e-9);
+        EXPECT_NEAR(UnloadingGeometry::digitSize(c.height), c.unloadingDigits, 1e-9);
+    }
+    // The leader's column leaves only 8 points around the dial.
+    MeetingScene scene;
+    EXPECT_NEAR(scene.column(meeting(CountdownLayout::leader, 10, 10, {1440, 900})).timer.height(), 460, 1e-9);
+    EXPECT_EQ(LeaderLayoutScene().minimumFlexSpace(), 8);
+    EXPECT_EQ(CoinLayoutScene().minimumFlexSpace(), 30);
+}
+
+TEST(LayoutSizing, ExactTimeLeftComesFromTheModelsStart)
+{
+    FakeClock clock;
+    CountdownViewModel model(Meeting{}, CountdownViewModel::Kind::meeting, 10, clock);
+    EXPECT_DOUBLE_EQ(model.exactRemaining(), 10);  // not started: the whole duration
+    model.start();
+    clock.advance(std::chrono::milliseconds(2500));
+    EXPECT_NEAR(model.exactRemaining(), 7.5, 1e-9);
+    EXPECT_NEAR(CountdownSnapshot::of(model).exactRemaining, 7.5, 1e-9);
+    clock.advance(std::chrono::milliseconds(20000));
+    EXPECT_DOUBLE_EQ(model.exactRemaining(), 0);  // never negative
+}
+
+TEST(LeaderGeometry, WedgeSweepsClockwiseFromTwelveEverySecond)
+{
+    EXPECT_DOUBLE_EQ(LeaderGeometry::sweepProgress(10), 0);
+    EXPECT_NEAR(LeaderGeometry::sweepProgress(9.75), 0.25, 1e-12);
+    EXPECT_NEAR(LeaderGeometry::sweepProgress(9.01), 0.99, 1e-9);
+
+    const QRectF layer(-4000, -4000, 8000, 8000);
+    EXPECT_TRUE(LeaderGeometry::wedge(layer, 0).isEmpty());
+    EXPECT_TRUE(LeaderGeometry::wedge(layer, -0.2).isEmpty());
+    const QPainterPath quarter = LeaderGeometry::wedge(layer, 0.25);
+    EXPECT_TRUE(quarter.contains(QPointF(100, -200)));   // between 12 and 3 o'clock
+    EXPECT_FALSE(quarter.contains(QPointF(-100, -200)));  // before 12
+    EXPECT_FALSE(quarter.contains(QPointF(100, 200)));   // past 3
+    // The radius is the layer's diagonal: the wedge reaches the far corners of the screen.
+    EXPECT_TRUE(quarter.contains(QPointF(7900, -7900)));
+    const QPainterPath almost = LeaderGeometry::wedge(layer, 0.99);
+    EXPECT_TRUE(almost.contains(QPointF(-100, 200)));
+    EXPECT_FALSE(almost.contains(QPointF(-5, -3000)));
+}
+
+TEST(CoinGeometry, DigitsTurnEdgeOnAsTheSecondChanges)
+{
+    EXPECT_EQ(CoinGeometry::digitsText(125), QStringLiteral("02:05"));
+    EXPECT_EQ(CoinGeometry::digitsText(124.2), QStringLiteral("02:05"));
+    EXPECT_EQ(CoinGeometry::digitsText(0.3), QStringLiteral("00:01"));
+    EXPECT_EQ(CoinGeometry::digitsText(0), QStringLiteral("00:00"));
+    EXPECT_DOUBLE_EQ(CoinGeometry::turnAngle(7), -90);  // a second begins: edge-on
+    EXPECT_NEAR(CoinGeometry::turnAngle(6.5), 0, 1e-9);  // half-way: facing
+    EXPECT_NEAR(CoinGeometry::turnAngle(6.001), 89.82, 1e-6);
+}
+
+TEST(CoinGeometry, BlobsDriftBetweenThreeArrangements)
+{
+    EXPECT_DOUBLE_EQ(CoinGeometry::phase(0), 1);
+    EXPECT_DOUBLE_EQ(CoinGeometry::phase(7.5), 0.5);
+    EXPECT_DOUBLE_EQ(CoinGeometry::phase(15), 0);
+    EXPECT_DOUBLE_EQ(CoinGeometry::phase(22.5), 0.5);
+    EXPECT_NEAR(CoinGeometry::phase(30 * 1000 + 3), 0.8, 1e-6);
+
+    const auto start = CoinGeometry::blobsAt(0), middle = CoinGeometry::blobsAt(0.5), end = CoinGeometry::blobsAt(1);
+    EXPECT_DOUBLE_EQ(start[1].y, -7);
+    EXPECT_DOUBLE_EQ(middle[1].outer, 41.69);
+    EXPECT_DOUBLE_EQ(end[6].x, 102);
+    EXPECT_DOUBLE_EQ(end[6].inner, 24.72);
+    const auto quarter = CoinGeometry::blobsAt(0.25);
+    EXPECT_DOUBLE_EQ(quarter[2].y, (7 + 29) / 2.0);
+    for (int i : {0, 8}) {  // these two end where they start
+        EXPECT_DOUBLE_EQ(start[std::size_t(i)].x, end[std::size_t(i)].x);
+        EXPECT_DOUBLE_EQ(start[std::size_t(i)].y, end[std::size_t(i)].y);
+    }
+}
+
+TEST(UnloadingGeometry, WaterLineDrainsFromAboveTheTopToBelowTheBottom)
+{
+    const double h = 900;
+    EXPECT_DOUBLE_EQ(UnloadingGeometry::waterLine(1, h), -70);
+    EXPECT_DOUBLE_EQ(UnloadingGeometry::waterLine(0, h), h + 70);
+    EXPECT_DOUBLE_EQ(UnloadingGeometry::waterLine(UnloadingGeometry::level(5, 10), h), h / 2);
+    EXPECT_DOUBLE_EQ(UnloadingGeometry::waterLine(UnloadingGeometry::level(7.5, 10), h), h / 4 - 35);
+    EXPECT_DOUBLE_EQ(UnloadingGeometry::level(20, 10), 1);    // limited to the duration
+    EXPECT_DOUBLE_EQ(UnloadingGeometry::level(-1, 10), 0);
+    EXPECT_DOUBLE_EQ(UnloadingGeometry::level(0.5, 0.2), 0.5);  // durations under a second count as one
+    // The front layer carries the swell; at x = 0 and t = 0 every sine but the phase terms vanish.
+    EXPECT_NEAR(UnloadingGeometry::waveY(0, 0, 1440, 100, 0), 100 - 26, 1e-9);
+    EXPECT_NEAR(UnloadingGeometry::waveY(2, 0, 1440, 100, 0),
+                100 + 14 * std::sin(3.4) + 18 * std::sin(1.1), 1e-9);
+}
+
+TEST(ReminderBell, PoseFollowsTheSwingTable)
+{
+    const BellSwingPose rest{};
+    expectPose(ReminderBell::swingPose(0), rest);
+    expectPose(ReminderBell::swingPose(0.34), rest);
+    expectPose(ReminderBell::swingPose(0.35 + 68 / 60.0 + 0.01), rest);  // resting part of the cycle
+    expectPose(ReminderBell::swingPose(0.35 + 2.2), rest);
+    expectPose(ReminderBell::swingPose(0.35 + 19 / 60.0), {-30.8, 9.8, -3, -2.9, -0.4}, 1e-6);
+    expectPose(ReminderBell::swingPose(0.35 + 2.3 + 27 / 60.0), {32.5, -11.8, -0.5, 10.9, -2.2}, 1e-6);
+    // Half-way between two frames is their blend.
+    const auto &k = ReminderBell::keyframes();
+    EXPECT_NEAR(ReminderBell::swingPose(0.35 + 30.5 / 60.0).angle, (k[30].angle + k[31].angle) / 2, 1e-6);
+    expectPose(k[68], {-0.2, 0.2, -0.5, 0.2, 2.8});
+    expectPose(k[40], {-9, 3.8, -1.2, -20.4, -1.7});
+    // The filled rows stay between their telling neighbours: no overshoot past -30.8 or 32.5.
+    for (int f = 19; f <= 27; ++f) {
+        EXPECT_GE(k[std::size_t(f)].angle, -30.8 - 1e-9);
+        EXPECT_LE(k[std::size_t(f)].angle, 32.5 + 1e-9);
+    }
+}
+
+TEST(ReminderBell, OutlineKeepsItsExtentsAndFeatures)
+{
+    const QRectF design(0, 0, 37, 40);
+    const QRectF clapper = ReminderBell::shape(ReminderBell::Part::clapper, design).boundingRect();
+    EXPECT_NEAR(clapper.left(), 10.71, 0.15);
+    EXPECT_NEAR(clapper.right(), 25.85, 0.15);
+    EXPECT_NEAR(clapper.top(), 33.09, 0.15);
+    EXPECT_NEAR(clapper.bottom(), 39.66, 0.15);
+    const QPainterPath body = ReminderBell::shape(ReminderBell::Part::body, design);
+    EXPECT_NEAR(body.boundingRect().left(), 0, 0.05);
+    EXPECT_NEAR(body.boundingRect().right(), 36.56, 0.05);
+    EXPECT_NEAR(body.boundingRect().top(), 0, 0.05);
+    EXPECT_NEAR(body.boundingRect().bottom(), 30.13, 0.05);
+    EXPECT_TRUE(body.contains(QPointF(18.28, 10.78)));   // the solid eye
+    EXPECT_TRUE(body.contains(QPointF(5.5, 15)));        // the shell
+    EXPECT_TRUE(body.contains(QPointF(18.28, 20)));      // the tongue
+    EXPECT_FALSE(body.contains(QPointF(12, 16)));        // the hollow
+    EXPECT_FALSE(body.contains(QPointF(14.5, 28)));      // the rim gap
+    EXPECT_FALSE(body.contains(QPointF(18.28, 36)));     // the clapper is not in the body
+    EXPECT_TRUE(ReminderBell::shape(ReminderBell::Part::whole, design).contains(QPointF(18.28, 38)));
+    // In the 128 x 140 frame: 3.459 points a unit, centred, 0.81 below the top.
+    const QRectF placed = ReminderBell::shape(ReminderBell::Part::body, QRectF(0, 0, 128, 140)).boundingRect();
+    EXPECT_NEAR(placed.top(), 0.81, 0.05);
+    EXPECT_NEAR(placed.width(), 36.56 * 128 / 37, 0.2);
+}
+
+TEST(ReminderScreen, TextsAndTimeInTheUsersLocale)
+{
+    const QDateTime at(QDate(2026, 3, 2), QTime(14, 5), Qt::UTC);
+    EXPECT_EQ(localTimeText(at, QLocale(QLocale::German, QLocale::Germany), QTimeZone("Europe/Berlin")),
+              QStringLiteral("15:05"));
+    const QString us = localTimeText(at, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone("America/New_York"));
+    EXPECT_TRUE(us.startsWith(QStringLiteral("9:05")) && us.contains(QStringLiteral("AM"))) << us.toStdString();
+    EXPECT_EQ(localTimeText(QDateTime(), QLocale::c(), QTimeZone::utc()), QString());
+    EXPECT_EQ(ReminderScreenScene::badgeText(QStringLiteral("15:05")), QStringLiteral("Your reminder at 15:05"));
+
+    ReminderScreenScene scene;
+    SceneFrame f = reminder(1);
+    f.snoozeMinutes = 5;
+    const auto controls = scene.controls(f);
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].action, SceneControl::Action::acknowledge);
+    EXPECT_EQ(controls[0].help, QStringLiteral("Dismiss this reminder."));
+    EXPECT_EQ(controls[1].help, QStringLiteral("Remind me again in 5 min."));
+}
+
+TEST(ReminderScreen, LongTitleWrapsAndTheColumnStaysCentred)
+{
+    ReminderScreenScene scene;
+    SceneFrame shortTitle = reminder(1);
+    SceneFrame longTitle = reminder(1);
+    longTitle.state.title = QString(QStringLiteral("Renew the passport before the summer trip ")).repeated(4);
+    const ReminderLayout a = scene.layout(shortTitle), b = scene.layout(longTitle);
+    EXPECT_EQ(a.titleLines.size(), 1);
+    EXPECT_GT(b.titleLines.size(), 3);
+    EXPECT_LE(b.title.width(), 820);
+    // Centre of the column (bell top to button bottom) at 46 % of the height.
+    for (const ReminderLayout &l : {a, b})
+        EXPECT_NEAR((l.bell.top() + l.acknowledge.bottom()) / 2, 0.46 * 900, 1.0);
+    EXPECT_LT(b.bell.top(), a.bell.top());
+    EXPECT_NEAR(a.footer.y(), 900 - 48, 1e-9);
+    // A narrow screen wraps within its width less 60 on each side.
+    EXPECT_NEAR(scene.layout(reminder(1, {700, 900})).title.width(), 580, 1e-9);
+}
+
+TEST(ReminderScreen, OnlyTheBellMovesAndReducedMotionStopsIt)
+{
+    ReminderScreenScene scene;
+    SceneFrame f = reminder(0.35 + 10 / 60.0);
+    EXPECT_FALSE(scene.damage(f).isEmpty());  // first frame: everything
+    f.time.sinceAppeared += 1 / 60.0;
+    const QRegion swinging = scene.damage(f);
+    EXPECT_FALSE(swinging.isEmpty());
+    EXPECT_TRUE(QRegion(ReminderScreenScene::swingArea(scene.layout(f).bell).toAlignedRect()).contains(swinging.boundingRect()));
+    f.time.sinceAppeared = 0.35 + 2.0;  // resting part of the cycle
+    scene.damage(f);
+    f.time.sinceAppeared += 1 / 60.0;
+    EXPECT_TRUE(scene.damage(f).isEmpty());
+
+    f.reduceMotion = true;
+    f.time.sinceAppeared = 0.35 + 19 / 60.0;
+    scene.damage(f);  // the switch itself repaints
+    expectPose(ReminderScreenScene::poseFor(f), {});
+    for (int i = 0; i < 5; ++i) {
+        f.time.sinceAppeared += 1 / 60.0;
+        EXPECT_TRUE(scene.damage(f).isEmpty());
+    }
+}
+
+TEST(ReminderScreen, DrawnInIndigoWhateverTheTheme)
+{
+    ReminderScreenScene a, b;
+    SceneFrame indigo = reminder(0.35 + 19 / 60.0);
+    indigo.paintControls = true;
+    SceneFrame sand = indigo;
+    sand.palette = ScenePalette::forTheme(ColorThemeID::yellow, 0);
+    sand.layout = CountdownLayout::coin;
+    const QImage ia = paint(a, indigo), ib = paint(b, sand);
+    EXPECT_EQ(ia, ib);
+    const ScenePalette standard = ScenePalette::standard();
+    // Backdrop corner in ink; the bell's lower body in accent; the glow lightens the top middle.
+    EXPECT_LT(distance(ia.pixelColor(1400, 880), standard.ink), 12);
+    EXPECT_GT(ia.pixelColor(720, 2).lightness(), ia.pixelColor(20, 880).lightness());
+    const ReminderLayout l = a.layout(indigo);
+    EXPECT_LT(distance(ia.pixelColor(l.acknowledge.center().toPoint() + QPoint(0, 14)), standard.accent), 40);
+}
+
+TEST(LayoutPixels, EachLayoutDrawsItsBackgroundAndTimer)
+{
+    const ScenePalette palette = ScenePalette::standard();
+    {
+        // Leader at 9.75 s left: the wedge covers 12 to 3 o'clock; the disc is deep.
+        MeetingScene scene;
+        const SceneFrame f = meeting(CountdownLayout::leader, 10, 9.75);
+        const QImage img = paint(scene, f);
+        const QRectF timer = scene.column(f).timer;
+        const QPoint swept = (timer.center() + QPointF(320, -60)).toPoint();
+        const QPoint clear = (timer.center() + QPointF(-320, -60)).toPoint();
+        EXPECT_GT(img.pixelColor(swept).blue() - img.pixelColor(clear).blue(), 20);
+        EXPECT_LT(distance(img.pixelColor((timer.center() + QPointF(-120, -120)).toPoint()), palette.deep), 50);
+    }
+    {
+        // Unloading half-way: grey backdrop above, water below the middle.
+        MeetingScene scene;
+        const QImage img = paint(scene, meeting(CountdownLayout::unloading, 10, 5));
+        const QColor above = img.pixelColor(10, 200), below = img.pixelColor(10, 880);
+        EXPECT_LT(std::abs(above.red() - above.blue()), 4);  // grey
+        EXPECT_LT(distance(below, palette.deeper), 60);
+    }
+    {
+        // Coin: the ink field with blobs, and light digits while they face the viewer.
+        MeetingScene scene;
+        const SceneFrame f = meeting(CountdownLayout::coin, 10, 6.5);
+        const QImage img = paint(scene, f);
+        const QRectF timer = scene.column(f).timer;
+        int light = 0;
+        for (int x = int(timer.left()); x < int(timer.right()); x += 3)
+            light += img.pixelColor(x, int(timer.center().y())).lightness() > 200;
+        EXPECT_GT(light, 20);
+        MeetingScene edgeOn;
+        const QImage edge = paint(edgeOn, meeting(CountdownLayout::coin, 10, 7));
+        int lightEdge = 0;
+        for (int x = int(timer.left()); x < int(timer.right()); x += 3)
+            lightEdge += edge.pixelColor(x, int(timer.center().y())).lightness() > 200;
+        EXPECT_EQ(lightEdge, 0);
+    }
+}
+
+TEST(ReducedMotion, ReadsGtkSettings)
+{
+    EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Settings]\ngtk-enable-animations=false\n")),
+              std::optional<bool>(false));
+    EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Settings]\ngtk-enable-animations = 1")),
+              std::optional<bool>(true));
+    EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Other]\ngtk-enable-animations=false")),
+              std::nullopt);
+    EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Settings]\ngtk-theme-name=Adwaita")), std::nullopt);
+}
