@@ -1,0 +1,351 @@
+#pragma once
+
+// Running the real mivora binary as a user would, but shut in: its own
+// virtual X server with a tray, its own HOME and XDG folders, no session bus
+// or sound server of the caller's, and a private mount namespace in which the
+// system trust store holds only the test's certificate authority and every
+// name but localhost resolves nowhere. Certificate checks stay on: the test's
+// server is trusted because, for this one process, its CA is the system's.
+// Used by the end-to-end test and the footprint benchmark (no GoogleTest here).
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QString>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace Sandbox {
+
+inline bool hasProgram(const QString &name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+// Xvfb with an XEmbed tray of its own; stopped with the object.
+class XServer {
+public:
+    bool start(QString *error)
+    {
+        if (!hasProgram(QStringLiteral("Xvfb")) || !hasProgram(QStringLiteral("trayer"))) {
+            *error = QStringLiteral("Xvfb or trayer is not installed");
+            return false;
+        }
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            *error = QStringLiteral("no pipe");
+            return false;
+        }
+        // Xvfb writes its display number to the descriptor it is given.
+        xvfb_.setChildProcessModifier([fd = fds[1]] { ::dup2(fd, 3); });
+        xvfb_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        xvfb_.setStandardOutputFile(QProcess::nullDevice());
+        xvfb_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("3"), QStringLiteral("-screen"),
+                                             QStringLiteral("0"), QStringLiteral("1920x1080x24"),
+                                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        ::close(fds[1]);
+        QByteArray number;
+        char c;
+        pollfd ready{fds[0], POLLIN, 0};
+        while (::poll(&ready, 1, 10000) == 1 && ::read(fds[0], &c, 1) == 1 && c != '\n')
+            number.append(c);
+        ::close(fds[0]);
+        if (!xvfb_.waitForStarted(10000) || number.isEmpty()) {
+            *error = QStringLiteral("Xvfb did not start");
+            return false;
+        }
+        display_ = QStringLiteral(":") + QString::fromLatin1(number);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        trayer_.setProcessEnvironment(env);
+        trayer_.setStandardOutputFile(QProcess::nullDevice());
+        trayer_.setStandardErrorFile(QProcess::nullDevice());
+        trayer_.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                 QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                                 QStringLiteral("request"), QStringLiteral("--height"),
+                                                 QStringLiteral("24")});
+        return trayer_.waitForStarted(10000);
+    }
+    ~XServer()
+    {
+        for (QProcess *p : {&trayer_, &xvfb_}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill(), p->waitForFinished(2000);
+        }
+    }
+    const QString &display() const { return display_; }
+
+private:
+    QProcess xvfb_;
+    QProcess trayer_;
+    QString display_;
+};
+
+// Reads what is on a display: countdown panels, the tray icon, the picture.
+class XProbe {
+public:
+    explicit XProbe(const QString &display)
+    {
+        conn_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        if (xcb_connection_has_error(conn_))
+            return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+        desktopAtom_ = atom("_NET_WM_DESKTOP");
+        pidAtom_ = atom("_NET_WM_PID");
+    }
+    ~XProbe() { xcb_disconnect(conn_); }
+    XProbe(const XProbe &) = delete;
+    XProbe &operator=(const XProbe &) = delete;
+
+    bool ok() const { return !xcb_connection_has_error(conn_); }
+
+    // Shown top-level windows placed on every desktop: the countdown panels.
+    QList<QRect> countdownPanels()
+    {
+        QList<QRect> found;
+        for (const xcb_window_t w : children(root_)) {
+            if (!isViewable(w) || cardinal(w, desktopAtom_) != std::optional<quint32>(0xFFFFFFFFu))
+                continue;
+            if (auto g = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr)) {
+                found.append(QRect(g->x, g->y, g->width, g->height));
+                std::free(g);
+            }
+        }
+        return found;
+    }
+
+    // A shown window of the process embedded in another one: its tray icon docked.
+    bool hasDockedWindowOf(qint64 pid)
+    {
+        for (const xcb_window_t top : children(root_))
+            if (hasWindowOf(top, pid, 1))
+                return true;
+        return false;
+    }
+
+    QImage grab()
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+        auto *reply = xcb_get_image_reply(conn_,
+                                          xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, 0, 0,
+                                                        screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                                          nullptr);
+        if (!reply)
+            return {};
+        const int w = screen->width_in_pixels;
+        const int h = screen->height_in_pixels;
+        QImage image;
+        if (xcb_get_image_data_length(reply) >= w * h * 4)
+            image = QImage(xcb_get_image_data(reply), w, h, w * 4, QImage::Format_RGB32).copy();
+        std::free(reply);
+        return image;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        auto *r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 1, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    QList<xcb_window_t> children(xcb_window_t w)
+    {
+        QList<xcb_window_t> out;
+        if (auto *r = xcb_query_tree_reply(conn_, xcb_query_tree(conn_, w), nullptr)) {
+            const xcb_window_t *c = xcb_query_tree_children(r);
+            for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
+                out.append(c[i]);
+            std::free(r);
+        }
+        return out;
+    }
+    bool isViewable(xcb_window_t w)
+    {
+        auto *a = xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr);
+        const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        return viewable;
+    }
+    std::optional<quint32> cardinal(xcb_window_t w, xcb_atom_t property)
+    {
+        auto *p = xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, property, XCB_ATOM_CARDINAL, 0, 1),
+                                         nullptr);
+        std::optional<quint32> value;
+        if (p && p->format == 32 && xcb_get_property_value_length(p) >= 4)
+            value = *static_cast<const quint32 *>(xcb_get_property_value(p));
+        std::free(p);
+        return value;
+    }
+    bool hasWindowOf(xcb_window_t w, qint64 pid, int depth)
+    {
+        if (depth > 6)
+            return false;
+        for (const xcb_window_t c : children(w)) {
+            if (cardinal(c, pidAtom_) == std::optional<quint32>(quint32(pid)) && isViewable(c))
+                return true;
+            if (hasWindowOf(c, pid, depth + 1))
+                return true;
+        }
+        return false;
+    }
+
+    xcb_connection_t *conn_ = nullptr;
+    xcb_window_t root_ = 0;
+    xcb_atom_t desktopAtom_ = XCB_ATOM_NONE;
+    xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
+};
+
+// The folders, files and commands of one sandboxed run below `root`.
+struct Home {
+    QString root;
+
+    QString path(const QString &sub) const { return root + QLatin1Char('/') + sub; }
+
+    // Makes the folders and a preferences file with the given values
+    // (already in the store's typed form, e.g. {"int":"10"}).
+    bool prepare(const QByteArray &valuesJson) const
+    {
+        for (const char *sub : {"home", "config/mivora", "data/applications", "cache", "state", "runtime", "certs", "etc"})
+            if (!QDir().mkpath(path(QString::fromLatin1(sub))))
+                return false;
+        QFile::setPermissions(path(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return write(QStringLiteral("config/mivora/preferences.json"),
+                     "{\"format\":\"mivora-preferences\",\"version\":1,\"values\":" + valuesJson + "}");
+    }
+
+    bool write(const QString &sub, const QByteArray &bytes) const
+    {
+        QFile f(path(sub));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    }
+
+    // The CA becomes the only entry of the trust store the program sees.
+    bool trust(const QByteArray &caPem) const
+    {
+        if (!write(QStringLiteral("certs/mivora-test-ca.pem"), caPem))
+            return false;
+        QProcess rehash;
+        rehash.start(QStringLiteral("openssl"), {QStringLiteral("rehash"), path(QStringLiteral("certs"))});
+        return rehash.waitForFinished(30000) && rehash.exitCode() == 0;
+    }
+
+    // A browser that only writes down what it was asked to open, reached by
+    // xdg-open as the user's default handler of web addresses and as BROWSER.
+    bool installRecordingBrowser() const
+    {
+        const QString script = path(QStringLiteral("browser.sh"));
+        const QByteArray record = path(QStringLiteral("opened.txt")).toLocal8Bit();
+        if (!write(QStringLiteral("browser.sh"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record + "'\n"))
+            return false;
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return write(QStringLiteral("data/applications/mivora-test-browser.desktop"),
+                     "[Desktop Entry]\nType=Application\nName=Recording browser\nExec=" + script.toLocal8Bit() +
+                         " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n") &&
+               write(QStringLiteral("config/mimeapps.list"),
+                     "[Default Applications]\nx-scheme-handler/http=mivora-test-browser.desktop\n"
+                     "x-scheme-handler/https=mivora-test-browser.desktop\n");
+    }
+
+    QStringList opened() const
+    {
+        QFile f(path(QStringLiteral("opened.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QProcessEnvironment environment(const QString &display) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("XDG_CURRENT_DESKTOP"),
+                                    QStringLiteral("DESKTOP_SESSION"), QStringLiteral("QT_QPA_PLATFORM"),
+                                    QStringLiteral("SESSION_MANAGER"), QStringLiteral("XAUTHORITY")})
+            env.remove(name);
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), path(QStringLiteral("state")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+        // No bus and no sound server of the caller's, and none started on demand.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + path(QStringLiteral("no-bus")));
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + path(QStringLiteral("no-pulse")));
+        env.insert(QStringLiteral("BROWSER"), path(QStringLiteral("browser.sh")));
+        env.insert(QStringLiteral("MIVORA_LOG_STDERR"), QStringLiteral("1"));
+        return env;
+    }
+
+    // unshare(1) and the shell exec in place, so the program keeps the pid
+    // QProcess reports. Paths reach the shell as arguments, never as code.
+    static QString launcher() { return QStringLiteral("unshare"); }
+    QStringList launcherArguments(const QString &program, const QStringList &args) const
+    {
+        QStringList out;
+        if (::geteuid() != 0)
+            out << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+        out << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+            << QStringLiteral("/bin/sh") << QStringLiteral("-c")
+            << QStringLiteral("mount --bind \"$1\" /etc/ssl/certs && mount --bind \"$2\" /etc/hosts && "
+                              "{ [ ! -e /etc/resolv.conf ] || mount --bind \"$3\" /etc/resolv.conf; } && "
+                              "shift 3 && exec \"$@\"")
+            << QStringLiteral("sandbox") << path(QStringLiteral("certs")) << path(QStringLiteral("etc/hosts"))
+            << path(QStringLiteral("etc/resolv.conf")) << program << args;
+        return out;
+    }
+
+    // Names other than localhost resolve to nothing reachable.
+    bool isolateNames() const
+    {
+        return write(QStringLiteral("etc/hosts"), "127.0.0.1 localhost\n::1 localhost\n") &&
+               write(QStringLiteral("etc/resolv.conf"), "nameserver 127.0.0.1\noptions timeout:1 attempts:1\n");
+    }
+
+    // Whether this machine lets us build that namespace at all.
+    bool sandboxWorks(QString *error) const
+    {
+        if (!hasProgram(launcher())) {
+            *error = QStringLiteral("unshare is not installed");
+            return false;
+        }
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::MergedChannels);
+        probe.start(launcher(), launcherArguments(QStringLiteral("/bin/true"), {}));
+        if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+            *error = QStringLiteral("no private mount namespace here: ") + QString::fromLocal8Bit(probe.readAll());
+            return false;
+        }
+        return true;
+    }
+};
+
+inline void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+}  // namespace Sandbox
