@@ -2,18 +2,34 @@
 // five meeting layouts and the reminder screen at 1920x1080 and 3840x2160.
 //
 // "Frame" paints what the panel paints: each iteration moves the clock by
-// 1/60 s, asks the scene what changed and paints that, as the host does.
-// "Whole" paints the entire screen every time (the worst frame, e.g. when a
-// panel is first shown or a second begins on the leader layout).
+// 1/60 s, asks the scene what changed and paints that rectangle by
+// rectangle, as the host does. "Whole" paints the entire screen every time
+// (the worst frame, e.g. when a panel is first shown or a second begins on
+// the leader layout).
+//
+// "Screens" runs real countdown panels on several offscreen screens (three
+// of 1920x1080 and one of 3840x2160) and drives their display frames:
+// "separate" paints every panel on its own, "shared" paints each frame once
+// per size and lets the panels of that size show it.
 
 #include "countdown/CountdownScene.h"
+#include "countdown/CountdownViews.h"
+#include "countdown/SceneStill.h"
+#include "countdown/CountdownWindowController.h"
+#include "countdown/SystemCountdownPorts.h"
+#include "model/Preferences.h"
+#include "model/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -70,13 +86,71 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         if (region.isEmpty())
             continue;
         QPainter p(&target);
-        p.setClipRegion(region);
-        scene->paint(p, f);
+        // As the host paints: one clip rectangle at a time.
+        if (region.rectCount() > 8) {
+            p.setClipRect(region.boundingRect());
+            scene->paint(p, f);
+        } else {
+            for (const QRect &r : region) {
+                p.setClipRect(r);
+                scene->paint(p, f);
+            }
+        }
         pixels += double(QRect(QPoint(0, 0), size).intersected(region.boundingRect()).width()) *
                   region.boundingRect().height();
         benchmark::DoNotOptimize(target.constBits());
     }
     state.counters["damaged_px"] = benchmark::Counter(pixels / std::max<double>(1, double(state.iterations())));
+}
+
+// Real panels on the chosen offscreen screens, frames driven by hand.
+void screens(benchmark::State &state, Screen screen, const QList<int> &which, bool shared)
+{
+    QTemporaryDir dir;
+    SettingsStore::Dependencies sd;
+    sd.preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("preferences.json")));
+    SettingsStore settings(sd);
+    if (screen != Screen::reminder)
+        settings.setCountdownLayout(CountdownLayout(int(screen)));
+    FakeClock clock;
+    const auto kind =
+        screen == Screen::reminder ? CountdownViewModel::Kind::reminder : CountdownViewModel::Kind::meeting;
+    Meeting m;
+    m.id = QStringLiteral("bench@1");
+    m.title = QStringLiteral("Weekly product sync with the design team");
+    m.meetingURL = QUrl(QStringLiteral("https://meet.example.com/sync"));
+    m.start = clock.now();
+    auto model = makeSharedViewModel(m, kind, 10, clock);
+    SceneView::setFrameSharing(shared);
+    WidgetPanelFactory factory(&settings);
+    const QList<CountdownScreen> all = SystemScreenSource().screens();
+    std::vector<std::unique_ptr<CountdownPanel>> panels;
+    for (int i : which) {
+        if (i >= all.size()) {
+            state.SkipWithError("the offscreen screens are missing");
+            return;
+        }
+        panels.push_back(factory.makePanel(PanelFactory::Kind::fullScreen, all[i].frame, &all[i], model));
+        panels.back()->orderFront();
+    }
+    model->start();
+    // Shown and painted once in full: the caches are built.
+    QCoreApplication::processEvents();
+    SceneView::paintFrameNow();
+    const qint64 paints0 = SceneView::scenePaintCount();
+    for (auto _ : state) {
+        clock.advance(std::chrono::milliseconds(16));
+        if (model->remaining() <= 1)
+            model->start();  // round again, before the countdown finishes
+        SceneView::paintFrameNow();
+    }
+    state.counters["scene_paints"] = benchmark::Counter(double(SceneView::scenePaintCount() - paints0) /
+                                                        std::max<double>(1, double(state.iterations())));
+    // How often the slow background layers were remade at the end (0.1 s when nothing is dear).
+    state.counters["slow_layer_s"] = SlowLayerRate::interval(0.1);
+    for (auto &p : panels)
+        std::exchange(p, nullptr).release()->retire(false);
+    SceneView::setFrameSharing(true);
 }
 
 void registerAll()
@@ -96,13 +170,39 @@ void registerAll()
                     frames(st, s.screen, size, whole);
                 })->Unit(benchmark::kMillisecond)->MinTime(1.5);
             }
+    // Screens 0 to 2 are 1920x1080, screen 3 is 3840x2160.
+    const struct {
+        QList<int> screens;
+        const char *name;
+    } setups[] = {{{0, 1, 2}, "3x1080p"}, {{0, 1, 3}, "2x1080p+4K"}};
+    for (const auto &s : screens)
+        for (const auto &setup : setups)
+            for (bool shared : {false, true}) {
+                const std::string name = std::string("screens/") + s.name + "/" + setup.name +
+                                         (shared ? "/shared" : "/separate");
+                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                    ::screens(st, s.screen, setup.screens, shared);
+                })->Unit(benchmark::kMillisecond)->MinTime(1.5);
+            }
 }
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    // Offscreen screens for the panels: three full HD and one 4K.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [
+            {"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "B", "x": 1920, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "C", "x": 3840, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "D", "x": 5760, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+        ]})");
+    file.close();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);  // the design system measures its controls with widgets
     registerAll();
     benchmark::Initialize(&argc, argv);

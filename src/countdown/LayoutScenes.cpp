@@ -150,43 +150,6 @@ double waveY(int layer, double x, double w, double line, double t)
 }
 }  // namespace UnloadingGeometry
 
-namespace SlowLayerRate {
-namespace {
-struct Entry {
-    double ms = 0;
-    double clock = 0;
-};
-QHash<const void *, Entry> &entries()
-{
-    static QHash<const void *, Entry> table;
-    return table;
-}
-}  // namespace
-
-double interval(double baseInterval)
-{
-    double latest = -1e18;
-    for (const Entry &e : entries())
-        latest = std::max(latest, e.clock);
-    double total = 0;
-    for (const Entry &e : entries())
-        if (latest - e.clock < 1.0)
-            total += e.ms;
-    // A quarter of each second at most, and never fewer than two remakes a second.
-    return std::clamp(total / 1000.0 / 0.25, baseInterval, 0.5);
-}
-
-void report(const void *layer, double milliseconds, double clock)
-{
-    Entry &e = entries()[layer];
-    // Smoothed, so one slow remake does not halve the rate at once.
-    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * milliseconds : milliseconds;
-    e.clock = clock;
-}
-
-void forget(const void *layer) { entries().remove(layer); }
-}  // namespace SlowLayerRate
-
 // Leader
 
 void LeaderLayoutScene::paintBackground(QPainter &, const SceneFrame &)
@@ -364,16 +327,20 @@ void CoinLayoutScene::paintBlobs(QPainter &p, const QSizeF &size, const ScenePal
     }
 }
 
-bool CoinLayoutScene::backgroundDue(const SceneFrame &frame, double scale) const
+bool CoinLayoutScene::backgroundChanged(const SceneFrame &frame) const
 {
-    return frame.size != size_ || scale != scale_ || !(frame.palette == palette_) ||
-           std::abs(frame.time.clock - renderedAt_) >= SlowLayerRate::interval(kBackgroundInterval);
+    return frame.size != size_ || !(frame.palette == palette_);
 }
 
 void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
 {
     const double scale = pixelScale(p);
-    if (backgroundDue(frame, scale)) {
+    // A host that asks for damage has planned the remake with it: the whole
+    // screen is repainted in that frame and in no other.
+    const bool timeDue = damageAsked_ ? remakePlanned_
+                                      : SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
+    if (backgroundChanged(frame) || scale != scale_ || timeDue) {
+        remakePlanned_ = false;
         QElapsedTimer cost;
         cost.start();
         size_ = frame.size;
@@ -493,8 +460,9 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
 QRegion CoinLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
 {
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
-    if (frame.size != size_ || !(frame.palette == palette_) ||
-        std::abs(frame.time.clock - renderedAt_) >= SlowLayerRate::interval(kBackgroundInterval))
+    damageAsked_ = true;
+    remakePlanned_ = SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
+    if (backgroundChanged(frame) || remakePlanned_)
         return all;
     // The turning digits grow towards the viewer by their perspective; the shadow reaches 54 + 12 further.
     const double padX = 0.35 * timerRect.width() + 70, padY = 0.25 * timerRect.height() + 70;

@@ -1,4 +1,8 @@
 #include "countdown/SceneKit.h"
+#include "countdown/SceneStill.h"
+
+#include <QElapsedTimer>
+#include <QHash>
 
 #include "design/Buttons.h"
 
@@ -373,3 +377,82 @@ QStringList wrapLines(const QString &text, const QFont &font, double width, int 
     return lines;
 }
 }  // namespace SceneKit
+
+namespace SlowLayerRate {
+namespace {
+struct Entry {
+    double ms = 0;
+    double clock = 0;
+};
+struct State {
+    QHash<const void *, Entry> layers;
+    // Painting time per second of the clock: the second being counted and the one before.
+    double second = -1e18;
+    double paint = 0, remake = 0;
+    double lastPaint = 0, lastRemake = 0;
+    void count(double clock, double paintMs, double remakeMs)
+    {
+        const double s = std::floor(clock);
+        if (s != second) {
+            const bool next = s == second + 1;
+            lastPaint = next ? paint : 0;
+            lastRemake = next ? remake : 0;
+            paint = remake = 0;
+            second = s;
+        }
+        paint += paintMs;
+        remake += remakeMs;
+    }
+};
+State &state()
+{
+    static State s;
+    return s;
+}
+constexpr double kSameFrame = 0.012;  // seconds: remakes closer than this land in one display frame
+}  // namespace
+
+double interval(double baseInterval)
+{
+    const State &st = state();
+    double latest = -1e18;
+    for (const Entry &e : st.layers)
+        latest = std::max(latest, e.clock);
+    double total = 0;
+    for (const Entry &e : st.layers)
+        if (latest - e.clock < 1.0)
+            total += e.ms;
+    // The frames themselves come first: the remakes get what the last second's
+    // frames left of 80 % of the main thread, and never more than a quarter of it.
+    const double frames = std::max(0.0, st.lastPaint - st.lastRemake);
+    const double budget = std::clamp(800.0 - frames, 1.0, 250.0);
+    // Never fewer than two remakes a second.
+    return std::clamp(total / budget, baseInterval, 0.5);
+}
+
+bool due(const void *layer, double lastClock, double clock, double baseInterval)
+{
+    if (std::abs(clock - lastClock) < interval(baseInterval))
+        return false;
+    // One slow layer per display frame: the others wait for the next.
+    for (auto it = state().layers.cbegin(); it != state().layers.cend(); ++it)
+        if (it.key() != layer && std::abs(clock - it->clock) < kSameFrame)
+            return false;
+    return true;
+}
+
+void report(const void *layer, double milliseconds, double clock)
+{
+    Entry &e = state().layers[layer];
+    // Smoothed, so one slow remake does not halve the rate at once.
+    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * milliseconds : milliseconds;
+    e.clock = clock;
+    state().count(clock, 0, milliseconds);
+}
+
+void reportPaint(double milliseconds, double clock) { state().count(clock, milliseconds, 0); }
+
+void forget(const void *layer) { state().layers.remove(layer); }
+
+void reset() { state() = State(); }
+}  // namespace SlowLayerRate
