@@ -1,6 +1,7 @@
 #include "countdown/CountdownFakes.h"
 
 #include "countdown/CountdownViews.h"
+#include "countdown/MeetingScene.h"
 #include "countdown/SystemCountdownPorts.h"
 #include "model/AppEvents.h"
 #include "platform/DisplayNumber.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -173,6 +175,96 @@ TEST(CountdownPanels, RealPanelsOnTheRightScreens)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     QByteArray output;
     EXPECT_EQ(runChild(QStringLiteral("panelsOnScreens"), env, &output), 0) << output.toStdString();
+}
+
+// Panels of one size show one frame painted once; other sizes and pixel ratios paint their own.
+MIVORA_TEST_CHILD(sharedFrames)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    CHILD_CHECK(screens.size() == 4);
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    CountdownWindowController::Dependencies deps;
+    deps.settings = settings.get();
+    deps.clock = &clock;
+    deps.screens = std::make_shared<SystemScreenSource>();
+    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
+    deps.links = std::make_shared<FakeLinks>();
+    Meeting m;
+    m.id = QStringLiteral("shared@1");
+    m.title = QStringLiteral("Shared frames");
+    // Its background is a still picture, so a fresh scene paints the same pixels.
+    settings->setCountdownLayout(CountdownLayout::leader);
+    auto ctl = CountdownWindowController::forMeeting(m, 10, false, deps);
+    ctl->show();
+    settle();
+    CHILD_CHECK(ctl->windows().size() == 4);
+    std::vector<SceneView *> views;
+    for (QScreen *s : screens)
+        for (auto *p : shownPanels())
+            if (p->screen() == s)
+                views.push_back(qobject_cast<SceneView *>(p->content()));
+    CHILD_CHECK(views.size() == 4 && views[0] && views[1] && views[2] && views[3]);
+    // A and B are alike; C is smaller; D has A's size in points at twice the pixels.
+    CHILD_CHECK(views[0]->sharesFrameWith(*views[1]));
+    CHILD_CHECK(!views[0]->sharesFrameWith(*views[2]) && !views[1]->sharesFrameWith(*views[2]));
+    CHILD_CHECK(!views[0]->sharesFrameWith(*views[3]) && !views[2]->sharesFrameWith(*views[3]));
+    CHILD_CHECK(views[0]->isAnimating() && views[2]->isAnimating());
+
+    // Each display frame paints the scene once per group: three, not four.
+    SceneView::paintFrameNow();
+    for (int i = 0; i < 10; ++i) {
+        const qint64 before = SceneView::scenePaintCount();
+        clock.advance(std::chrono::milliseconds(16));
+        SceneView::paintFrameNow();
+        CHILD_CHECK(SceneView::scenePaintCount() - before == 3);
+    }
+    // Both alike panels show exactly the frame a scene of their own paints.
+    const QImage a = views[0]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = views[1]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    CHILD_CHECK(a == b);
+    MeetingScene own;
+    const SceneFrame frame = views[0]->currentFrame();
+    QImage fresh(frame.size.toSize(), QImage::Format_RGB32);
+    {
+        QPainter p(&fresh);
+        own.paint(p, frame);
+    }
+    const QRect timer = own.column(frame).timer.toAlignedRect();
+    CHILD_CHECK(a.copy(timer) == fresh.copy(timer));
+
+    // Resized to C's size, B leaves A and shares C's frame.
+    views[1]->window()->setGeometry(QRect(screens[1]->geometry().topLeft(), screens[2]->geometry().size()));
+    settle();
+    CHILD_CHECK(!views[0]->sharesFrameWith(*views[1]));
+    CHILD_CHECK(views[1]->sharesFrameWith(*views[2]));
+    // Docked, every full-screen panel stops painting.
+    ctl->minimize();
+    settle();
+    for (SceneView *v : views)
+        CHILD_CHECK(!v->isAnimating());
+    ctl->finish(false, CountdownWindowController::FinishReason::userCancelled);
+    return 0;
+}
+
+TEST(CountdownPanels, PanelsOfOneSizeShareTheirFrame)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens": [
+        {"name": "A", "x": 0, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "B", "x": 1280, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "C", "x": 2560, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "D", "x": 3584, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+    ]})");
+    f.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    QByteArray output;
+    EXPECT_EQ(runChild(QStringLiteral("sharedFrames"), env, &output), 0) << output.toStdString();
 }
 
 // Under X11: the window-manager hints of a mapped panel, read back with the X tools.
