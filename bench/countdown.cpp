@@ -11,6 +11,9 @@
 // of 1920x1080 and one of 3840x2160) and drives their display frames:
 // "separate" paints every panel on its own, "shared" paints each frame once
 // per size and lets the panels of that size show it.
+//
+// MIVORA_BENCH_ITERATIONS=N runs every case exactly N times, for instruction
+// counts under callgrind (--toggle-collect='*frames*' or '*screens*').
 
 #include "countdown/CountdownScene.h"
 #include "countdown/CountdownViews.h"
@@ -153,6 +156,15 @@ void screens(benchmark::State &state, Screen screen, const QList<int> &which, bo
     SceneView::setFrameSharing(true);
 }
 
+void limit(benchmark::internal::Benchmark *b)
+{
+    const int n = qEnvironmentVariableIntValue("MIVORA_BENCH_ITERATIONS");
+    if (n > 0)
+        b->Iterations(n);
+    else
+        b->MinTime(1.5);
+}
+
 void registerAll()
 {
     const struct {
@@ -166,9 +178,9 @@ void registerAll()
             for (bool whole : {false, true}) {
                 const std::string name = std::string(s.name) + "/" + std::to_string(size.width()) + "x" +
                                          std::to_string(size.height()) + (whole ? "/whole" : "/frame");
-                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
-                    frames(st, s.screen, size, whole);
-                })->Unit(benchmark::kMillisecond)->MinTime(1.5);
+                limit(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                          frames(st, s.screen, size, whole);
+                      })->Unit(benchmark::kMillisecond));
             }
     // Screens 0 to 2 are 1920x1080, screen 3 is 3840x2160.
     const struct {
@@ -180,9 +192,9 @@ void registerAll()
             for (bool shared : {false, true}) {
                 const std::string name = std::string("screens/") + s.name + "/" + setup.name +
                                          (shared ? "/shared" : "/separate");
-                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
-                    ::screens(st, s.screen, setup.screens, shared);
-                })->Unit(benchmark::kMillisecond)->MinTime(1.5);
+                limit(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                          ::screens(st, s.screen, setup.screens, shared);
+                      })->Unit(benchmark::kMillisecond));
             }
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
 
 #include <cmath>
@@ -194,14 +195,17 @@ public:
     void paint(SceneView *view, const QRegion &region)
     {
         QPainter p(view);
+        // The frame the damage was asked for: a later one would move what
+        // lies beyond the damage and leave it half painted.
+        const SceneFrame f = ticked_ ? *ticked_ : frame();
         if (members_.size() == 1 || shared_.isNull()) {
             // Alone: straight onto the window.
-            paintRegion(p, scene(), frame(), region, false);
+            paintRegion(p, scene(), f, region, false);
             return;
         }
         const QRegion stale = region - valid_;
         if (!stale.isEmpty())
-            paintShared(stale, frame());
+            paintShared(stale, f);
         QElapsedTimer cost;
         cost.start();
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -259,6 +263,7 @@ public:
             return;
         const SceneFrame f = frame();
         const QRegion damage = scene().damage(f);
+        ticked_ = f;
         if (damage.isEmpty())
             return;
         if (members_.size() > 1) {
@@ -318,6 +323,7 @@ private:
     qint64 remainingChangedMs_ = -100000;
     int previousRemaining_ = -1;
     int lastRemaining_ = -1;
+    std::optional<SceneFrame> ticked_;  // the last frame damage was asked for
     QImage shared_;   // the frame of a group of several
     QRegion valid_;   // the part of it painted since it was made
 };

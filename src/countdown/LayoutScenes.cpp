@@ -280,21 +280,24 @@ QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFr
     // A new second empties the wedge: everything it covered changes.
     if (now < before || before < 0)
         return all;
-    // Otherwise only the sector swept since the last frame, a little wider
-    // for the antialiased edges.
+    // Otherwise only the sector swept since the last frame, widened by two
+    // pixels on both sides along its whole length for the antialiased edges
+    // (an angle would widen it by less than a pixel near the centre).
     const QPointF c = timerRect.center();
     const double radius = std::hypot(frame.size.width(), frame.size.height()) + 8;
-    const double margin = 3.0 / radius;
-    const double a0 = -M_PI / 2 + before * 2 * M_PI - margin;
-    const double a1 = -M_PI / 2 + now * 2 * M_PI + margin;
+    const double a0 = -M_PI / 2 + before * 2 * M_PI;
+    const double a1 = -M_PI / 2 + now * 2 * M_PI;
+    const auto normal = [](double a) { return QPointF(-std::sin(a), std::cos(a)); };
+    const QPointF back = -2.5 * normal(a0), ahead = 2.5 * normal(a1);
     QPolygonF sector;
-    sector << c;
+    sector << c + back;
     const int steps = std::max(1, int(std::ceil((a1 - a0) / (M_PI / 36))));
     for (int i = 0; i <= steps; ++i) {
         const double a = a0 + (a1 - a0) * i / steps;
-        sector << c + QPointF(radius * std::cos(a), radius * std::sin(a));
+        const QPointF shift = i == 0 ? back : i == steps ? ahead : QPointF();
+        sector << c + QPointF(radius * std::cos(a), radius * std::sin(a)) + shift;
     }
-    // Widen the sector's point at the centre too.
+    sector << c + ahead;
     return (region + QRegion(sector.toPolygon()) + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
 }
 
