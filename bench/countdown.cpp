@@ -49,7 +49,8 @@ SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
     f.state.duration = duration;
     f.state.exactRemaining = duration - inCountdown;
     f.state.remaining = int(std::ceil(f.state.exactRemaining));
-    f.state.fractional = f.state.exactRemaining / duration;
+    // The view model moves its fraction on a 0.05 s timer, not every frame.
+    f.state.fractional = (duration - std::floor(inCountdown / 0.05) * 0.05) / duration;
     f.state.title = QStringLiteral("Weekly product sync with the design team");
     f.state.hasLink = true;
     f.state.startTime = QStringLiteral("9:30 AM");
@@ -79,8 +80,9 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         scene->damage(f);
         scene->paint(p, f);
     }
-    double pixels = 0;
+    double pixels = 0, worst = 0;
     for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
         elapsed += 1.0 / 60.0;
         const SceneFrame f = frameAt(screen, size, elapsed);
         // The scene's bookkeeping runs in both modes, as in a live panel.
@@ -102,7 +104,10 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         pixels += double(QRect(QPoint(0, 0), size).intersected(region.boundingRect()).width()) *
                   region.boundingRect().height();
         benchmark::DoNotOptimize(target.constBits());
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     }
+    // The slowest frame: a remade layer or a new digit lands in one frame.
+    state.counters["worst_ms"] = worst;
     state.counters["damaged_px"] = benchmark::Counter(pixels / std::max<double>(1, double(state.iterations())));
 }
 

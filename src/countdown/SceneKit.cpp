@@ -11,35 +11,53 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace SceneKit {
 
 namespace {
 // One running-sum box pass of radius r over `count` samples `step` apart;
-// samples outside the line count as 0.
+// samples outside the line count as 0. The sum is divided by a fixed-point
+// reciprocal and the edges are split off, so the inner loop has no branches.
 template <int Channels>
 void boxLine(uchar *line, int count, int step, int r, std::vector<int> &tmp)
 {
     tmp.resize(size_t(count) * Channels);
+    const ptrdiff_t stride = ptrdiff_t(step) * Channels;
     for (int i = 0; i < count; ++i)
         for (int c = 0; c < Channels; ++c)
-            tmp[size_t(i) * Channels + c] = line[i * step * Channels + c];
+            tmp[size_t(i) * Channels + c] = line[i * stride + c];
     const int div = 2 * r + 1;
+    const std::uint64_t inv = ((std::uint64_t(1) << 32) + div - 1) / div;
+    const auto out = [&](int i, const int *sum) {
+        for (int c = 0; c < Channels; ++c)
+            line[i * stride + c] = uchar((std::uint64_t(sum[c]) * inv) >> 32);
+    };
     int sum[Channels] = {};
     for (int i = 0; i <= std::min(r, count - 1); ++i)
         for (int c = 0; c < Channels; ++c)
             sum[c] += tmp[size_t(i) * Channels + c];
-    for (int i = 0; i < count; ++i) {
+    const int *t = tmp.data();
+    int i = 0;
+    // Left edge: nothing leaves the window yet.
+    for (; i < count && i - r < 0; ++i) {
+        out(i, sum);
+        if (i + r + 1 < count)
+            for (int c = 0; c < Channels; ++c)
+                sum[c] += t[(i + r + 1) * Channels + c];
+    }
+    // Middle: one sample enters and one leaves.
+    for (; i + r + 1 < count; ++i) {
+        out(i, sum);
         for (int c = 0; c < Channels; ++c)
-            line[i * step * Channels + c] = uchar(sum[c] / div);
-        const int add = i + r + 1, sub = i - r;
-        for (int c = 0; c < Channels; ++c) {
-            if (add < count)
-                sum[c] += tmp[size_t(add) * Channels + c];
-            if (sub >= 0)
-                sum[c] -= tmp[size_t(sub) * Channels + c];
-        }
+            sum[c] += t[(i + r + 1) * Channels + c] - t[(i - r) * Channels + c];
+    }
+    // Right edge: nothing enters any more.
+    for (; i < count; ++i) {
+        out(i, sum);
+        for (int c = 0; c < Channels; ++c)
+            sum[c] -= t[(i - r) * Channels + c];
     }
 }
 
@@ -171,17 +189,27 @@ const DigitFace::Glyph &DigitFace::glyph(QChar c)
     const double advance = fm.horizontalAdvance(c);
     const QPointF base(pad + (w - font_.letterSpacing() - advance) / 2.0, pad + fm.ascent());
     if (shadow_) {
-        QImage sh(img.size(), QImage::Format_ARGB32_Premultiplied);
-        sh.setDevicePixelRatio(scale_);
-        sh.fill(Qt::transparent);
+        // The shadow is one colour: its coverage is blurred alone (a quarter
+        // of the work of four channels) and coloured afterwards.
+        QImage mask(img.size(), QImage::Format_Alpha8);
+        mask.fill(0);
         {
-            QPainter sp(&sh);
+            QPainter sp(&mask);
             sp.setRenderHint(QPainter::TextAntialiasing);
+            sp.scale(scale_, scale_);
             sp.setFont(font_);
-            sp.setPen(shadow_->color);
+            sp.setPen(Qt::black);
             sp.drawText(base + shadow_->offset, QString(c));
         }
-        blurImage(sh, shadow_->radius / 2.0 * scale_);
+        blurImage(mask, shadow_->radius / 2.0 * scale_);
+        QImage sh(img.size(), QImage::Format_ARGB32_Premultiplied);
+        sh.fill(shadow_->color);
+        {
+            QPainter sp(&sh);
+            sp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            sp.drawImage(0, 0, mask);
+        }
+        sh.setDevicePixelRatio(scale_);
         QPainter ip(&img);
         ip.drawImage(QPointF(0, 0), sh);
     }
