@@ -48,6 +48,18 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Real panels on the platform's screens, with a fake clock and links.
+CountdownWindowController::Dependencies realPanels(FakeClock &clock, SettingsStore *settings)
+{
+    CountdownWindowController::Dependencies deps;
+    deps.settings = settings;
+    deps.clock = &clock;
+    deps.screens = std::make_shared<SystemScreenSource>();
+    deps.panels = std::make_shared<WidgetPanelFactory>(settings);
+    deps.links = std::make_shared<FakeLinks>();
+    return deps;
+}
+
 // Runs a registered child with extra environment; gives its exit code and output.
 int runChild(const QString &name, const QProcessEnvironment &env, QByteArray *output)
 {
@@ -88,12 +100,7 @@ MIVORA_TEST_CHILD(panelsOnScreens)
     CHILD_CHECK(screens.size() == 3);
     FakeClock clock;
     auto settings = makeTestSettings();
-    CountdownWindowController::Dependencies deps;
-    deps.settings = settings.get();
-    deps.clock = &clock;
-    deps.screens = std::make_shared<SystemScreenSource>();
-    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
-    deps.links = std::make_shared<FakeLinks>();
+    const auto deps = realPanels(clock, settings.get());
     Meeting m;
     m.id = QStringLiteral("s@1");
     m.title = QStringLiteral("Screens");
@@ -158,23 +165,42 @@ MIVORA_TEST_CHILD(panelsOnScreens)
     return 0;
 }
 
-TEST(CountdownPanels, RealPanelsOnTheRightScreens)
+// Runs a registered child on the offscreen platform with these screens (name, x, y, width, height, dpr).
+struct OffscreenScreen {
+    const char *name;
+    int x, y, width, height;
+    double dpr;
+};
+void expectChildOnScreens(const QString &child, const QList<OffscreenScreen> &screens)
 {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QStringList entries;
+    for (const auto &s : screens)
+        entries << QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, )"
+                                  R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %6})")
+                       .arg(QLatin1String(s.name))
+                       .arg(s.x)
+                       .arg(s.y)
+                       .arg(s.width)
+                       .arg(s.height)
+                       .arg(s.dpr);
     QFile f(config);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens": [
-        {"name": "A-left", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "B-middle", "x": 1920, "y": 0, "width": 2560, "height": 1440, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "C-right", "x": 4480, "y": 200, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
+    f.write(QStringLiteral(R"({"screens": [%1]})").arg(entries.join(QLatin1Char(','))).toUtf8());
     f.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     QByteArray output;
-    EXPECT_EQ(runChild(QStringLiteral("panelsOnScreens"), env, &output), 0) << output.toStdString();
+    EXPECT_EQ(runChild(child, env, &output), 0) << output.toStdString();
+}
+
+TEST(CountdownPanels, RealPanelsOnTheRightScreens)
+{
+    expectChildOnScreens(QStringLiteral("panelsOnScreens"), {{"A-left", 0, 0, 1920, 1080, 1},
+                                                             {"B-middle", 1920, 0, 2560, 1440, 1},
+                                                             {"C-right", 4480, 200, 1280, 1024, 1}});
 }
 
 // Panels of one size show one frame painted once; other sizes and pixel ratios paint their own.
@@ -184,12 +210,7 @@ MIVORA_TEST_CHILD(sharedFrames)
     CHILD_CHECK(screens.size() == 4);
     FakeClock clock;
     auto settings = makeTestSettings();
-    CountdownWindowController::Dependencies deps;
-    deps.settings = settings.get();
-    deps.clock = &clock;
-    deps.screens = std::make_shared<SystemScreenSource>();
-    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
-    deps.links = std::make_shared<FakeLinks>();
+    const auto deps = realPanels(clock, settings.get());
     Meeting m;
     m.id = QStringLiteral("shared@1");
     m.title = QStringLiteral("Shared frames");
@@ -249,22 +270,10 @@ MIVORA_TEST_CHILD(sharedFrames)
 
 TEST(CountdownPanels, PanelsOfOneSizeShareTheirFrame)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile f(config);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens": [
-        {"name": "A", "x": 0, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "B", "x": 1280, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "C", "x": 2560, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "D", "x": 3584, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
-    ]})");
-    f.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    QByteArray output;
-    EXPECT_EQ(runChild(QStringLiteral("sharedFrames"), env, &output), 0) << output.toStdString();
+    expectChildOnScreens(QStringLiteral("sharedFrames"), {{"A", 0, 0, 1280, 720, 1},
+                                                          {"B", 1280, 0, 1280, 720, 1},
+                                                          {"C", 2560, 0, 1024, 768, 1},
+                                                          {"D", 3584, 0, 1280, 720, 2}});
 }
 
 // Under X11: the window-manager hints of a mapped panel, read back with the X tools.
