@@ -220,7 +220,15 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     // The brush's image is in device pixels; map it onto the points.
     texture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
     p.setBrush(texture);
-    p.drawPath(LeaderGeometry::wedge(QRectF(c - QPointF(4000, 4000), QSizeF(8000, 8000)), progress));
+    // Just past the farthest corner: the rasterizer's work grows with the
+    // polygon, and the wedge's straight steps sag by 0.1 % of the radius.
+    const double reach = 1.01 * std::max({std::hypot(c.x(), c.y()), std::hypot(frame.size.width() - c.x(), c.y()),
+                                          std::hypot(c.x(), frame.size.height() - c.y()),
+                                          std::hypot(frame.size.width() - c.x(), frame.size.height() - c.y())}) +
+                         4;
+    // The wedge's radius is its rectangle's diagonal.
+    const double half = reach / (2.0 * std::sqrt(2.0));
+    p.drawPath(LeaderGeometry::wedge(QRectF(c - QPointF(half, half), QSizeF(2 * half, 2 * half)), progress));
     p.restore();
 }
 
