@@ -2,18 +2,37 @@
 // five meeting layouts and the reminder screen at 1920x1080 and 3840x2160.
 //
 // "Frame" paints what the panel paints: each iteration moves the clock by
-// 1/60 s, asks the scene what changed and paints that, as the host does.
-// "Whole" paints the entire screen every time (the worst frame, e.g. when a
-// panel is first shown or a second begins on the leader layout).
+// 1/60 s, asks the scene what changed and paints that rectangle by
+// rectangle, as the host does. "Whole" paints the entire screen every time
+// (the worst frame, e.g. when a panel is first shown or a second begins on
+// the leader layout).
+//
+// "Screens" runs real countdown panels on several offscreen screens (three
+// of 1920x1080 and one of 3840x2160) and drives their display frames:
+// "separate" paints every panel on its own, "shared" paints each frame once
+// per size and lets the panels of that size show it.
+//
+// MIVORA_BENCH_ITERATIONS=N runs every case exactly N times, for instruction
+// counts under callgrind (--toggle-collect='*frames*' or '*screens*').
 
 #include "countdown/CountdownScene.h"
+#include "countdown/CountdownViews.h"
+#include "countdown/SceneStill.h"
+#include "countdown/CountdownWindowController.h"
+#include "countdown/SystemCountdownPorts.h"
+#include "model/Preferences.h"
+#include "model/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -30,7 +49,8 @@ SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
     f.state.duration = duration;
     f.state.exactRemaining = duration - inCountdown;
     f.state.remaining = int(std::ceil(f.state.exactRemaining));
-    f.state.fractional = f.state.exactRemaining / duration;
+    // The view model moves its fraction on a 0.05 s timer, not every frame.
+    f.state.fractional = (duration - std::floor(inCountdown / 0.05) * 0.05) / duration;
     f.state.title = QStringLiteral("Weekly product sync with the design team");
     f.state.hasLink = true;
     f.state.startTime = QStringLiteral("9:30 AM");
@@ -60,8 +80,9 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         scene->damage(f);
         scene->paint(p, f);
     }
-    double pixels = 0;
+    double pixels = 0, worst = 0;
     for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
         elapsed += 1.0 / 60.0;
         const SceneFrame f = frameAt(screen, size, elapsed);
         // The scene's bookkeeping runs in both modes, as in a live panel.
@@ -70,13 +91,83 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         if (region.isEmpty())
             continue;
         QPainter p(&target);
-        p.setClipRegion(region);
-        scene->paint(p, f);
+        // As the host paints: one clip rectangle at a time.
+        if (region.rectCount() > 8) {
+            p.setClipRect(region.boundingRect());
+            scene->paint(p, f);
+        } else {
+            for (const QRect &r : region) {
+                p.setClipRect(r);
+                scene->paint(p, f);
+            }
+        }
         pixels += double(QRect(QPoint(0, 0), size).intersected(region.boundingRect()).width()) *
                   region.boundingRect().height();
         benchmark::DoNotOptimize(target.constBits());
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     }
+    // The slowest frame: a remade layer or a new digit lands in one frame.
+    state.counters["worst_ms"] = worst;
     state.counters["damaged_px"] = benchmark::Counter(pixels / std::max<double>(1, double(state.iterations())));
+}
+
+// Real panels on the chosen offscreen screens, frames driven by hand.
+void screens(benchmark::State &state, Screen screen, const QList<int> &which, bool shared)
+{
+    QTemporaryDir dir;
+    SettingsStore::Dependencies sd;
+    sd.preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("preferences.json")));
+    SettingsStore settings(sd);
+    if (screen != Screen::reminder)
+        settings.setCountdownLayout(CountdownLayout(int(screen)));
+    FakeClock clock;
+    const auto kind =
+        screen == Screen::reminder ? CountdownViewModel::Kind::reminder : CountdownViewModel::Kind::meeting;
+    Meeting m;
+    m.id = QStringLiteral("bench@1");
+    m.title = QStringLiteral("Weekly product sync with the design team");
+    m.meetingURL = QUrl(QStringLiteral("https://meet.example.com/sync"));
+    m.start = clock.now();
+    auto model = makeSharedViewModel(m, kind, 10, clock);
+    SceneView::setFrameSharing(shared);
+    WidgetPanelFactory factory(&settings);
+    const QList<CountdownScreen> all = SystemScreenSource().screens();
+    std::vector<std::unique_ptr<CountdownPanel>> panels;
+    for (int i : which) {
+        if (i >= all.size()) {
+            state.SkipWithError("the offscreen screens are missing");
+            return;
+        }
+        panels.push_back(factory.makePanel(PanelFactory::Kind::fullScreen, all[i].frame, &all[i], model));
+        panels.back()->orderFront();
+    }
+    model->start();
+    // Shown and painted once in full: the caches are built.
+    QCoreApplication::processEvents();
+    SceneView::paintFrameNow();
+    const qint64 paints0 = SceneView::scenePaintCount();
+    for (auto _ : state) {
+        clock.advance(std::chrono::milliseconds(16));
+        if (model->remaining() <= 1)
+            model->start();  // round again, before the countdown finishes
+        SceneView::paintFrameNow();
+    }
+    state.counters["scene_paints"] = benchmark::Counter(double(SceneView::scenePaintCount() - paints0) /
+                                                        std::max<double>(1, double(state.iterations())));
+    // How often the slow background layers were remade at the end (0.1 s when nothing is dear).
+    state.counters["slow_layer_s"] = SlowLayerRate::interval(0.1);
+    for (auto &p : panels)
+        std::exchange(p, nullptr).release()->retire(false);
+    SceneView::setFrameSharing(true);
+}
+
+void limit(benchmark::internal::Benchmark *b)
+{
+    const int n = qEnvironmentVariableIntValue("MIVORA_BENCH_ITERATIONS");
+    if (n > 0)
+        b->Iterations(n);
+    else
+        b->MinTime(1.5);
 }
 
 void registerAll()
@@ -92,17 +183,43 @@ void registerAll()
             for (bool whole : {false, true}) {
                 const std::string name = std::string(s.name) + "/" + std::to_string(size.width()) + "x" +
                                          std::to_string(size.height()) + (whole ? "/whole" : "/frame");
-                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
-                    frames(st, s.screen, size, whole);
-                })->Unit(benchmark::kMillisecond)->MinTime(1.5);
+                limit(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                          frames(st, s.screen, size, whole);
+                      })->Unit(benchmark::kMillisecond));
+            }
+    // Screens 0 to 2 are 1920x1080, screen 3 is 3840x2160.
+    const struct {
+        QList<int> screens;
+        const char *name;
+    } setups[] = {{{0, 1, 2}, "3x1080p"}, {{0, 1, 3}, "2x1080p+4K"}};
+    for (const auto &s : screens)
+        for (const auto &setup : setups)
+            for (bool shared : {false, true}) {
+                const std::string name = std::string("screens/") + s.name + "/" + setup.name +
+                                         (shared ? "/shared" : "/separate");
+                limit(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                          ::screens(st, s.screen, setup.screens, shared);
+                      })->Unit(benchmark::kMillisecond));
             }
 }
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    // Offscreen screens for the panels: three full HD and one 4K.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"screens": [
+            {"name": "A", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "B", "x": 1920, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "C", "x": 3840, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "D", "x": 5760, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+        ]})");
+    file.close();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     QApplication app(argc, argv);  // the design system measures its controls with widgets
     registerAll();
     benchmark::Initialize(&argc, argv);

@@ -2,20 +2,27 @@
 
 #include "countdown/MeetingScene.h"
 #include "countdown/SceneKit.h"
+#include "countdown/SceneStill.h"
 #include "design/Buttons.h"
 #include "model/SettingsStore.h"
 #include "platform/ReducedMotion.h"
 
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+#include <typeinfo>
 
 #include <cmath>
 
 namespace {
 constexpr int kFrameMs = 16;  // about 60 frames a second
-}
+}  // namespace
 
 ScenePalette meetingPalette(const SettingsStore *settings, int remaining)
 {
@@ -54,6 +61,286 @@ void SceneLinkButton::leaveEvent(QEvent *e)
     QAbstractButton::leaveEvent(e);
 }
 
+// Scene frame groups
+
+namespace {
+bool g_sharing = true;
+qint64 g_scenePaints = 0;
+bool g_repaintAtOnce = false;  // inside paintFrameNow
+
+// Paints a region rectangle by rectangle: a clip made of several rectangles
+// sends every blend through the raster engine's slow span clipper.
+void paintRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, const QRegion &region, bool clear)
+{
+    const auto one = [&](const QRect &r) {
+        p.setClipRect(r);
+        if (clear) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(r, Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        scene.paint(p, frame);
+    };
+    QElapsedTimer cost;
+    cost.start();
+    if (region.rectCount() > 8) {
+        one(region.boundingRect());
+    } else {
+        for (const QRect &r : region)
+            one(r);
+    }
+    ++g_scenePaints;
+    SlowLayerRate::reportPaint(double(cost.nsecsElapsed()) / 1e6, frame.time.clock);
+}
+}  // namespace
+
+class SceneFrameGroup final : public QObject {
+public:
+    struct Key {
+        const void *model = nullptr;
+        const void *settings = nullptr;
+        const QMetaObject *view = nullptr;
+        std::size_t scene = 0;
+        QSize size;
+        qreal ratio = 1;
+        bool operator==(const Key &) const = default;
+    };
+    static Key keyOf(const SceneView *v)
+    {
+        return {v->model_.get(), v->settings_, v->metaObject(), typeid(*v->scene_).hash_code(), v->size(),
+                v->devicePixelRatioF()};
+    }
+
+    static std::vector<SceneFrameGroup *> &all()
+    {
+        static std::vector<SceneFrameGroup *> list;
+        return list;
+    }
+
+    static SceneFrameGroup *join(SceneView *view)
+    {
+        const Key key = keyOf(view);
+        if (g_sharing)
+            for (SceneFrameGroup *g : all())
+                if (g->key_ == key) {
+                    g->add(view);
+                    return g;
+                }
+        auto *g = new SceneFrameGroup(key, view->model_->clock().steadyMs());
+        all().push_back(g);
+        g->add(view);
+        return g;
+    }
+
+    void leave(SceneView *view)
+    {
+        const auto it = std::find(members_.begin(), members_.end(), view);
+        if (it == members_.end())
+            return;
+        const bool leader = it == members_.begin();
+        members_.erase(it);
+        if (members_.empty()) {
+            timer_.stop();
+            all().erase(std::find(all().begin(), all().end(), this));
+            deleteLater();
+            return;
+        }
+        if (leader) {
+            // Another view's scene paints now: it knows nothing of what is on screen.
+            shared_ = QImage();
+            valid_ = QRegion();
+            for (SceneView *m : members_)
+                m->update();
+        }
+        if (members_.size() == 1) {
+            shared_ = QImage();
+            valid_ = QRegion();
+        }
+    }
+
+    bool contains(const SceneView *view) const
+    {
+        return std::find(members_.begin(), members_.end(), view) != members_.end();
+    }
+    ScreenScene &scene() const { return *members_.front()->scene_; }
+    bool isRunning() const { return timer_.isActive(); }
+
+    SceneFrame frame() const
+    {
+        SceneView *lead = members_.front();
+        SceneFrame f;
+        f.size = lead->size();
+        f.state = CountdownSnapshot::of(*lead->model_);
+        // A palette that changes with the second (the Colors theme) cross-fades
+        // over 0.25 s with an ease-in-out curve.
+        if (!hasPalette_) {
+            f.palette = lead->paletteFor(f.state);
+        } else {
+            const double fade = double(lead->model_->clock().steadyMs() - paletteChangedMs_) / 250.0;
+            f.palette = fade < 1 ? mixPalettes(paletteFrom_, paletteTo_, SceneKit::easeInOut(fade)) : paletteTo_;
+        }
+        f.layout = lead->settings_ ? lead->settings_->countdownLayout() : CountdownLayout::ring;
+        f.snoozeMinutes = lead->settings_ ? lead->settings_->reminderSnoozeMinutes() : 5;
+        f.reduceMotion = ReducedMotion::shared().isReduced();
+        const Clock &clock = lead->model_->clock();
+        f.time.clock = sceneClockSeconds(clock);
+        f.time.sinceAppeared = double(clock.steadyMs() - appearedMs_) / 1000.0;
+        f.time.sinceRemainingChanged = double(clock.steadyMs() - remainingChangedMs_) / 1000.0;
+        f.time.previousRemaining = previousRemaining_;
+        lead->adjustFrame(f);
+        return f;
+    }
+
+    // What a view paints for a region of a paint event.
+    void paint(SceneView *view, const QRegion &region)
+    {
+        QPainter p(view);
+        // The frame the damage was asked for: a later one would move what
+        // lies beyond the damage and leave it half painted.
+        const SceneFrame f = ticked_ ? *ticked_ : frame();
+        if (members_.size() == 1 || shared_.isNull()) {
+            // Alone: straight onto the window.
+            paintRegion(p, scene(), f, region, false);
+            return;
+        }
+        const QRegion stale = region - valid_;
+        if (!stale.isEmpty())
+            paintShared(stale, f);
+        QElapsedTimer cost;
+        cost.start();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        const qreal r = shared_.devicePixelRatio();
+        for (const QRect &rect : region)
+            p.drawImage(QRectF(rect), shared_, QRectF(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r));
+        SlowLayerRate::reportPaint(double(cost.nsecsElapsed()) / 1e6, sceneClockSeconds(members_.front()->model_->clock()));
+    }
+
+    // One display frame: the scene says what changed, it is painted once, and
+    // every member shows it.
+    void tick()
+    {
+        // A member moved to a screen of another pixel ratio or was resized: it finds its own group.
+        std::vector<SceneView *> moved;
+        for (SceneView *m : members_)
+            if (!(keyOf(m) == key_))
+                moved.push_back(m);
+        QPointer<SceneFrameGroup> self(this);
+        for (SceneView *m : moved) {
+            m->leaveGroup();
+            m->joinGroup();
+        }
+        if (!self || members_.empty())
+            return;
+        bool enabled = false;
+        for (SceneView *m : members_)
+            enabled |= m->isVisible() && m->window()->isEnabled();
+        if (!enabled)
+            return;  // retiring: the fade shows the last frame
+
+        SceneView *lead = members_.front();
+        CountdownViewModel &model = *lead->model_;
+        const int remaining = model.remaining();
+        const ScenePalette target = lead->paletteFor(CountdownSnapshot::of(model));
+        if (!hasPalette_ || !(target == paletteTo_)) {
+            // With the seconds it cross-fades; a change of the settings shows at once.
+            const bool fade = hasPalette_ && remaining != lastRemaining_;
+            paletteFrom_ = hasPalette_ ? frame().palette : target;
+            paletteTo_ = target;
+            paletteChangedMs_ = fade ? model.clock().steadyMs() : -100000;
+            hasPalette_ = true;
+        }
+        bool controls = double(model.clock().steadyMs() - paletteChangedMs_) < 300;
+        if (remaining != lastRemaining_) {
+            previousRemaining_ = lastRemaining_;
+            lastRemaining_ = remaining;
+            remainingChangedMs_ = model.clock().steadyMs();
+            controls = true;
+        }
+        if (controls)
+            for (SceneView *m : std::vector<SceneView *>(members_))
+                m->syncControls();
+        if (!self || members_.empty())
+            return;
+        const SceneFrame f = frame();
+        const QRegion damage = scene().damage(f);
+        ticked_ = f;
+        if (damage.isEmpty())
+            return;
+        if (members_.size() > 1) {
+            if (shared_.isNull()) {
+                shared_ = QImage(key_.size * key_.ratio, QImage::Format_ARGB32_Premultiplied);
+                shared_.setDevicePixelRatio(key_.ratio);
+                valid_ = QRegion();
+            }
+            paintShared(damage, f);
+        }
+        for (SceneView *m : members_) {
+            if (g_repaintAtOnce)
+                m->repaint(damage);
+            else
+                m->update(damage);
+        }
+    }
+
+private:
+    SceneFrameGroup(const Key &key, qint64 appearedMs) : key_(key), appearedMs_(appearedMs)
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(kFrameMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start();
+    }
+
+    void add(SceneView *view)
+    {
+        members_.push_back(view);
+        if (members_.size() == 2) {
+            // From now on the frame is painted once, into the shared image.
+            shared_ = QImage();
+            valid_ = QRegion();
+        }
+    }
+
+    void paintShared(const QRegion &region, const SceneFrame &f)
+    {
+        if (shared_.isNull()) {
+            shared_ = QImage(key_.size * key_.ratio, QImage::Format_ARGB32_Premultiplied);
+            shared_.setDevicePixelRatio(key_.ratio);
+            valid_ = QRegion();
+        }
+        QPainter p(&shared_);
+        paintRegion(p, scene(), f, region, !members_.front()->testAttribute(Qt::WA_OpaquePaintEvent));
+        valid_ += region;
+    }
+
+    Key key_;
+    std::vector<SceneView *> members_;
+    QTimer timer_;
+    qint64 appearedMs_ = 0;  // on the model's clock
+    ScenePalette paletteFrom_, paletteTo_;
+    bool hasPalette_ = false;
+    qint64 paletteChangedMs_ = -100000;
+    qint64 remainingChangedMs_ = -100000;
+    int previousRemaining_ = -1;
+    int lastRemaining_ = -1;
+    std::optional<SceneFrame> ticked_;  // the last frame damage was asked for
+    QImage shared_;   // the frame of a group of several
+    QRegion valid_;   // the part of it painted since it was made
+};
+
+void SceneView::setFrameSharing(bool on) { g_sharing = on; }
+qint64 SceneView::scenePaintCount() { return g_scenePaints; }
+
+void SceneView::paintFrameNow()
+{
+    g_repaintAtOnce = true;
+    for (QPointer<SceneFrameGroup> g : std::vector<QPointer<SceneFrameGroup>>(SceneFrameGroup::all().begin(),
+                                                                              SceneFrameGroup::all().end()))
+        if (g)
+            g->tick();
+    g_repaintAtOnce = false;
+}
+
 // SceneView
 
 SceneView::SceneView(std::unique_ptr<ScreenScene> scene, std::shared_ptr<CountdownViewModel> model,
@@ -61,11 +348,6 @@ SceneView::SceneView(std::unique_ptr<ScreenScene> scene, std::shared_ptr<Countdo
     : QWidget(parent), settings_(settings), scene_(std::move(scene)), model_(std::move(model))
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.setInterval(kFrameMs);
-    connect(&frameTimer_, &QTimer::timeout, this, &SceneView::onFrame);
-    lastRemaining_ = model_->remaining();
-    appeared_.start();
     if (settings_)
         connect(settings_, &SettingsStore::changed, this, [this] {
             syncControls();
@@ -74,29 +356,43 @@ SceneView::SceneView(std::unique_ptr<ScreenScene> scene, std::shared_ptr<Countdo
     connect(&ReducedMotion::shared(), &ReducedMotion::changed, this, [this] { update(); });
 }
 
-SceneView::~SceneView() = default;
+SceneView::~SceneView() { leaveGroup(); }
+
+ScreenScene &SceneView::scene() const { return group_ ? group_->scene() : *scene_; }
+
+bool SceneView::isAnimating() const { return group_ && group_->isRunning(); }
+
+bool SceneView::sharesFrameWith(const SceneView &other) const
+{
+    return group_ && group_ == other.group_ && &other != this;
+}
+
+void SceneView::joinGroup()
+{
+    if (!group_)
+        group_ = SceneFrameGroup::join(this);
+}
+
+void SceneView::leaveGroup()
+{
+    if (auto *g = std::exchange(group_, nullptr))
+        g->leave(this);
+}
 
 SceneFrame SceneView::currentFrame() const
 {
+    if (group_)
+        return group_->frame();
+    // Not shown: the frame as it would start.
     SceneFrame f;
     f.size = size();
     f.state = CountdownSnapshot::of(*model_);
-    // A palette that changes with the second (the Colors theme) cross-fades
-    // over 0.25 s with an ease-in-out curve.
-    if (!hasPalette_) {
-        f.palette = paletteFor(f.state);
-    } else {
-        const double fade = double(model_->clock().steadyMs() - paletteChangedMs_) / 250.0;
-        f.palette = fade < 1 ? mixPalettes(paletteFrom_, paletteTo_, SceneKit::easeInOut(fade)) : paletteTo_;
-    }
+    f.palette = paletteFor(f.state);
     f.layout = settings_ ? settings_->countdownLayout() : CountdownLayout::ring;
     f.snoozeMinutes = settings_ ? settings_->reminderSnoozeMinutes() : 5;
     f.reduceMotion = ReducedMotion::shared().isReduced();
-    const Clock &clock = model_->clock();
-    f.time.clock = sceneClockSeconds(clock);
-    f.time.sinceAppeared = double(appeared_.elapsed()) / 1000.0;
-    f.time.sinceRemainingChanged = double(clock.steadyMs() - remainingChangedMs_) / 1000.0;
-    f.time.previousRemaining = previousRemaining_;
+    f.time.clock = sceneClockSeconds(model_->clock());
+    f.time.sinceAppeared = 0;
     adjustFrame(f);
     return f;
 }
@@ -130,7 +426,7 @@ void SceneView::syncControls()
         palette_ = frame.palette;
         setBrandPalette(this, palette_);
     }
-    const auto controls = scene_->controls(frame);
+    const auto controls = scene().controls(frame);
     bool same = buttons_.size() == controls.size();
     for (size_t i = 0; same && i < controls.size(); ++i)
         same = buttons_[i].first.action == controls[i].action && buttons_[i].first.style == controls[i].style &&
@@ -202,48 +498,13 @@ void SceneView::trigger(SceneControl::Action action)
     }
 }
 
-void SceneView::onFrame()
-{
-    if (!isVisible() || !window()->isEnabled())
-        return;
-    const int remaining = model_->remaining();
-    const ScenePalette target = paletteFor(CountdownSnapshot::of(*model_));
-    if (!hasPalette_ || !(target == paletteTo_)) {
-        // With the seconds it cross-fades; a change of the settings shows at once.
-        const bool fade = hasPalette_ && remaining != lastRemaining_;
-        paletteFrom_ = hasPalette_ ? currentFrame().palette : target;
-        paletteTo_ = target;
-        paletteChangedMs_ = fade ? model_->clock().steadyMs() : -100000;
-        hasPalette_ = true;
-    }
-    if (double(model_->clock().steadyMs() - paletteChangedMs_) < 300)
-        syncControls();
-    if (remaining != lastRemaining_) {
-        previousRemaining_ = lastRemaining_;
-        lastRemaining_ = remaining;
-        remainingChangedMs_ = model_->clock().steadyMs();
-        syncControls();
-    }
-    const QRegion damage = scene_->damage(currentFrame());
-    if (!damage.isEmpty())
-        update(damage);
-}
-
 void SceneView::paintEvent(QPaintEvent *event)
 {
-    // Painted rectangle by rectangle: a clip made of several rectangles sends
-    // every blend through the raster engine's slow span clipper.
-    QPainter p(this);
-    const SceneFrame frame = currentFrame();
-    const QRegion region = event->region();
-    if (region.rectCount() > 8) {
-        p.setClipRect(region.boundingRect());
-        scene_->paint(p, frame);
+    if (group_) {
+        group_->paint(this, event->region());
     } else {
-        for (const QRect &r : region) {
-            p.setClipRect(r);
-            scene_->paint(p, frame);
-        }
+        QPainter p(this);
+        paintRegion(p, *scene_, currentFrame(), event->region(), false);
     }
     ++paintedFrames_;
     for (const QRect &r : event->region())
@@ -253,21 +514,25 @@ void SceneView::paintEvent(QPaintEvent *event)
 void SceneView::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    appeared_.restart();
+    joinGroup();
     syncControls();
-    frameTimer_.start();
 }
 
 void SceneView::hideEvent(QHideEvent *e)
 {
     // Hidden or docked views paint nothing.
-    frameTimer_.stop();
+    leaveGroup();
     QWidget::hideEvent(e);
 }
 
 void SceneView::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    if (group_) {
+        // Views of one size share a frame: this one looks for its new size's group.
+        leaveGroup();
+        joinGroup();
+    }
     syncControls();
 }
 

@@ -6,9 +6,7 @@
 #include "countdown/CountdownScene.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +29,12 @@ private:
     bool hovered_ = false;
 };
 
+class SceneFrameGroup;
+
+// A scene painted frame by frame while visible. Shown views of the same kind
+// and size (and pixel ratio) showing the same countdown form one group: one
+// scene, one frame timer, and with several members one frame painted once
+// into a shared image that every member copies.
 class SceneView : public QWidget {
     Q_OBJECT
 public:
@@ -39,14 +43,25 @@ public:
     ~SceneView() override;
 
     CountdownViewModel *model() const { return model_.get(); }
-    ScreenScene &scene() const { return *scene_; }
+    // The scene that paints this view: its group's when it is in one.
+    ScreenScene &scene() const;
     // The frame the next paint draws.
     SceneFrame currentFrame() const;
     QAbstractButton *button(SceneControl::Action action) const;
-    bool isAnimating() const { return frameTimer_.isActive(); }
+    bool isAnimating() const;
     int paintedFrames() const { return paintedFrames_; }
     // Pixels (logical) repainted so far, for load figures.
     double paintedArea() const { return paintedArea_; }
+    // Whether this view shows the same frame as the other, painted once for both.
+    bool sharesFrameWith(const SceneView &other) const;
+
+    // Views that could share a frame do (on by default; off paints every view on its own).
+    static void setFrameSharing(bool on);
+    // How many times any scene has painted, for load figures.
+    static qint64 scenePaintCount();
+    // Runs one display frame of every shown view now and repaints what changed
+    // at once (benchmarks drive their own frames).
+    static void paintFrameNow();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -60,20 +75,15 @@ protected:
     SettingsStore *settings_;
 
 private:
-    void onFrame();
+    friend class SceneFrameGroup;
+    void joinGroup();
+    void leaveGroup();
     void trigger(SceneControl::Action action);
     std::unique_ptr<ScreenScene> scene_;
     std::shared_ptr<CountdownViewModel> model_;
     std::vector<std::pair<SceneControl, QAbstractButton *>> buttons_;
     ScenePalette palette_;  // handed to the buttons
-    ScenePalette paletteFrom_, paletteTo_;
-    bool hasPalette_ = false;
-    qint64 paletteChangedMs_ = -100000;
-    QTimer frameTimer_;
-    QElapsedTimer appeared_;
-    qint64 remainingChangedMs_ = -100000;
-    int previousRemaining_ = -1;
-    int lastRemaining_ = -1;
+    SceneFrameGroup *group_ = nullptr;  // while shown
     int paintedFrames_ = 0;
     double paintedArea_ = 0;
 };

@@ -150,43 +150,6 @@ double waveY(int layer, double x, double w, double line, double t)
 }
 }  // namespace UnloadingGeometry
 
-namespace SlowLayerRate {
-namespace {
-struct Entry {
-    double ms = 0;
-    double clock = 0;
-};
-QHash<const void *, Entry> &entries()
-{
-    static QHash<const void *, Entry> table;
-    return table;
-}
-}  // namespace
-
-double interval(double baseInterval)
-{
-    double latest = -1e18;
-    for (const Entry &e : entries())
-        latest = std::max(latest, e.clock);
-    double total = 0;
-    for (const Entry &e : entries())
-        if (latest - e.clock < 1.0)
-            total += e.ms;
-    // A quarter of each second at most, and never fewer than two remakes a second.
-    return std::clamp(total / 1000.0 / 0.25, baseInterval, 0.5);
-}
-
-void report(const void *layer, double milliseconds, double clock)
-{
-    Entry &e = entries()[layer];
-    // Smoothed, so one slow remake does not halve the rate at once.
-    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * milliseconds : milliseconds;
-    e.clock = clock;
-}
-
-void forget(const void *layer) { entries().remove(layer); }
-}  // namespace SlowLayerRate
-
 // Leader
 
 void LeaderLayoutScene::paintBackground(QPainter &, const SceneFrame &)
@@ -257,7 +220,15 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     // The brush's image is in device pixels; map it onto the points.
     texture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
     p.setBrush(texture);
-    p.drawPath(LeaderGeometry::wedge(QRectF(c - QPointF(4000, 4000), QSizeF(8000, 8000)), progress));
+    // Just past the farthest corner: the rasterizer's work grows with the
+    // polygon, and the wedge's straight steps sag by 0.1 % of the radius.
+    const double reach = 1.01 * std::max({std::hypot(c.x(), c.y()), std::hypot(frame.size.width() - c.x(), c.y()),
+                                          std::hypot(c.x(), frame.size.height() - c.y()),
+                                          std::hypot(frame.size.width() - c.x(), frame.size.height() - c.y())}) +
+                         4;
+    // The wedge's radius is its rectangle's diagonal.
+    const double half = reach / (2.0 * std::sqrt(2.0));
+    p.drawPath(LeaderGeometry::wedge(QRectF(c - QPointF(half, half), QSizeF(2 * half, 2 * half)), progress));
     p.restore();
 }
 
@@ -317,21 +288,24 @@ QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFr
     // A new second empties the wedge: everything it covered changes.
     if (now < before || before < 0)
         return all;
-    // Otherwise only the sector swept since the last frame, a little wider
-    // for the antialiased edges.
+    // Otherwise only the sector swept since the last frame, widened by two
+    // pixels on both sides along its whole length for the antialiased edges
+    // (an angle would widen it by less than a pixel near the centre).
     const QPointF c = timerRect.center();
     const double radius = std::hypot(frame.size.width(), frame.size.height()) + 8;
-    const double margin = 3.0 / radius;
-    const double a0 = -M_PI / 2 + before * 2 * M_PI - margin;
-    const double a1 = -M_PI / 2 + now * 2 * M_PI + margin;
+    const double a0 = -M_PI / 2 + before * 2 * M_PI;
+    const double a1 = -M_PI / 2 + now * 2 * M_PI;
+    const auto normal = [](double a) { return QPointF(-std::sin(a), std::cos(a)); };
+    const QPointF back = -2.5 * normal(a0), ahead = 2.5 * normal(a1);
     QPolygonF sector;
-    sector << c;
+    sector << c + back;
     const int steps = std::max(1, int(std::ceil((a1 - a0) / (M_PI / 36))));
     for (int i = 0; i <= steps; ++i) {
         const double a = a0 + (a1 - a0) * i / steps;
-        sector << c + QPointF(radius * std::cos(a), radius * std::sin(a));
+        const QPointF shift = i == 0 ? back : i == steps ? ahead : QPointF();
+        sector << c + QPointF(radius * std::cos(a), radius * std::sin(a)) + shift;
     }
-    // Widen the sector's point at the centre too.
+    sector << c + ahead;
     return (region + QRegion(sector.toPolygon()) + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
 }
 
@@ -364,16 +338,20 @@ void CoinLayoutScene::paintBlobs(QPainter &p, const QSizeF &size, const ScenePal
     }
 }
 
-bool CoinLayoutScene::backgroundDue(const SceneFrame &frame, double scale) const
+bool CoinLayoutScene::backgroundChanged(const SceneFrame &frame) const
 {
-    return frame.size != size_ || scale != scale_ || !(frame.palette == palette_) ||
-           std::abs(frame.time.clock - renderedAt_) >= SlowLayerRate::interval(kBackgroundInterval);
+    return frame.size != size_ || !(frame.palette == palette_);
 }
 
 void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
 {
     const double scale = pixelScale(p);
-    if (backgroundDue(frame, scale)) {
+    // A host that asks for damage has planned the remake with it: the whole
+    // screen is repainted in that frame and in no other.
+    const bool timeDue = damageAsked_ ? remakePlanned_
+                                      : SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
+    if (backgroundChanged(frame) || scale != scale_ || timeDue) {
+        remakePlanned_ = false;
         QElapsedTimer cost;
         cost.start();
         size_ = frame.size;
@@ -493,8 +471,9 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
 QRegion CoinLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
 {
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
-    if (frame.size != size_ || !(frame.palette == palette_) ||
-        std::abs(frame.time.clock - renderedAt_) >= SlowLayerRate::interval(kBackgroundInterval))
+    damageAsked_ = true;
+    remakePlanned_ = SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
+    if (backgroundChanged(frame) || remakePlanned_)
         return all;
     // The turning digits grow towards the viewer by their perspective; the shadow reaches 54 + 12 further.
     const double padX = 0.35 * timerRect.width() + 70, padY = 0.25 * timerRect.height() + 70;

@@ -61,16 +61,6 @@ const std::array<Wave, 3> &waves();
 double waveY(int layer, double x, double width, double waterLine, double clock);
 }  // namespace UnloadingGeometry
 
-// How often a slow background layer is remade. Layers report what a remake
-// cost; when the layers of all panels together would take more than a
-// quarter of the main thread, every layer drops to a lower rate, long before
-// the frame rate of the moving foreground suffers.
-namespace SlowLayerRate {
-double interval(double baseInterval);
-void report(const void *layer, double milliseconds, double clock);
-void forget(const void *layer);
-}  // namespace SlowLayerRate
-
 class LeaderLayoutScene final : public LayoutScene {
 public:
     void paintBackground(QPainter &painter, const SceneFrame &frame) override;
@@ -108,13 +98,15 @@ public:
     static void paintBlobs(QPainter &painter, const QSizeF &size, const ScenePalette &palette, double phase);
 
 private:
-    bool backgroundDue(const SceneFrame &frame, double scale) const;
+    bool backgroundChanged(const SceneFrame &frame) const;
     void prepareFace(const QString &text, const SceneFrame &frame, double scale);
     QImage low_, full_;
     QSizeF size_;
     double scale_ = 0;
     ScenePalette palette_;
     double renderedAt_ = -1e9;
+    bool damageAsked_ = false;    // a host plans the remakes through animatedRegion
+    bool remakePlanned_ = false;  // this frame remakes the blobs
     SceneKit::DigitFace digits_;
     struct Face {
         QImage digits, shadow;

@@ -1,6 +1,9 @@
 #include "countdown/RingTraceScenes.h"
 
+#include "countdown/SceneStill.h"
 #include "model/Text.h"
+
+#include <QElapsedTimer>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -83,15 +86,19 @@ QString digitsText(int remaining)
 }
 }  // namespace TraceOrbit
 
+SoftBackground::~SoftBackground() { SlowLayerRate::forget(this); }
+
 bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette &palette, double clock,
                             bool animated)
 {
     // The glows drift slowly and softly: between two of ten images a second no
     // pixel moves by as much as one level of 255.
     const bool stale = size != size_ || scale != scale_ || !(palette == palette_) || animated != animated_ ||
-                       (animated && std::abs(clock - clock_) >= 0.1);
+                       (animated && SlowLayerRate::due(this, clock_, clock, 0.1));
     if (!stale)
         return false;
+    QElapsedTimer cost;
+    cost.start();
     size_ = size;
     scale_ = scale;
     palette_ = palette;
@@ -106,6 +113,9 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QRectF(QPointF(0, 0), size), low_);
+    p.end();
+    if (animated)
+        SlowLayerRate::report(this, double(cost.nsecsElapsed()) / 1e6, clock);
     return true;
 }
 

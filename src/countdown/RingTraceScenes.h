@@ -43,9 +43,15 @@ QString digitsText(int remaining);
 }  // namespace TraceOrbit
 
 // A background drawn at reduced resolution into an image and scaled up
-// (the base gradient, the glows): soft layers need no full resolution.
+// (the base gradient, the glows): soft layers need no full resolution. The
+// glows are remade ten times a second, less often when the slow layers of
+// all panels together grow dear (SlowLayerRate).
 class SoftBackground {
 public:
+    SoftBackground() = default;
+    SoftBackground(const SoftBackground &) = delete;
+    SoftBackground &operator=(const SoftBackground &) = delete;
+    ~SoftBackground();
     // Returns true when the image had to be remade.
     bool update(const QSizeF &size, double scale, const ScenePalette &palette, double clock, bool animated);
     const QImage &image() const { return full_; }

@@ -1,4 +1,8 @@
 #include "countdown/SceneKit.h"
+#include "countdown/SceneStill.h"
+
+#include <QElapsedTimer>
+#include <QHash>
 
 #include "design/Buttons.h"
 
@@ -7,35 +11,53 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace SceneKit {
 
 namespace {
 // One running-sum box pass of radius r over `count` samples `step` apart;
-// samples outside the line count as 0.
+// samples outside the line count as 0. The sum is divided by a fixed-point
+// reciprocal and the edges are split off, so the inner loop has no branches.
 template <int Channels>
 void boxLine(uchar *line, int count, int step, int r, std::vector<int> &tmp)
 {
     tmp.resize(size_t(count) * Channels);
+    const ptrdiff_t stride = ptrdiff_t(step) * Channels;
     for (int i = 0; i < count; ++i)
         for (int c = 0; c < Channels; ++c)
-            tmp[size_t(i) * Channels + c] = line[i * step * Channels + c];
+            tmp[size_t(i) * Channels + c] = line[i * stride + c];
     const int div = 2 * r + 1;
+    const std::uint64_t inv = ((std::uint64_t(1) << 32) + div - 1) / div;
+    const auto out = [&](int i, const int *sum) {
+        for (int c = 0; c < Channels; ++c)
+            line[i * stride + c] = uchar((std::uint64_t(sum[c]) * inv) >> 32);
+    };
     int sum[Channels] = {};
     for (int i = 0; i <= std::min(r, count - 1); ++i)
         for (int c = 0; c < Channels; ++c)
             sum[c] += tmp[size_t(i) * Channels + c];
-    for (int i = 0; i < count; ++i) {
+    const int *t = tmp.data();
+    int i = 0;
+    // Left edge: nothing leaves the window yet.
+    for (; i < count && i - r < 0; ++i) {
+        out(i, sum);
+        if (i + r + 1 < count)
+            for (int c = 0; c < Channels; ++c)
+                sum[c] += t[(i + r + 1) * Channels + c];
+    }
+    // Middle: one sample enters and one leaves.
+    for (; i + r + 1 < count; ++i) {
+        out(i, sum);
         for (int c = 0; c < Channels; ++c)
-            line[i * step * Channels + c] = uchar(sum[c] / div);
-        const int add = i + r + 1, sub = i - r;
-        for (int c = 0; c < Channels; ++c) {
-            if (add < count)
-                sum[c] += tmp[size_t(add) * Channels + c];
-            if (sub >= 0)
-                sum[c] -= tmp[size_t(sub) * Channels + c];
-        }
+            sum[c] += t[(i + r + 1) * Channels + c] - t[(i - r) * Channels + c];
+    }
+    // Right edge: nothing enters any more.
+    for (; i < count; ++i) {
+        out(i, sum);
+        for (int c = 0; c < Channels; ++c)
+            sum[c] -= t[(i - r) * Channels + c];
     }
 }
 
@@ -167,17 +189,27 @@ const DigitFace::Glyph &DigitFace::glyph(QChar c)
     const double advance = fm.horizontalAdvance(c);
     const QPointF base(pad + (w - font_.letterSpacing() - advance) / 2.0, pad + fm.ascent());
     if (shadow_) {
-        QImage sh(img.size(), QImage::Format_ARGB32_Premultiplied);
-        sh.setDevicePixelRatio(scale_);
-        sh.fill(Qt::transparent);
+        // The shadow is one colour: its coverage is blurred alone (a quarter
+        // of the work of four channels) and coloured afterwards.
+        QImage mask(img.size(), QImage::Format_Alpha8);
+        mask.fill(0);
         {
-            QPainter sp(&sh);
+            QPainter sp(&mask);
             sp.setRenderHint(QPainter::TextAntialiasing);
+            sp.scale(scale_, scale_);
             sp.setFont(font_);
-            sp.setPen(shadow_->color);
+            sp.setPen(Qt::black);
             sp.drawText(base + shadow_->offset, QString(c));
         }
-        blurImage(sh, shadow_->radius / 2.0 * scale_);
+        blurImage(mask, shadow_->radius / 2.0 * scale_);
+        QImage sh(img.size(), QImage::Format_ARGB32_Premultiplied);
+        sh.fill(shadow_->color);
+        {
+            QPainter sp(&sh);
+            sp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            sp.drawImage(0, 0, mask);
+        }
+        sh.setDevicePixelRatio(scale_);
         QPainter ip(&img);
         ip.drawImage(QPointF(0, 0), sh);
     }
@@ -373,3 +405,82 @@ QStringList wrapLines(const QString &text, const QFont &font, double width, int 
     return lines;
 }
 }  // namespace SceneKit
+
+namespace SlowLayerRate {
+namespace {
+struct Entry {
+    double ms = 0;
+    double clock = 0;
+};
+struct State {
+    QHash<const void *, Entry> layers;
+    // Painting time per second of the clock: the second being counted and the one before.
+    double second = -1e18;
+    double paint = 0, remake = 0;
+    double lastPaint = 0, lastRemake = 0;
+    void count(double clock, double paintMs, double remakeMs)
+    {
+        const double s = std::floor(clock);
+        if (s != second) {
+            const bool next = s == second + 1;
+            lastPaint = next ? paint : 0;
+            lastRemake = next ? remake : 0;
+            paint = remake = 0;
+            second = s;
+        }
+        paint += paintMs;
+        remake += remakeMs;
+    }
+};
+State &state()
+{
+    static State s;
+    return s;
+}
+constexpr double kSameFrame = 0.012;  // seconds: remakes closer than this land in one display frame
+}  // namespace
+
+double interval(double baseInterval)
+{
+    const State &st = state();
+    double latest = -1e18;
+    for (const Entry &e : st.layers)
+        latest = std::max(latest, e.clock);
+    double total = 0;
+    for (const Entry &e : st.layers)
+        if (latest - e.clock < 1.0)
+            total += e.ms;
+    // The frames themselves come first: the remakes get what the last second's
+    // frames left of 80 % of the main thread, and never more than a quarter of it.
+    const double frames = std::max(0.0, st.lastPaint - st.lastRemake);
+    const double budget = std::clamp(800.0 - frames, 1.0, 250.0);
+    // Never fewer than two remakes a second.
+    return std::clamp(total / budget, baseInterval, 0.5);
+}
+
+bool due(const void *layer, double lastClock, double clock, double baseInterval)
+{
+    if (std::abs(clock - lastClock) < interval(baseInterval))
+        return false;
+    // One slow layer per display frame: the others wait for the next.
+    for (auto it = state().layers.cbegin(); it != state().layers.cend(); ++it)
+        if (it.key() != layer && std::abs(clock - it->clock) < kSameFrame)
+            return false;
+    return true;
+}
+
+void report(const void *layer, double milliseconds, double clock)
+{
+    Entry &e = state().layers[layer];
+    // Smoothed, so one slow remake does not halve the rate at once.
+    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * milliseconds : milliseconds;
+    e.clock = clock;
+    state().count(clock, 0, milliseconds);
+}
+
+void reportPaint(double milliseconds, double clock) { state().count(clock, milliseconds, 0); }
+
+void forget(const void *layer) { state().layers.remove(layer); }
+
+void reset() { state() = State(); }
+}  // namespace SlowLayerRate

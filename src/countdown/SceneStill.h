@@ -39,3 +39,22 @@ private:
     QSizeF size_;
     double scale_ = 0;
 };
+
+// How often a slow background layer (soft glows, drifting blobs) is remade:
+// ten times a second, less often when the layers of all panels together grow
+// dear. The frames come first: hosts report how long they painted, and the
+// remakes get only what the frames leave of the main thread, so the slow
+// layers drop to a lower rate before the frame rate does. At most one layer
+// is remade per display frame, so their costs never pile up in one frame.
+namespace SlowLayerRate {
+// The seconds between two remakes of every slow layer now.
+double interval(double baseInterval);
+// Whether a layer last made at lastClock is to be remade at clock.
+bool due(const void *layer, double lastClock, double clock, double baseInterval);
+// A layer was remade at clock and it took this long.
+void report(const void *layer, double milliseconds, double clock);
+// A host painted for this long at clock (remakes included).
+void reportPaint(double milliseconds, double clock);
+void forget(const void *layer);
+void reset();  // tests
+}  // namespace SlowLayerRate

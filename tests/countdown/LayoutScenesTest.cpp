@@ -157,6 +157,47 @@ TEST(CoinGeometry, BlobsDriftBetweenThreeArrangements)
     }
 }
 
+// Slow layers are remade ten times a second until the frames need the time.
+TEST(SlowLayerRate, YieldsToTheFramesAndTakesTurns)
+{
+    SlowLayerRate::reset();
+    int coin = 0, glow = 0;
+    struct Case {
+        double framePaintMs;  // painting per second, remakes excluded
+        double remakeMs;      // one remake of each of the two layers
+        double interval;
+    };
+    const Case cases[] = {
+        {100, 5, 0.1},    // light: the base rate
+        {100, 40, 0.32},  // dear layers alone: a quarter of the main thread (80 / 250)
+        {700, 5, 0.1},    // busy frames leave 100 ms: 10 / 100
+        {760, 5, 0.25},   // busier: 10 / 40
+        {900, 5, 0.5},    // the frames take it all: two remakes a second at least
+    };
+    double clock = 1000;
+    for (const Case &c : cases) {
+        SlowLayerRate::reset();
+        // One full second of frames, counted when the next begins.
+        SlowLayerRate::reportPaint(c.framePaintMs + 2 * c.remakeMs, clock);
+        SlowLayerRate::report(&coin, c.remakeMs, clock);
+        SlowLayerRate::report(&glow, c.remakeMs, clock + 0.5);
+        SlowLayerRate::reportPaint(0, clock + 1);
+        EXPECT_NEAR(SlowLayerRate::interval(0.1), c.interval, 1e-9) << c.framePaintMs << " " << c.remakeMs;
+        clock += 10;
+    }
+    // Due after the interval, but never in the display frame another layer was remade in.
+    SlowLayerRate::reset();
+    SlowLayerRate::report(&coin, 1, 50.0);
+    SlowLayerRate::report(&glow, 1, 50.0);
+    EXPECT_FALSE(SlowLayerRate::due(&coin, 50.0, 50.05, 0.1));
+    EXPECT_TRUE(SlowLayerRate::due(&coin, 50.0, 50.1, 0.1));
+    SlowLayerRate::report(&glow, 1, 50.1);
+    EXPECT_FALSE(SlowLayerRate::due(&coin, 50.0, 50.105, 0.1));
+    EXPECT_TRUE(SlowLayerRate::due(&coin, 50.0, 50.117, 0.1));
+    SlowLayerRate::forget(&coin);
+    SlowLayerRate::forget(&glow);
+}
+
 TEST(UnloadingGeometry, WaterLineDrainsFromAboveTheTopToBelowTheBottom)
 {
     const double h = 900;

@@ -1,6 +1,7 @@
 #include "countdown/CountdownFakes.h"
 
 #include "countdown/CountdownViews.h"
+#include "countdown/MeetingScene.h"
 #include "countdown/SystemCountdownPorts.h"
 #include "model/AppEvents.h"
 #include "platform/DisplayNumber.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -44,6 +46,18 @@ void settle()
 {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+}
+
+// Real panels on the platform's screens, with a fake clock and links.
+CountdownWindowController::Dependencies realPanels(FakeClock &clock, SettingsStore *settings)
+{
+    CountdownWindowController::Dependencies deps;
+    deps.settings = settings;
+    deps.clock = &clock;
+    deps.screens = std::make_shared<SystemScreenSource>();
+    deps.panels = std::make_shared<WidgetPanelFactory>(settings);
+    deps.links = std::make_shared<FakeLinks>();
+    return deps;
 }
 
 // Runs a registered child with extra environment; gives its exit code and output.
@@ -86,12 +100,7 @@ MIVORA_TEST_CHILD(panelsOnScreens)
     CHILD_CHECK(screens.size() == 3);
     FakeClock clock;
     auto settings = makeTestSettings();
-    CountdownWindowController::Dependencies deps;
-    deps.settings = settings.get();
-    deps.clock = &clock;
-    deps.screens = std::make_shared<SystemScreenSource>();
-    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
-    deps.links = std::make_shared<FakeLinks>();
+    const auto deps = realPanels(clock, settings.get());
     Meeting m;
     m.id = QStringLiteral("s@1");
     m.title = QStringLiteral("Screens");
@@ -156,23 +165,115 @@ MIVORA_TEST_CHILD(panelsOnScreens)
     return 0;
 }
 
-TEST(CountdownPanels, RealPanelsOnTheRightScreens)
+// Runs a registered child on the offscreen platform with these screens (name, x, y, width, height, dpr).
+struct OffscreenScreen {
+    const char *name;
+    int x, y, width, height;
+    double dpr;
+};
+void expectChildOnScreens(const QString &child, const QList<OffscreenScreen> &screens)
 {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QStringList entries;
+    for (const auto &s : screens)
+        entries << QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, )"
+                                  R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %6})")
+                       .arg(QLatin1String(s.name))
+                       .arg(s.x)
+                       .arg(s.y)
+                       .arg(s.width)
+                       .arg(s.height)
+                       .arg(s.dpr);
     QFile f(config);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"({"screens": [
-        {"name": "A-left", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "B-middle", "x": 1920, "y": 0, "width": 2560, "height": 1440, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "C-right", "x": 4480, "y": 200, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
+    f.write(QStringLiteral(R"({"screens": [%1]})").arg(entries.join(QLatin1Char(','))).toUtf8());
     f.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     QByteArray output;
-    EXPECT_EQ(runChild(QStringLiteral("panelsOnScreens"), env, &output), 0) << output.toStdString();
+    EXPECT_EQ(runChild(child, env, &output), 0) << output.toStdString();
+}
+
+TEST(CountdownPanels, RealPanelsOnTheRightScreens)
+{
+    expectChildOnScreens(QStringLiteral("panelsOnScreens"), {{"A-left", 0, 0, 1920, 1080, 1},
+                                                             {"B-middle", 1920, 0, 2560, 1440, 1},
+                                                             {"C-right", 4480, 200, 1280, 1024, 1}});
+}
+
+// Panels of one size show one frame painted once; other sizes and pixel ratios paint their own.
+MIVORA_TEST_CHILD(sharedFrames)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    CHILD_CHECK(screens.size() == 4);
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    const auto deps = realPanels(clock, settings.get());
+    Meeting m;
+    m.id = QStringLiteral("shared@1");
+    m.title = QStringLiteral("Shared frames");
+    // Its background is a still picture, so a fresh scene paints the same pixels.
+    settings->setCountdownLayout(CountdownLayout::leader);
+    auto ctl = CountdownWindowController::forMeeting(m, 10, false, deps);
+    ctl->show();
+    settle();
+    CHILD_CHECK(ctl->windows().size() == 4);
+    std::vector<SceneView *> views;
+    for (QScreen *s : screens)
+        for (auto *p : shownPanels())
+            if (p->screen() == s)
+                views.push_back(qobject_cast<SceneView *>(p->content()));
+    CHILD_CHECK(views.size() == 4 && views[0] && views[1] && views[2] && views[3]);
+    // A and B are alike; C is smaller; D has A's size in points at twice the pixels.
+    CHILD_CHECK(views[0]->sharesFrameWith(*views[1]));
+    CHILD_CHECK(!views[0]->sharesFrameWith(*views[2]) && !views[1]->sharesFrameWith(*views[2]));
+    CHILD_CHECK(!views[0]->sharesFrameWith(*views[3]) && !views[2]->sharesFrameWith(*views[3]));
+    CHILD_CHECK(views[0]->isAnimating() && views[2]->isAnimating());
+
+    // Each display frame paints the scene once per group: three, not four.
+    SceneView::paintFrameNow();
+    for (int i = 0; i < 10; ++i) {
+        const qint64 before = SceneView::scenePaintCount();
+        clock.advance(std::chrono::milliseconds(16));
+        SceneView::paintFrameNow();
+        CHILD_CHECK(SceneView::scenePaintCount() - before == 3);
+    }
+    // Both alike panels show exactly the frame a scene of their own paints.
+    const QImage a = views[0]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage b = views[1]->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    CHILD_CHECK(a == b);
+    MeetingScene own;
+    const SceneFrame frame = views[0]->currentFrame();
+    QImage fresh(frame.size.toSize(), QImage::Format_RGB32);
+    {
+        QPainter p(&fresh);
+        own.paint(p, frame);
+    }
+    const QRect timer = own.column(frame).timer.toAlignedRect();
+    CHILD_CHECK(a.copy(timer) == fresh.copy(timer));
+
+    // Resized to C's size, B leaves A and shares C's frame.
+    views[1]->window()->setGeometry(QRect(screens[1]->geometry().topLeft(), screens[2]->geometry().size()));
+    settle();
+    CHILD_CHECK(!views[0]->sharesFrameWith(*views[1]));
+    CHILD_CHECK(views[1]->sharesFrameWith(*views[2]));
+    // Docked, every full-screen panel stops painting.
+    ctl->minimize();
+    settle();
+    for (SceneView *v : views)
+        CHILD_CHECK(!v->isAnimating());
+    ctl->finish(false, CountdownWindowController::FinishReason::userCancelled);
+    return 0;
+}
+
+TEST(CountdownPanels, PanelsOfOneSizeShareTheirFrame)
+{
+    expectChildOnScreens(QStringLiteral("sharedFrames"), {{"A", 0, 0, 1280, 720, 1},
+                                                          {"B", 1280, 0, 1280, 720, 1},
+                                                          {"C", 2560, 0, 1024, 768, 1},
+                                                          {"D", 3584, 0, 1280, 720, 2}});
 }
 
 // Under X11: the window-manager hints of a mapped panel, read back with the X tools.

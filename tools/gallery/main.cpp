@@ -68,7 +68,7 @@ double cpuSeconds()
 
 // One real countdown on the desktop (e.g. under Xvfb) for a while: frames
 // painted, the process's CPU load, and a picture of the screen halfway.
-int live(QApplication &app, int seconds, CountdownLayout layout, const QString &picture)
+int live(QApplication &app, int seconds, CountdownLayout layout, bool reminder, const QString &picture)
 {
     QTemporaryDir dir;
     SettingsStore::Dependencies sd;
@@ -84,7 +84,10 @@ int live(QApplication &app, int seconds, CountdownLayout layout, const QString &
     m.id = QStringLiteral("live@1");
     m.title = QStringLiteral("Weekly product sync");
     m.meetingURL = QUrl(QStringLiteral("https://meet.example.com/sync"));
-    CountdownWindowController controller(m, CountdownViewModel::Kind::meeting, seconds + 5, deps);
+    m.start = QDateTime::currentDateTimeUtc();
+    m.end = m.start;
+    CountdownWindowController controller(m, reminder ? CountdownViewModel::Kind::reminder : CountdownViewModel::Kind::meeting,
+                                         reminder ? 0 : seconds + 5, deps);
     controller.show();
 
     const auto frames = [] {
@@ -121,7 +124,7 @@ int live(QApplication &app, int seconds, CountdownLayout layout, const QString &
         const double secs = double(wall.elapsed()) / 1000.0;
         const int painted = frames() - frames0;
         std::printf("live %s: %.1f frames/s, %.0f%% of the screen repainted per frame, %.1f%% of one core over %.1f s\n",
-                    layout == CountdownLayout::trace ? "trace" : "ring", painted / secs,
+                    reminder ? "reminder" : qPrintable(toText(layout)), painted / secs,
                     100.0 * (area() - area0) / std::max(1, painted), 100.0 * (cpuSeconds() - cpu0) / secs, secs);
         controller.finish(false, CountdownWindowController::FinishReason::userCancelled);
         app.quit();
@@ -137,11 +140,13 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (liveMode) {
-        // --live SECONDS [ring|trace] [PICTURE.png]
+        // --live SECONDS [ring|trace|leader|coin|unloading|reminder] [PICTURE.png]
         const int seconds = argc > 2 ? std::max(3, QString::fromLocal8Bit(argv[2]).toInt()) : 10;
-        const CountdownLayout layout = argc > 3 && qstrcmp(argv[3], "trace") == 0 ? CountdownLayout::trace
-                                                                                  : CountdownLayout::ring;
-        return live(app, seconds, layout, argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
+        const QString name = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("ring");
+        const bool reminder = name == QLatin1String("reminder");
+        const CountdownLayout layout = reminder ? CountdownLayout::ring
+                                                : fromText<CountdownLayout>(name).value_or(CountdownLayout::ring);
+        return live(app, seconds, layout, reminder, argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
     }
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(out);
