@@ -91,16 +91,7 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         if (region.isEmpty())
             continue;
         QPainter p(&target);
-        // As the host paints: one clip rectangle at a time.
-        if (region.rectCount() > 8) {
-            p.setClipRect(region.boundingRect());
-            scene->paint(p, f);
-        } else {
-            for (const QRect &r : region) {
-                p.setClipRect(r);
-                scene->paint(p, f);
-            }
-        }
+        paintSceneRegion(p, *scene, f, region);  // as the host paints
         pixels += double(QRect(QPoint(0, 0), size).intersected(region.boundingRect()).width()) *
                   region.boundingRect().height();
         benchmark::DoNotOptimize(target.constBits());

@@ -127,6 +127,13 @@ std::unique_ptr<ScreenScene> makeScreenScene(CountdownViewModel::Kind kind);
 std::unique_ptr<ScreenScene> makeMiniScene();
 std::unique_ptr<ScreenScene> makeCornerCardScene();
 
+// Paints the part of a frame in a region as hosts do: rectangle by rectangle
+// when they are few and cover much less than their bounding rectangle (a
+// clip of several rectangles is slow in the raster engine), else the
+// bounding rectangle at once. `clear` empties each rectangle first.
+void paintSceneRegion(QPainter &painter, ScreenScene &scene, const SceneFrame &frame, const QRegion &region,
+                      bool clear = false);
+
 // Whole seconds as "%d:%02d" with the minutes flag, else "%02d"; negative counts as 0.
 QString countdownTimeText(int seconds, bool minutes);
 

@@ -68,27 +68,11 @@ bool g_sharing = true;
 qint64 g_scenePaints = 0;
 bool g_repaintAtOnce = false;  // inside paintFrameNow
 
-// Paints a region rectangle by rectangle: a clip made of several rectangles
-// sends every blend through the raster engine's slow span clipper.
 void paintRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, const QRegion &region, bool clear)
 {
-    const auto one = [&](const QRect &r) {
-        p.setClipRect(r);
-        if (clear) {
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.fillRect(r, Qt::transparent);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
-        scene.paint(p, frame);
-    };
     QElapsedTimer cost;
     cost.start();
-    if (region.rectCount() > 8) {
-        one(region.boundingRect());
-    } else {
-        for (const QRect &r : region)
-            one(r);
-    }
+    paintSceneRegion(p, scene, frame, region, clear);
     ++g_scenePaints;
     SlowLayerRate::reportPaint(double(cost.nsecsElapsed()) / 1e6, frame.time.clock);
 }

@@ -306,7 +306,10 @@ QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFr
         sector << c + QPointF(radius * std::cos(a), radius * std::sin(a)) + shift;
     }
     sector << c + ahead;
-    return (region + QRegion(sector.toPolygon()) + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
+    // Its bounding rectangle: a region traced from the polygon costs more to
+    // build than it saves, and hosts paint a region of many rectangles by its
+    // bounding rectangle anyway.
+    return (region + sector.boundingRect().toAlignedRect() + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
 }
 
 // Coin

@@ -55,6 +55,31 @@ QString countdownTimeText(int seconds, bool minutes)
     return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
 }
 
+void paintSceneRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, const QRegion &region, bool clear)
+{
+    const auto one = [&](const QRect &r) {
+        p.setClipRect(r);
+        if (clear) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(r, Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        scene.paint(p, frame);
+    };
+    const QRect bounds = region.boundingRect();
+    double area = 0;
+    for (const QRect &r : region)
+        area += double(r.width()) * r.height();
+    // Each rectangle costs a whole pass of the scene: worth it only when they
+    // leave most of their bounding rectangle out.
+    if (region.rectCount() > 8 || area > 0.5 * double(bounds.width()) * bounds.height()) {
+        one(bounds);
+    } else {
+        for (const QRect &r : region)
+            one(r);
+    }
+}
+
 double sceneClockSeconds(const Clock &clock)
 {
     // Fixed at first use, then moved on the steady clock: a change of the
