@@ -2,6 +2,7 @@
 
 #include "calendar/ICSParser.h"
 #include "model/SettingsStore.h"
+#include "model/SharedInstance.h"
 #include "model/Text.h"
 
 #include <QPointer>
@@ -10,12 +11,6 @@
 #include <algorithm>
 
 namespace {
-std::unique_ptr<CalendarService> &sharedSlot()
-{
-    static std::unique_ptr<CalendarService> slot;
-    return slot;
-}
-
 constexpr qint64 kRefreshBack = 86400;
 constexpr qint64 kRefreshAhead = 691200;
 constexpr qint64 kTestBack = 604800;
@@ -59,7 +54,7 @@ CalendarService::~CalendarService() = default;
 
 CalendarService &CalendarService::shared()
 {
-    auto &slot = sharedSlot();
+    auto &slot = sharedInstanceSlot<CalendarService>();
     if (!slot) {
         Dependencies deps;
         deps.settings = &SettingsStore::shared();
@@ -68,7 +63,7 @@ CalendarService &CalendarService::shared()
     return *slot;
 }
 
-void CalendarService::installShared(std::unique_ptr<CalendarService> service) { sharedSlot() = std::move(service); }
+void CalendarService::installShared(std::unique_ptr<CalendarService> service) { sharedInstanceSlot<CalendarService>() = std::move(service); }
 
 HttpOptions CalendarService::defaultNetworkOptions()
 {

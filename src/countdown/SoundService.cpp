@@ -2,6 +2,7 @@
 
 #include "model/AppIdentity.h"
 #include "model/Log.h"
+#include "model/SharedInstance.h"
 #include "model/Text.h"
 #include "platform/PulseAudioProbe.h"
 
@@ -73,12 +74,6 @@ std::optional<QByteArray> readBounded(const QString &path, qint64 limit)
     }
     ::close(fd);
     return bytes;
-}
-
-std::unique_ptr<SoundService> &sharedSlot()
-{
-    static std::unique_ptr<SoundService> slot;
-    return slot;
 }
 
 }  // namespace
@@ -339,13 +334,16 @@ SoundService::~SoundService()
 
 SoundService &SoundService::shared()
 {
-    auto &slot = sharedSlot();
+    auto &slot = sharedInstanceSlot<SoundService>();
     if (!slot)
         slot = std::make_unique<SoundService>(Dependencies{std::make_shared<PulseAudioProbe>(), {}});
     return *slot;
 }
 
-void SoundService::installShared(std::unique_ptr<SoundService> service) { sharedSlot() = std::move(service); }
+void SoundService::installShared(std::unique_ptr<SoundService> service)
+{
+    sharedInstanceSlot<SoundService>() = std::move(service);
+}
 
 bool SoundService::isSystemOutputAudible() const
 {

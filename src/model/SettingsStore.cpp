@@ -1,18 +1,13 @@
 #include "model/SettingsStore.h"
 
 #include "model/AppEvents.h"
+#include "model/SharedInstance.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 bool g_isLightTheme = false;
-std::unique_ptr<SettingsStore> &sharedSlot()
-{
-    static std::unique_ptr<SettingsStore> slot;
-    return slot;
-}
-
 const char *const kLegacyNames[] = {
     "hasOnboarded", "countdownSeconds", "alertSound", "countdownStyle", "countdownLayout", "digitColor",
     "accentColor", "background", "autoOpenMeetingURL", "launchAtLogin", "isPaused", "calendarURL",
@@ -49,7 +44,7 @@ SettingsStore::~SettingsStore() = default;
 
 SettingsStore &SettingsStore::shared()
 {
-    auto &slot = sharedSlot();
+    auto &slot = sharedInstanceSlot<SettingsStore>();
     if (!slot) {
         Dependencies deps;
         deps.preferences = std::make_shared<Preferences>(Preferences::defaultPath());
@@ -58,7 +53,7 @@ SettingsStore &SettingsStore::shared()
     return *slot;
 }
 
-void SettingsStore::installShared(std::unique_ptr<SettingsStore> store) { sharedSlot() = std::move(store); }
+void SettingsStore::installShared(std::unique_ptr<SettingsStore> store) { sharedInstanceSlot<SettingsStore>() = std::move(store); }
 
 // ---- Start-up -------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "model/UpdateService.h"
 
 #include "model/SettingsStore.h"
+#include "model/SharedInstance.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,12 +11,6 @@
 #include <charconv>
 
 namespace {
-std::unique_ptr<UpdateService> &sharedSlot()
-{
-    static std::unique_ptr<UpdateService> slot;
-    return slot;
-}
-
 constexpr std::chrono::hours kInterval(12);
 
 // A piece that is entirely a decimal integer counts as that number, any other as 0.
@@ -52,7 +47,7 @@ UpdateService::~UpdateService() = default;
 
 UpdateService &UpdateService::shared()
 {
-    auto &slot = sharedSlot();
+    auto &slot = sharedInstanceSlot<UpdateService>();
     if (!slot) {
         Dependencies deps;
         // The store owns its preferences for the whole run; share them without owning.
@@ -62,7 +57,7 @@ UpdateService &UpdateService::shared()
     return *slot;
 }
 
-void UpdateService::installShared(std::unique_ptr<UpdateService> service) { sharedSlot() = std::move(service); }
+void UpdateService::installShared(std::unique_ptr<UpdateService> service) { sharedInstanceSlot<UpdateService>() = std::move(service); }
 
 HttpOptions UpdateService::defaultNetworkOptions()
 {

@@ -1,6 +1,7 @@
 #include "scheduling/MeetingPresenceDetector.h"
 
 #include "model/Log.h"
+#include "model/SharedInstance.h"
 
 #include <QUrlQuery>
 
@@ -9,12 +10,6 @@ namespace {
 const QString kPrefix = QStringLiteral("[Mivora] presence: ");
 
 void log(const QString &text) { Log::line(kPrefix + text); }
-
-std::unique_ptr<MeetingPresenceDetector> &sharedSlot()
-{
-    static std::unique_ptr<MeetingPresenceDetector> slot;
-    return slot;
-}
 
 QString withoutWww(const QString &host)
 {
@@ -35,7 +30,7 @@ MeetingPresenceDetector::MeetingPresenceDetector(PresenceProbes probes) : probes
 
 MeetingPresenceDetector &MeetingPresenceDetector::shared()
 {
-    auto &slot = sharedSlot();
+    auto &slot = sharedInstanceSlot<MeetingPresenceDetector>();
     if (!slot)
         slot = std::make_unique<MeetingPresenceDetector>();
     return *slot;
@@ -43,7 +38,7 @@ MeetingPresenceDetector &MeetingPresenceDetector::shared()
 
 void MeetingPresenceDetector::installShared(std::unique_ptr<MeetingPresenceDetector> detector)
 {
-    sharedSlot() = std::move(detector);
+    sharedInstanceSlot<MeetingPresenceDetector>() = std::move(detector);
 }
 
 const QStringList &MeetingPresenceDetector::meetingIdPrefixes()

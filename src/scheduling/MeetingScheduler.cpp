@@ -2,6 +2,7 @@
 
 #include "model/Log.h"
 #include "model/SettingsStore.h"
+#include "model/SharedInstance.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -9,12 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-std::unique_ptr<MeetingScheduler> &sharedSlot()
-{
-    static std::unique_ptr<MeetingScheduler> slot;
-    return slot;
-}
 
 constexpr qint64 keepTriggeredAfterEndSecs = 3600;
 constexpr qint64 soundPresenceIntervalMs = 2000;
@@ -70,18 +65,18 @@ MeetingScheduler::~MeetingScheduler()
 
 MeetingScheduler &MeetingScheduler::shared()
 {
-    Q_ASSERT(sharedSlot());
-    return *sharedSlot();
+    Q_ASSERT(sharedInstanceSlot<MeetingScheduler>());
+    return *sharedInstanceSlot<MeetingScheduler>();
 }
 
 bool MeetingScheduler::hasShared()
 {
-    return sharedSlot() != nullptr;
+    return sharedInstanceSlot<MeetingScheduler>() != nullptr;
 }
 
 void MeetingScheduler::installShared(std::unique_ptr<MeetingScheduler> scheduler)
 {
-    sharedSlot() = std::move(scheduler);
+    sharedInstanceSlot<MeetingScheduler>() = std::move(scheduler);
 }
 
 // ---- Subscriptions ----------------------------------------------------------

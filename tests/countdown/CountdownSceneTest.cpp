@@ -2,6 +2,7 @@
 #include "countdown/MeetingScene.h"
 #include "countdown/RingTraceScenes.h"
 #include "countdown/SceneKit.h"
+#include "ScenePainting.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,6 @@ SceneFrame meetingFrame(CountdownLayout layout, double duration, double fraction
     f.time.clock = 1000;
     f.time.sinceAppeared = 3;
     return f;
-}
-
-QImage paint(ScreenScene &scene, const SceneFrame &frame)
-{
-    QImage img(frame.size.toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::magenta);
-    QPainter p(&img);
-    scene.paint(p, frame);
-    return img;
 }
 
 // Distance between two colours, 0 to 441.

@@ -3,6 +3,7 @@
 #include "countdown/MeetingScene.h"
 #include "countdown/ReminderScreenScene.h"
 #include "platform/ReducedMotion.h"
+#include "ScenePainting.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +37,6 @@ SceneFrame reminder(double sinceAppeared, QSizeF size = {1440, 900})
     f.state.startTime = QStringLiteral("9:30 AM");
     f.time.sinceAppeared = sinceAppeared;
     return f;
-}
-
-QImage paint(ScreenScene &scene, const SceneFrame &frame)
-{
-    QImage img(frame.size.toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::magenta);
-    QPainter p(&img);
-    scene.paint(p, frame);
-    return img;
 }
 
 double distance(QColor a, QColor b)
