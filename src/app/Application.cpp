@@ -12,6 +12,7 @@
 #include "model/Text.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
+#include "design/WindowTheme.h"
 #include "model/Translations.h"
 #include "model/UpdateService.h"
 #include "platform/LinuxPresence.h"
@@ -95,14 +96,13 @@ void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &ap
         installTranslations(QString());  // the system's choice
         return;
     }
-    QString qtName = language->code;
-    qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
-    QLocale::setDefault(QLocale(qtName));
+    const QLocale locale = language->locale(QLocale::system());
+    QLocale::setDefault(locale);
     if (language->code == QLatin1String("en"))
         return;
     installTranslations(language->code);
     auto *qtTranslator = new QTranslator(&app);
-    if (qtTranslator->load(QLocale(qtName), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTranslator);
     else
@@ -142,6 +142,8 @@ int runMivora(int argc, char **argv)
     deps.keychain = std::make_shared<SecretServiceKeychain>();
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
+    // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.
+    installApplicationTheme();
 
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;
