@@ -109,12 +109,15 @@ void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &ap
         delete qtTranslator;
 }
 
-void relaunchApplication()
+bool relaunchApplication(const QString &program)
 {
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--relaunch")}))
-        Log::line(QStringLiteral("[Mivora] app: could not start a new instance"));
-    // Whether or not it started, this instance goes; the choice applies at the next start.
+    // Quitting without a successor would leave the user with no Mivora at all.
+    if (!QProcess::startDetached(program, {QStringLiteral("--relaunch")})) {
+        Log::line(QStringLiteral("[Mivora] app: could not start a new instance; keeping this one"));
+        return false;
+    }
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
 }
 
 int runMivora(int argc, char **argv)
@@ -169,13 +172,24 @@ int runMivora(int argc, char **argv)
     MeetingScheduler::installShared(std::make_unique<MeetingScheduler>(std::move(schedulerDeps)));
     MeetingScheduler &scheduler = MeetingScheduler::shared();
 
-    AppLanguage::setRelauncher(relaunchApplication);
+    AppLanguage::setRelauncher([] { relaunchApplication(QCoreApplication::applicationFilePath()); });
 
+    TrayShell::Services services;
+    services.settings = &store;
+    services.scheduler = &scheduler;
+    services.meetings = &meetings;
+    services.updates = &UpdateService::shared();
+    services.clock = &Clock::system();
     TrayShell::Actions actions;
     actions.refresh = [&scheduler] { scheduler.refreshNow(); };
     actions.quit = [] { QCoreApplication::quit(); };
     actions.uninstall = [preferences, &store] { runUninstall(preferences, store); };
-    TrayShell shell(scheduler, actions);
+    actions.openURL = openInBrowser;
+    actions.currentLanguage = [preferences] { return AppLanguage::current(*preferences); };
+    actions.chooseLanguage = [preferences](const std::optional<AppLanguage> &language) {
+        AppLanguage::apply(*preferences, language);
+    };
+    TrayShell shell(services, actions);
     QObject::connect(instance.get(), &SingleInstance::showRequested, &shell, &TrayShell::showPopover);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &scheduler, [&scheduler] { scheduler.stop(); });
 
