@@ -20,6 +20,7 @@ class MenuBarView;
 class PopoverWindow;
 class QLabel;
 class SettingsStore;
+class SleepModeEditor;
 class UpdateService;
 
 // The menu-bar extra on Linux: a tray icon whose drawing follows the
@@ -65,6 +66,7 @@ public:
 private:
     void updateIcon();
     void showRequestedTab();
+    QWidget *buildSleepPage();
 
     Services services_;
     Actions actions_;
@@ -73,4 +75,6 @@ private:
     PopoverWindow *popover_ = nullptr;
     QPointer<QWidget> settings_;
     QPointer<QLabel> tabLabel_;
+    QPointer<QWidget> sleepPage_;
+    QPointer<SleepModeEditor> sleepEditor_;
 };

@@ -4,7 +4,7 @@
 #include "design/Colors.h"
 #include "design/Fonts.h"
 #include "design/Symbols.h"
-#include "design/ToneLabel.h"
+#include "design/LineLabel.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverTexts.h"
 #include "model/SettingsStore.h"
@@ -132,7 +132,7 @@ ActionBar::ActionBar(MenuBarView &view) : PopoverSection(view)
 
 StatusLine::StatusLine(MenuBarView &view) : PopoverSection(view)
 {
-    label_ = new ToneLabel(QString(), bodyFont(11.5, QFont::DemiBold), Tones::secondaryText, this);
+    label_ = new LineLabel(QString(), bodyFont(11.5, QFont::DemiBold), Tones::secondaryText, this);
     label_->setAlignment(Qt::AlignCenter);
     auto *column = new QHBoxLayout(this);
     column->setContentsMargins(0, 2, 0, 0);

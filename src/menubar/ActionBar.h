@@ -7,7 +7,7 @@
 #include <optional>
 
 class QMenu;
-class ToneLabel;
+class LineLabel;
 
 // One of the action bar's four equal buttons: a symbol on a rounded face.
 // `highlighted` is filled in the colour that contrasts with the theme.
@@ -70,5 +70,5 @@ public:
     QString text() const;
 
 private:
-    ToneLabel *label_;
+    LineLabel *label_;
 };

@@ -4,6 +4,7 @@
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
 #include "menubar/PopoverHeader.h"
+#include "menubar/SleepTile.h"
 #include "model/AppEvents.h"
 #include "model/SettingsStore.h"
 #include "model/UpdateService.h"
@@ -19,6 +20,20 @@ const char *const kSlotProperty = "popoverSlot";
 }  // namespace
 
 PopoverSection::PopoverSection(MenuBarView &view, QWidget *parent) : QWidget(parent), view_(view) {}
+
+HostedSection::HostedSection(MenuBarView &view, QWidget *content, std::function<void()> update)
+    : PopoverSection(view), content_(content), update_(std::move(update))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+}
+
+void HostedSection::updateSection()
+{
+    if (update_)
+        update_();
+}
 
 MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), deps_(std::move(deps))
 {
@@ -48,6 +63,8 @@ void MenuBarView::addSections()
     addSection(PopoverSlot::header, new PopoverHeader(*this));
     addSection(PopoverSlot::updateBanner, new UpdateBanner(*this));
     addSection(PopoverSlot::sleepBanner, new SleepBanner(*this));
+    auto *sleepTile = new SleepTile(settings(), &scheduler(), [this] { openSettingsTab(SettingsTab::sleep); });
+    addSection(PopoverSlot::sleepTile, new HostedSection(*this, sleepTile, [sleepTile] { sleepTile->updateStatus(); }));
     addSection(PopoverSlot::actionBar, new ActionBar(*this));
     addSection(PopoverSlot::statusLine, new StatusLine(*this));
 }

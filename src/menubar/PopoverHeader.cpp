@@ -2,7 +2,7 @@
 
 #include "design/Appearance.h"
 #include "design/Fonts.h"
-#include "design/ToneLabel.h"
+#include "design/LineLabel.h"
 #include "menubar/MenuBarView.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 PopoverHeader::PopoverHeader(MenuBarView &view, QWidget *parent) : PopoverSection(view, parent)
 {
     logo_ = new MivoraLogoTile(32, std::nullopt, std::nullopt, -8, std::nullopt, MivoraLogoTile::Surface::panel, this);
-    title_ = new ToneLabel(QStringLiteral("Mivora"), displayFont(19, QFont::ExtraBold), Tones::primaryText, this);
+    title_ = new LineLabel(QStringLiteral("Mivora"), displayFont(19, QFont::ExtraBold), Tones::primaryText, this);
     title_->setNeverCut(true);
     themeButton_ = new AppearanceToggleButton(view.settings(), this);
 

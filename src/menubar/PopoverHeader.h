@@ -4,7 +4,7 @@
 
 class AppearanceToggleButton;
 class MivoraLogoTile;
-class ToneLabel;
+class LineLabel;
 
 // The popover's first row: the tilted logo tile, the name and the theme switch.
 class PopoverHeader final : public PopoverSection {
@@ -15,6 +15,6 @@ public:
 
 private:
     MivoraLogoTile *logo_;
-    ToneLabel *title_;
+    LineLabel *title_;
     AppearanceToggleButton *themeButton_;
 };

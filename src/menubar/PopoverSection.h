@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class MenuBarView;
 
 // The fixed places of the popover's sections, top to bottom. A place with
@@ -48,4 +50,18 @@ protected:
 
 private:
     MenuBarView &view_;
+};
+
+// A widget built without the view (it watches its own data) hosted at a
+// slot: `update` (optional) runs with every update of the popover.
+class HostedSection final : public PopoverSection {
+    Q_OBJECT
+public:
+    HostedSection(MenuBarView &view, QWidget *content, std::function<void()> update = {});
+    void updateSection() override;
+    QWidget *content() const { return content_; }
+
+private:
+    QWidget *content_;
+    std::function<void()> update_;
 };

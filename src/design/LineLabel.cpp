@@ -1,11 +1,11 @@
-#include "design/ToneLabel.h"
+#include "design/LineLabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 
-ToneLabel::ToneLabel(const QString &text, const QFont &font, Tone tone, QWidget *parent)
+LineLabel::LineLabel(const QString &text, const QFont &font, Tone tone, QWidget *parent)
     : QLabel(parent), tone_(tone)
 {
     setTextFormat(Qt::PlainText);
@@ -14,7 +14,7 @@ ToneLabel::ToneLabel(const QString &text, const QFont &font, Tone tone, QWidget 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void ToneLabel::setTone(Tone tone)
+void LineLabel::setTone(Tone tone)
 {
     if (tone.dark == tone_.dark && tone.light == tone_.light)
         return;
@@ -22,20 +22,20 @@ void ToneLabel::setTone(Tone tone)
     update();
 }
 
-void ToneLabel::setOpacity(qreal opacity)
+void LineLabel::setOpacity(qreal opacity)
 {
     opacity_ = opacity;
     update();
 }
 
-void ToneLabel::setNeverCut(bool neverCut)
+void LineLabel::setNeverCut(bool neverCut)
 {
     neverCut_ = neverCut;
     setSizePolicy(neverCut ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Fixed);
     updateGeometry();
 }
 
-QSize ToneLabel::sizeHint() const
+QSize LineLabel::sizeHint() const
 {
     const QFontMetricsF fm(font());
     const QMargins m = contentsMargins();
@@ -43,7 +43,7 @@ QSize ToneLabel::sizeHint() const
             int(std::ceil(fm.height())) + m.top() + m.bottom()};
 }
 
-QSize ToneLabel::minimumSizeHint() const
+QSize LineLabel::minimumSizeHint() const
 {
     if (neverCut_)
         return sizeHint();
@@ -51,7 +51,7 @@ QSize ToneLabel::minimumSizeHint() const
     return {int(std::ceil(fm.horizontalAdvance(QStringLiteral("…")))), sizeHint().height()};
 }
 
-void ToneLabel::paintEvent(QPaintEvent *)
+void LineLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setOpacity(opacity_);

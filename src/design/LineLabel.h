@@ -8,10 +8,10 @@
 // (a theme switch only repaints it), cut at the end with an ellipsis when the
 // space is too narrow unless it is told never to be cut. Text from outside
 // (titles, calendar names) is never read as markup.
-class ToneLabel final : public QLabel {
+class LineLabel final : public QLabel {
     Q_OBJECT
 public:
-    ToneLabel(const QString &text, const QFont &font, Tone tone, QWidget *parent = nullptr);
+    LineLabel(const QString &text, const QFont &font, Tone tone, QWidget *parent = nullptr);
 
     void setTone(Tone tone);
     void setOpacity(qreal opacity);
