@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QTest>
 #include <QTimeEdit>
@@ -455,4 +456,33 @@ TEST_F(SleepEditor, StatusCardSwitchActsAtOnce)
     QTest::mouseClick(card->nowSwitch(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
+}
+
+TEST_F(SleepEditor, ControlsAreButtonsNamedForAssistiveTechnology)
+{
+    rig.store->setSleepSchedule(customWith(2, slotList({{"22:00", "07:00"}})));
+    auto editor = open();
+    SleepCustomPanel *panel = editor->customPanel();
+    // Switches and day chips carry their state as checked.
+    const auto toggle = QAccessible::CheckBox, button = QAccessible::Button;
+    const QList<std::tuple<QWidget *, QAccessible::Role, QString>> controls = {
+        {editor->modeCard()->nowSwitch(), toggle, QStringLiteral("Sleep mode now")},
+        {editor->scheduleSwitch(), toggle, QStringLiteral("Automatic schedule")},
+        {editor->repeatDropdown()->face(), button, QStringLiteral("Repeat")},
+        {panel->chips()[2], toggle, QStringLiteral("Wednesday, Times: 1, selected")},
+        {panel->rows().first()->removeButton(), button, QStringLiteral("Remove time 1 on Wednesday")},
+        {panel->addButton(), button, QStringLiteral("Add another time")},
+        {editor->saveButton(), button, QStringLiteral("Save schedule")},
+    };
+    for (const auto &[widget, role, name] : controls) {
+        SCOPED_TRACE(name.toStdString());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), role);
+        EXPECT_EQ(a->text(QAccessible::Name), name);
+        EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(panel->chips()[2])->state().checked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor->startPicker()->editor())->text(QAccessible::Name),
+              QStringLiteral("Turns on"));
 }
