@@ -94,14 +94,12 @@ TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
 {
     MenuBarView &v = view();
     auto *later = new ProbeSection(v, 11);
-    auto *sleepTile = new ProbeSection(v, 40);
     auto *pager = new ProbeSection(v, 12);
     auto *reminders = new ProbeSection(v, 50);
     auto *absent = new ProbeSection(v, 30, /*present=*/false);
     v.addSection(PopoverSlot::otherReminders, later);
-    v.addSection(PopoverSlot::sleepTile, sleepTile);
-    v.addSection(PopoverSlot::dayPager, pager);
     v.addSection(PopoverSlot::remindersTile, reminders);
+    v.addSection(PopoverSlot::dayPager, pager);
     v.addSection(PopoverSlot::upNextCard, absent);
     v.resize(MenuBarView::kWidth, v.sizeHint().height());
     v.show();
@@ -112,6 +110,7 @@ TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
     // No banner and no absent card take space: the pager follows the header 10 px below.
     EXPECT_EQ(pager->mapTo(&v, QPoint(0, 0)).y() - header->geometry().bottom() - 1, MenuBarView::kSpacing);
     // Tiles side by side, reminders first, between the pager and the reminder list.
+    const QWidget *sleepTile = v.section(PopoverSlot::sleepTile);
     const QPoint remindersAt = reminders->mapTo(&v, QPoint(0, 0)), sleepAt = sleepTile->mapTo(&v, QPoint(0, 0));
     EXPECT_EQ(remindersAt.y(), sleepAt.y());
     EXPECT_LT(remindersAt.x(), sleepAt.x());
