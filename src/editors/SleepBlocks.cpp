@@ -17,20 +17,23 @@
 
 // ---- ToneLabel --------------------------------------------------------------------
 
-ToneLabel::ToneLabel(const QString &text, const QFont &font, Tone tone, QWidget *parent)
-    : QLabel(text, parent), tone_(tone)
+ToneLabel::ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setFont(font);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTone(tone);
 }
 
 void ToneLabel::setTone(Tone tone)
 {
-    if (tone.dark == tone_.dark && tone.light == tone_.light)
-        return;
-    tone_ = tone;
+    setColor([tone] { return adaptiveColor(tone); });
+}
+
+void ToneLabel::setColor(std::function<QColor()> color)
+{
+    color_ = std::move(color);
     update();
 }
 
@@ -38,8 +41,8 @@ void ToneLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());
-    p.setPen(adaptiveColor(tone_));
-    p.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, text());
+    p.setPen(color_());
+    p.drawText(contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine), text());
 }
 
 // ---- SymbolView -------------------------------------------------------------------
@@ -246,8 +249,8 @@ SleepSwitchRow::SleepSwitchRow(const QString &symbol, qreal symbolSize, Tone sym
     }
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(new ToneLabel(title, bodyFont(14, QFont::Bold), SleepColors::title, this));
-    note_ = new ToneLabel(QString(), bodyFont(12, QFont::Medium), SleepColors::muted, this);
+    titles->addWidget(new ToneLabel(title, SleepColors::title, bodyFont(14, QFont::Bold), this));
+    note_ = new ToneLabel(QString(), SleepColors::muted, bodyFont(12, QFont::Medium), this);
     titles->addWidget(note_);
     row->addLayout(titles, 1);
     row->addSpacing(8);

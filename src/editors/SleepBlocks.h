@@ -29,21 +29,23 @@ inline constexpr Tone surface = Tones::surface;
 inline constexpr Tone warning = Tones::systemOrange;
 }  // namespace SleepColors
 
-// Text that wraps over as many lines as it needs, in a colour pair of the
-// theme taken at every paint (QLabel keeps the palette it was given); plain
-// text only. One-line texts use LineLabel.
+// Text in a colour of the theme taken at every paint (QLabel keeps the
+// palette it was given), wrapping over as many lines as it needs unless told
+// not to; plain text only. Lines cut with an ellipsis use LineLabel.
 class ToneLabel final : public QLabel {
     Q_OBJECT
 public:
-    ToneLabel(const QString &text, const QFont &font, Tone tone, QWidget *parent = nullptr);
+    ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent = nullptr);
     void setTone(Tone tone);
-    Tone tone() const { return tone_; }
+    // A colour that is not one pair of the theme (an opacity, a mix).
+    void setColor(std::function<QColor()> color);
+    QColor shownColor() const { return color_(); }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    Tone tone_;
+    std::function<QColor()> color_;
 };
 
 // A small painted symbol, hidden from assistive technology.

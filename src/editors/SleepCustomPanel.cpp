@@ -46,8 +46,8 @@ SleepSlotRow::SleepSlotRow(int index, Binding<QString> start, Binding<QString> e
     box_->row()->addWidget(remove_, 0, Qt::AlignVCenter);
     column->addWidget(box_);
 
-    overlap_ = new ToneLabel(Mivora::tr("Overlaps another time on this day"), bodyFont(11.5, QFont::Medium),
-                             SleepColors::error, this);
+    overlap_ = new ToneLabel(Mivora::tr("Overlaps another time on this day"), SleepColors::error,
+                             bodyFont(11.5, QFont::Medium), this);
     column->addWidget(overlap_);
 }
 
@@ -71,10 +71,10 @@ SleepCustomPanel::SleepCustomPanel(Binding<SleepSchedule> draft, Binding<int> se
     column->setSpacing(10);
     buildChips(column);
     column->addWidget(new ToneLabel(Mivora::tr("Tap a day to set its times. A dot means the day has times set."),
-                                    bodyFont(11.5, QFont::Medium), SleepColors::muted, this));
+                                    SleepColors::muted, bodyFont(11.5, QFont::Medium), this));
     buildDayHeader(column);
-    empty_ = new ToneLabel(Mivora::tr("No times yet. Sleep mode won't turn on this day."), bodyFont(12, QFont::Medium),
-                           SleepColors::muted, this);
+    empty_ = new ToneLabel(Mivora::tr("No times yet. Sleep mode won't turn on this day."), SleepColors::muted,
+                           bodyFont(12, QFont::Medium), this);
     column->addWidget(empty_);
     rowsLayout_ = new QVBoxLayout;
     rowsLayout_->setSpacing(10);

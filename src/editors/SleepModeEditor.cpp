@@ -49,7 +49,7 @@ private:
 
 ToneLabel *mutedText(const QString &text, qreal size, QFont::Weight weight, QWidget *parent)
 {
-    return new ToneLabel(text, bodyFont(size, weight), SleepColors::muted, parent);
+    return new ToneLabel(text, SleepColors::muted, bodyFont(size, weight), parent);
 }
 }  // namespace
 

@@ -19,7 +19,7 @@ SleepRepeatDropdown::SleepRepeatDropdown(std::function<SleepSchedule()> schedule
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(new ToneLabel(Mivora::tr("Repeat"), bodyFont(12, QFont::Bold), SleepColors::muted, this));
+    column->addWidget(new ToneLabel(Mivora::tr("Repeat"), SleepColors::muted, bodyFont(12, QFont::Bold), this));
 
     face_ = new SleepPlainButton(this);
     face_->setRadius(14);

@@ -265,7 +265,7 @@ TEST_F(SleepEditor, InvalidCustomDraftCannotBeSavedAndSaysWhy)
         EXPECT_FALSE(editor->saveButton()->isEnabled());
         EXPECT_TRUE(editor->summaryRow()->isVisible());
         EXPECT_EQ(editor->summaryLabel()->text(), QStringLiteral("Pick a day and add at least one time."));
-        EXPECT_EQ(editor->summaryLabel()->tone().dark, SleepColors::warning.dark);
+        EXPECT_EQ(editor->summaryLabel()->shownColor(), adaptiveColor(SleepColors::warning));
         EXPECT_EQ(editor->disabledNote()->isVisible(), !enabled);
         EXPECT_FALSE(editor->save());
     }
