@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/SettingsRouter.h"
+#include "settings/SettingsContext.h"
 
 #include <QMenu>
 #include <QObject>
@@ -14,15 +15,16 @@ class MeetingScheduler;
 class QLabel;
 
 // The menu-bar extra on Linux: a tray icon whose image follows the scheduler's
-// quiet state, its popover window and the settings window. The popover and the
-// settings window show what exists until their own views replace them.
+// quiet state, its popover window and the settings window. The popover shows
+// what exists until its own view replaces it.
 class TrayShell final : public QObject {
     Q_OBJECT
 public:
     struct Actions {
         std::function<void()> refresh;
-        std::function<void()> uninstall;
         std::function<void()> quit;
+        // What the settings window is handed; the uninstall action goes in it.
+        SettingsContext settings;
     };
 
     TrayShell(MeetingScheduler &scheduler, Actions actions, QObject *parent = nullptr);
@@ -45,7 +47,6 @@ private:
     void updateIcon();
     void updatePopover();
     void placePopover();
-    void showRequestedTab();
 
     MeetingScheduler &scheduler_;
     Actions actions_;
@@ -54,5 +55,4 @@ private:
     QPointer<QWidget> popover_;
     QPointer<QLabel> nextLabel_;
     QPointer<QWidget> settings_;
-    QPointer<QLabel> tabLabel_;
 };
