@@ -180,7 +180,7 @@ QWidget *AboutTab::buildUninstallCard(QColor dividerColor)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(6, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(new ToneLabel(Mivora::tr("Remove Mivora from this computer"), Tones::secondaryText,
+    row->addWidget(lineLabel(Mivora::tr("Remove Mivora from this computer"), Tones::secondaryText,
                                  bodyFont(14, QFont::DemiBold), card));
     row->addStretch(1);
     uninstall_ = new UninstallButton(card);

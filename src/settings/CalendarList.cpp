@@ -30,7 +30,7 @@ CalendarRow::CalendarRow(const QUrl &url, const SettingsContext &context, QWidge
     row->setSpacing(10);
     name_ = new ElidedLabel(QString(), Tones::primaryText, bodyFont(14, QFont::DemiBold), Qt::ElideRight, this);
     // The secondary text at 70 % over the panel, as one opaque pair.
-    dash_ = new ToneLabel(Mivora::tr("—"), Tone{0x7F7F8E, 0x8F909B}, bodyFont(14, QFont::Normal), this);
+    dash_ = lineLabel(Mivora::tr("—"), Tone{0x7F7F8E, 0x8F909B}, bodyFont(14, QFont::Normal), this);
     host_ = new ElidedLabel(feedHostText(url), Tones::secondaryText, bodyFont(14, QFont::DemiBold), Qt::ElideMiddle, this);
     rename_ = new SymbolButton(Symbols::pencil, Tones::accentText, 11, Mivora::tr("Rename this calendar"), this);
     field_ = new QLineEdit(this);
@@ -114,7 +114,7 @@ CalendarList::CalendarList(const SettingsContext &context, QWidget *parent)
 {
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(10);
-    empty_ = new ToneLabel(Mivora::tr("No calendars yet. Pick a provider above to add one."), Tones::secondaryText,
+    empty_ = lineLabel(Mivora::tr("No calendars yet. Pick a provider above to add one."), Tones::secondaryText,
                            bodyFont(12, QFont::Medium), this);
     column_->addWidget(empty_);
     connect(context_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting s) {
@@ -186,7 +186,7 @@ CalendarStatus::CalendarStatus(const SettingsContext &context, QWidget *parent) 
     fetchingRow->setContentsMargins(0, 0, 0, 0);
     fetchingRow->setSpacing(8);
     fetchingRow->addWidget(new ActivityIndicator(14, fetching_));
-    fetchingRow->addWidget(new ToneLabel(Mivora::tr("Fetching…"), Tones::secondaryText, bodyFont(12, QFont::Medium), fetching_));
+    fetchingRow->addWidget(lineLabel(Mivora::tr("Fetching…"), Tones::secondaryText, bodyFont(12, QFont::Medium), fetching_));
     fetchingRow->addStretch(1);
     column->addWidget(fetching_);
 
@@ -199,7 +199,7 @@ CalendarStatus::CalendarStatus(const SettingsContext &context, QWidget *parent) 
     column->addWidget(connected_);
 
     auto *countRow = new QHBoxLayout;
-    count_ = new ToneLabel(QString(), Tones::secondaryText, bodyFont(12, QFont::Medium), this);
+    count_ = lineLabel(QString(), Tones::secondaryText, bodyFont(12, QFont::Medium), this);
     countRow->addWidget(count_);
     countRow->addStretch(1);
     refresh_ = new IndigoButton(Mivora::tr("Refresh now"), IndigoButtonKind::primary, this);

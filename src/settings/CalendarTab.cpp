@@ -161,7 +161,7 @@ QWidget *CalendarTab::buildInstructions()
     for (int i = 0; i < 4; ++i) {
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
-        auto *number = new ToneLabel(QStringLiteral("%1.").arg(i + 1), Tones::secondaryText, bodyFont(12, QFont::Medium),
+        auto *number = lineLabel(QStringLiteral("%1.").arg(i + 1), Tones::secondaryText, bodyFont(12, QFont::Medium),
                                      instructions_);
         number->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         number->setFixedWidth(QFontMetrics(number->font()).horizontalAdvance(QStringLiteral("0.")) + 2);

@@ -169,7 +169,7 @@ QWidget *CountdownTab::buildCustomPanel()
     edit_->setCompact(true);
     row->addWidget(edit_);
     column->addLayout(row);
-    column->addWidget(new ToneLabel(formatText(Mivora::tr("Maximum %lld–%lld sec (up to 5 minutes)"), qint64(customMin),
+    column->addWidget(lineLabel(formatText(Mivora::tr("Maximum %lld–%lld sec (up to 5 minutes)"), qint64(customMin),
                                                qint64(customMax)),
                                     Tones::secondaryText, bodyFont(12, QFont::Medium), customPanel_));
     customError_ = new SymbolLine(Symbols::warningTriangle, kOrange, customPanel_);

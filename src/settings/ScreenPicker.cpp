@@ -194,7 +194,7 @@ void ScreenPickerSection::rebuildItems()
         auto *box = new QCheckBox(item);
         box->setAccessibleName(label);
         column->addWidget(box, 0, Qt::AlignHCenter);
-        column->addWidget(new ToneLabel(label, Tones::secondaryText, bodyFont(12, QFont::Medium), item), 0,
+        column->addWidget(lineLabel(label, Tones::secondaryText, bodyFont(12, QFont::Medium), item), 0,
                           Qt::AlignHCenter);
         connect(box, &QCheckBox::clicked, this, std::move(onToggle));
         row_->addWidget(item);

@@ -7,37 +7,12 @@
 
 #include <cmath>
 
-ToneLabel::ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent)
-    : QLabel(parent), tone_(tone)
+ToneLabel *lineLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent)
 {
-    setTextFormat(Qt::PlainText);
-    setFont(font);
-    setText(text);
-    applyTone();
-}
-
-void ToneLabel::setTone(Tone tone)
-{
-    tone_ = tone;
-    applyTone();
-}
-
-void ToneLabel::changeEvent(QEvent *e)
-{
-    QLabel::changeEvent(e);
-    // The theme re-palettes every widget on a switch; take the pair's other colour then.
-    if (e->type() == QEvent::PaletteChange)
-        applyTone();
-}
-
-void ToneLabel::applyTone()
-{
-    const QColor color = adaptiveColor(tone_);
-    if (palette().color(QPalette::WindowText) == color)
-        return;
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
+    auto *label = new ToneLabel(text, tone, font, parent);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
 }
 
 ElidedLabel::ElidedLabel(const QString &text, Tone tone, const QFont &font, Qt::TextElideMode mode, QWidget *parent)
@@ -108,9 +83,7 @@ SymbolLine::SymbolLine(SymbolPainter symbol, Tone tone, QWidget *parent) : QWidg
     row->setSpacing(6);
     mark_ = new Mark(std::move(symbol), tone, this);
     row->addWidget(mark_, 0, Qt::AlignTop);
-    QFont font;
-    label_ = new ToneLabel(QString(), tone, font, this);
-    label_->setWordWrap(true);
+    label_ = new ToneLabel(QString(), tone, QFont(), this);
     row->addWidget(label_, 1);
 }
 
@@ -125,7 +98,7 @@ void SymbolLine::setSymbol(SymbolPainter symbol, Tone tone)
     mark_->symbol = std::move(symbol);
     mark_->tone = tone;
     mark_->update();
-    label_->setTone(tone);
+    label_->setColor([tone] { return adaptiveColor(tone); });
 }
 
 QString SymbolLine::text() const { return label_->text(); }

@@ -2,6 +2,7 @@
 
 #include "design/Colors.h"
 #include "design/PaintedButton.h"
+#include "editors/SleepBlocks.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -13,20 +14,8 @@ class QPainter;
 // Draws a symbol into a box in a colour (one of the Symbols:: functions).
 using SymbolPainter = std::function<void(QPainter &, const QRectF &, const QColor &)>;
 
-// A plain-text label in a colour pair that follows the theme.
-class ToneLabel final : public QLabel {
-    Q_OBJECT
-public:
-    ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent = nullptr);
-    void setTone(Tone tone);
-
-protected:
-    void changeEvent(QEvent *e) override;
-
-private:
-    void applyTone();
-    Tone tone_;
-};
+// A one-line plain-text label in a colour pair that follows the theme.
+ToneLabel *lineLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent = nullptr);
 
 // A line of plain text on one row, shortened (in the middle by default)
 // when it does not fit, so a long name never widens its window.

@@ -5,6 +5,8 @@
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsTabs.h"
 #include "settings/SettingsView.h"
+#include "settings/SleepModeTab.h"
+#include "editors/SleepModeEditor.h"
 #include "settings/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,10 @@ TEST_F(SettingsViewTest, OnlyTheSelectedTabIsBuiltAndLeavingATabDeletesIt)
     settle();
     EXPECT_TRUE(calendar.isNull());
     EXPECT_TRUE(view->findChildren<CalendarTab *>().isEmpty());
+    auto *sleep = qobject_cast<SleepModeTab *>(view->tabContent());
+    ASSERT_TRUE(sleep);
+    EXPECT_EQ(sleep->editor()->draft(), f.settings->sleepSchedule());
+    view->selectTab(SettingsTab::reminder);
     EXPECT_TRUE(qobject_cast<TabPlaceholder *>(view->tabContent()));
 
     // A fresh opening builds the tab anew, even the one shown before.
