@@ -4,6 +4,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "model/Text.h"
 #include "settings/SettingsControls.h"
 
@@ -180,8 +181,7 @@ QWidget *AboutTab::buildUninstallCard(QColor dividerColor)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(6, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(lineLabel(Mivora::tr("Remove Mivora from this computer"), Tones::secondaryText,
-                                 bodyFont(14, QFont::DemiBold), card));
+    row->addWidget(new LineLabel(Mivora::tr("Remove Mivora from this computer"), bodyFont(14, QFont::DemiBold), Tones::secondaryText, card));
     row->addStretch(1);
     uninstall_ = new UninstallButton(card);
     connect(uninstall_, &QAbstractButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include "design/Buttons.h"
 #include "design/Containers.h"
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "design/Symbols.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
@@ -30,9 +31,9 @@ CalendarRow::CalendarRow(const QUrl &url, const SettingsContext &context, QWidge
     row->setSpacing(10);
     name_ = new ElidedLabel(QString(), Tones::primaryText, bodyFont(14, QFont::DemiBold), Qt::ElideRight, this);
     // The secondary text at 70 % over the panel, as one opaque pair.
-    dash_ = lineLabel(Mivora::tr("—"), Tone{0x7F7F8E, 0x8F909B}, bodyFont(14, QFont::Normal), this);
+    dash_ = new LineLabel(Mivora::tr("—"), bodyFont(14, QFont::Normal), Tone{0x7F7F8E, 0x8F909B}, this);
     host_ = new ElidedLabel(feedHostText(url), Tones::secondaryText, bodyFont(14, QFont::DemiBold), Qt::ElideMiddle, this);
-    rename_ = new SymbolButton(Symbols::pencil, Tones::accentText, 11, Mivora::tr("Rename this calendar"), this);
+    rename_ = new SymbolButton(namedSymbol(QStringLiteral("pencil")), Tones::accentText, 11, Mivora::tr("Rename this calendar"), this);
     field_ = new QLineEdit(this);
     field_->setPlaceholderText(Mivora::tr("Calendar name"));
     field_->setAccessibleName(Mivora::tr("Calendar name"));
@@ -114,8 +115,7 @@ CalendarList::CalendarList(const SettingsContext &context, QWidget *parent)
 {
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(10);
-    empty_ = lineLabel(Mivora::tr("No calendars yet. Pick a provider above to add one."), Tones::secondaryText,
-                           bodyFont(12, QFont::Medium), this);
+    empty_ = new LineLabel(Mivora::tr("No calendars yet. Pick a provider above to add one."), bodyFont(12, QFont::Medium), Tones::secondaryText, this);
     column_->addWidget(empty_);
     connect(context_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting s) {
         if (s == SettingsStore::Setting::calendarURLs || s == SettingsStore::Setting::calendarNames)
@@ -186,20 +186,20 @@ CalendarStatus::CalendarStatus(const SettingsContext &context, QWidget *parent) 
     fetchingRow->setContentsMargins(0, 0, 0, 0);
     fetchingRow->setSpacing(8);
     fetchingRow->addWidget(new ActivityIndicator(14, fetching_));
-    fetchingRow->addWidget(lineLabel(Mivora::tr("Fetching…"), Tones::secondaryText, bodyFont(12, QFont::Medium), fetching_));
+    fetchingRow->addWidget(new LineLabel(Mivora::tr("Fetching…"), bodyFont(12, QFont::Medium), Tones::secondaryText, fetching_));
     fetchingRow->addStretch(1);
     column->addWidget(fetching_);
 
-    error_ = new SymbolLine(Symbols::warningTriangle, Tones::destructive, this);
+    error_ = new SymbolLine(namedSymbol(QStringLiteral("exclamationmark.triangle")), Tones::destructive, this);
     error_->label()->setFont(bodyFont(12, QFont::Medium));
     column->addWidget(error_);
-    connected_ = new SymbolLine(Symbols::checkmarkSeal, kSuccess, this);
+    connected_ = new SymbolLine(namedSymbol(QStringLiteral("checkmark.seal.fill")), kSuccess, this);
     connected_->label()->setFont(bodyFont(12, QFont::Medium));
     connected_->hide();
     column->addWidget(connected_);
 
     auto *countRow = new QHBoxLayout;
-    count_ = lineLabel(QString(), Tones::secondaryText, bodyFont(12, QFont::Medium), this);
+    count_ = new LineLabel(QString(), bodyFont(12, QFont::Medium), Tones::secondaryText, this);
     countRow->addWidget(count_);
     countRow->addStretch(1);
     refresh_ = new IndigoButton(Mivora::tr("Refresh now"), IndigoButtonKind::primary, this);

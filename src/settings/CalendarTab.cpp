@@ -4,6 +4,7 @@
 #include "design/Buttons.h"
 #include "design/Containers.h"
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "design/Symbols.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
@@ -161,8 +162,7 @@ QWidget *CalendarTab::buildInstructions()
     for (int i = 0; i < 4; ++i) {
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
-        auto *number = lineLabel(QStringLiteral("%1.").arg(i + 1), Tones::secondaryText, bodyFont(12, QFont::Medium),
-                                     instructions_);
+        auto *number = new LineLabel(QStringLiteral("%1.").arg(i + 1), bodyFont(12, QFont::Medium), Tones::secondaryText, instructions_);
         number->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         number->setFixedWidth(QFontMetrics(number->font()).horizontalAdvance(QStringLiteral("0.")) + 2);
         auto *text = new ToneLabel(QString(), Tones::secondaryText, bodyFont(12, QFont::Medium), instructions_);
@@ -202,7 +202,7 @@ QWidget *CalendarTab::buildValidateRow()
     spinner_ = new ActivityIndicator(16, rowWidget);
     spinner_->hide();
     row->addWidget(spinner_, 0, Qt::AlignVCenter);
-    message_ = new SymbolLine(Symbols::warningTriangle, Tones::destructive, rowWidget);
+    message_ = new SymbolLine(namedSymbol(QStringLiteral("exclamationmark.triangle.fill")), Tones::destructive, rowWidget);
     message_->label()->setFont(bodyFont(12, QFont::Medium));
     message_->hide();
     row->addWidget(message_, 1, Qt::AlignVCenter);
@@ -284,9 +284,9 @@ void CalendarTab::showValidation(const QString &message, bool ok)
 {
     validationOK_ = ok;
     if (ok)
-        message_->setSymbol(Symbols::checkmarkSeal, Tone{0x9FCFB8, 0x2E7D5B});
+        message_->setSymbol(namedSymbol(QStringLiteral("checkmark.seal.fill")), Tone{0x9FCFB8, 0x2E7D5B});
     else
-        message_->setSymbol(Symbols::warningTriangle, Tones::destructive);
+        message_->setSymbol(namedSymbol(QStringLiteral("exclamationmark.triangle.fill")), Tones::destructive);
     message_->setText(message);
     message_->show();
 }

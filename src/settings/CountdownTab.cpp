@@ -4,6 +4,7 @@
 #include "design/Choices.h"
 #include "design/Containers.h"
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "design/Switches.h"
 #include "design/Symbols.h"
 #include "model/SettingsStore.h"
@@ -21,8 +22,6 @@
 #include <charconv>
 
 namespace {
-// The system orange of warnings.
-constexpr Tone kOrange{0xFF9F0A, 0xFF9500};
 
 bool isBlank(QChar c) { return c != u'\n' && c != u'\r' && (c == u'\t' || c.category() == QChar::Separator_Space); }
 
@@ -169,10 +168,9 @@ QWidget *CountdownTab::buildCustomPanel()
     edit_->setCompact(true);
     row->addWidget(edit_);
     column->addLayout(row);
-    column->addWidget(lineLabel(formatText(Mivora::tr("Maximum %lld–%lld sec (up to 5 minutes)"), qint64(customMin),
-                                               qint64(customMax)),
-                                    Tones::secondaryText, bodyFont(12, QFont::Medium), customPanel_));
-    customError_ = new SymbolLine(Symbols::warningTriangle, kOrange, customPanel_);
+    column->addWidget(new LineLabel(formatText(Mivora::tr("Maximum %lld–%lld sec (up to 5 minutes)"), qint64(customMin),
+                                               qint64(customMax)), bodyFont(12, QFont::Medium), Tones::secondaryText, customPanel_));
+    customError_ = new SymbolLine(namedSymbol(QStringLiteral("exclamationmark.triangle.fill")), Tones::systemOrange, customPanel_);
     customError_->label()->setFont(bodyFont(12, QFont::Medium));
     customError_->setText(formatText(Mivora::tr("Enter a whole number between %lld and %lld sec."), qint64(customMin),
                                      qint64(customMax)));

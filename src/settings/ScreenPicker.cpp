@@ -2,6 +2,8 @@
 
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Symbols.h"
+#include "design/LineLabel.h"
 #include "model/Text.h"
 #include "platform/DisplayNumber.h"
 #include "settings/SettingsControls.h"
@@ -95,26 +97,20 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const bool on = isOn_();
-        const QColor line = adaptiveColor(on ? Tones::accentText : Tones::border);
-        p.setPen(QPen(line, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        if (badge_ > 0) {
-            p.drawRoundedRect(QRectF(7, 5, 44, 29), 4, 4);
-            p.drawLine(QPointF(29, 34), QPointF(29, 40));
-            p.drawLine(QPointF(21, 41), QPointF(37, 41));
-            const QRectF circle(29 - 11, 19.5 - 11 - 4, 22, 22);
-            if (on) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(adaptiveColor(Tones::lavenderFill));
-                p.drawEllipse(circle);
-            }
-            p.setFont(displayFont(14, QFont::ExtraBold));
-            p.setPen(adaptiveColor(on ? Tones::onThemeFill : Tones::secondaryText));
-            p.drawText(circle, Qt::AlignCenter, QString::number(badge_));
-        } else {
-            p.drawRoundedRect(QRectF(5, 13, 34, 24), 4, 4);
-            p.drawRoundedRect(QRectF(19, 6, 34, 24), 4, 4);
+        const QRectF box(6, 0, 46, 46);
+        Symbols::paint(p, badge_ > 0 ? QStringLiteral("display") : QStringLiteral("rectangle.on.rectangle"), box,
+                       adaptiveColor(on ? Tones::accentText : Tones::border));
+        if (badge_ < 1)
+            return;
+        const QRectF circle(29 - 11, box.center().y() - 11 - 4, 22, 22);
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(adaptiveColor(Tones::lavenderFill));
+            p.drawEllipse(circle);
         }
+        p.setFont(displayFont(14, QFont::ExtraBold));
+        p.setPen(adaptiveColor(on ? Tones::onThemeFill : Tones::secondaryText));
+        p.drawText(circle, Qt::AlignCenter, QString::number(badge_));
     }
 
 private:
@@ -194,7 +190,7 @@ void ScreenPickerSection::rebuildItems()
         auto *box = new QCheckBox(item);
         box->setAccessibleName(label);
         column->addWidget(box, 0, Qt::AlignHCenter);
-        column->addWidget(lineLabel(label, Tones::secondaryText, bodyFont(12, QFont::Medium), item), 0,
+        column->addWidget(new LineLabel(label, bodyFont(12, QFont::Medium), Tones::secondaryText, item), 0,
                           Qt::AlignHCenter);
         connect(box, &QCheckBox::clicked, this, std::move(onToggle));
         row_->addWidget(item);

@@ -1,5 +1,7 @@
 #include "settings/SettingsControls.h"
 
+#include "design/Symbols.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -7,12 +9,9 @@
 
 #include <cmath>
 
-ToneLabel *lineLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent)
+SymbolPainter namedSymbol(const QString &name)
 {
-    auto *label = new ToneLabel(text, tone, font, parent);
-    label->setWordWrap(false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+    return [name](QPainter &p, const QRectF &box, const QColor &color) { Symbols::paint(p, name, box, color); };
 }
 
 ElidedLabel::ElidedLabel(const QString &text, Tone tone, const QFont &font, Qt::TextElideMode mode, QWidget *parent)

@@ -11,11 +11,10 @@
 
 class QPainter;
 
-// Draws a symbol into a box in a colour (one of the Symbols:: functions).
+// Draws a symbol into a box in a colour.
 using SymbolPainter = std::function<void(QPainter &, const QRectF &, const QColor &)>;
-
-// A one-line plain-text label in a colour pair that follows the theme.
-ToneLabel *lineLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent = nullptr);
+// The drawing of a symbol by its system name (Symbols::paint).
+SymbolPainter namedSymbol(const QString &name);
 
 // A line of plain text on one row, shortened (in the middle by default)
 // when it does not fit, so a long name never widens its window.

@@ -63,14 +63,8 @@ Tone symbolTone(SettingsTab tab)
 
 void drawSymbol(QPainter &p, SettingsTab tab, const QRectF &box, const QColor &color)
 {
-    switch (tab) {
-    case SettingsTab::calendar: Symbols::calendarPage(p, box, color); break;
-    case SettingsTab::countdown: Symbols::timer(p, box, color); break;
-    case SettingsTab::reminder: Symbols::bell(p, box, color); break;
-    case SettingsTab::sleep: Symbols::moonZzz(p, box, color); break;
-    case SettingsTab::appearance: Symbols::paintPalette(p, box, color); break;
-    case SettingsTab::about: Symbols::infoCircle(p, box, color); break;
-    }
+    static const char *const names[] = {"calendar", "timer", "bell", "moon.zzz", "paintpalette", "info.circle"};
+    Symbols::paint(p, QLatin1String(names[int(tab)]), box, color);
 }
 
 QWidget *makeContent(SettingsTab tab, const SettingsContext &context, QWidget *parent)

@@ -70,7 +70,7 @@ SoundChooser::SoundChooser(Binding<AlertSound> selection, SoundActions actions, 
     title->setTextFormat(Qt::PlainText);
     pickerRow_->addWidget(title);
     pickerRow_->addStretch(1);
-    play_ = new SymbolButton(Symbols::playCircle, Tones::accentText, 20, Mivora::tr("Play the selected sound"), this);
+    play_ = new SymbolButton(namedSymbol(QStringLiteral("play.circle.fill")), Tones::accentText, 20, Mivora::tr("Play the selected sound"), this);
     pickerRow_->addWidget(play_);
     column->addLayout(pickerRow_);
 
@@ -78,8 +78,9 @@ SoundChooser::SoundChooser(Binding<AlertSound> selection, SoundActions actions, 
     buttons->setSpacing(8);
     add_ = new IndigoButton(Mivora::tr("Add your own sound…"), IndigoButtonKind::primary, this);
     add_->setCompact(true);
+    add_->setSymbol(QStringLiteral("plus"));
     buttons->addWidget(add_);
-    remove_ = new SymbolButton(Symbols::trash, Tones::secondaryText, 16, Mivora::tr("Remove this sound"), this);
+    remove_ = new SymbolButton(namedSymbol(QStringLiteral("trash")), Tones::secondaryText, 16, Mivora::tr("Remove this sound"), this);
     buttons->addWidget(remove_);
     buttons->addStretch(1);
     column->addLayout(buttons);
