@@ -145,14 +145,15 @@ TEST_F(CalendarTabTest, RefusedAddressesNeverReachTheServer)
 
 TEST_F(CalendarTabTest, FailedTestsReportWhileTheWindowKeepsRunning)
 {
-    SettingsFixture quick(std::chrono::milliseconds(800));
+    // Short enough to keep the test quick, long enough for a TLS handshake on a loaded machine.
+    SettingsFixture quick(std::chrono::milliseconds(2500));
     LoopbackRoute unavailable;
     unavailable.status = 503;
     LoopbackRoute hung;
     hung.hang = true;
     LoopbackRoute slow = ok(SettingsFixture::feed());
     slow.chunkBytes = 4;
-    slow.chunkIntervalMs = 600;  // bytes keep coming, the whole transfer runs out of time
+    slow.chunkIntervalMs = 2000;  // bytes keep coming, the whole transfer runs out of time
     LoopbackRoute notText = ok(QByteArray("BEGIN:VCALENDAR\r\n\xff\xfe\r\nEND:VCALENDAR\r\n"));
     server.route(QStringLiteral("/503.ics"), unavailable);
     server.route(QStringLiteral("/hung.ics"), hung);
