@@ -12,6 +12,7 @@
 #include "model/Text.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
+#include "design/Fonts.h"
 #include "design/WindowTheme.h"
 #include "model/Translations.h"
 #include "model/UpdateService.h"
@@ -37,11 +38,13 @@
 
 namespace {
 
-void openInBrowser(const QUrl &url)
+bool openInBrowser(const QUrl &url)
 {
     // Callers have checked the scheme; xdg-open gets a URL, never a shell line.
-    if (!QDesktopServices::openUrl(url))
-        Log::line(QStringLiteral("[Mivora] app: could not open a link with the desktop's browser"));
+    if (QDesktopServices::openUrl(url))
+        return true;
+    Log::line(QStringLiteral("[Mivora] app: could not open a link with the desktop's browser"));
+    return false;
 }
 
 void revealInFileManager(const QString &path)
@@ -153,6 +156,8 @@ int runMivora(int argc, char **argv)
     SettingsStore &store = SettingsStore::shared();
     // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.
     installApplicationTheme();
+    // Registered now, in the background of the start, rather than when the popover first opens.
+    registerBundledFontsOnce();
 
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;

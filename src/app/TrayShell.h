@@ -37,7 +37,7 @@ public:
     struct Actions {
         std::function<void()> refresh;
         std::function<void()> quit;
-        std::function<void(const QUrl &)> openURL;
+        std::function<bool(const QUrl &)> openURL;
         std::function<std::optional<AppLanguage>()> currentLanguage;
         std::function<void(const std::optional<AppLanguage> &)> chooseLanguage;
         // What the settings window is handed; the uninstall action goes in it.
