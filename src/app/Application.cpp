@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -52,15 +53,8 @@ void revealInFileManager(const QString &path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
-void runUninstall(const std::shared_ptr<Preferences> &preferences, SettingsStore &store)
+void performUninstall(QWidget *window, const std::shared_ptr<Preferences> &preferences, SettingsStore &store)
 {
-    QMessageBox confirm(QMessageBox::Warning, Uninstaller::confirmationTitle(), Uninstaller::confirmationText());
-    QAbstractButton *yes = confirm.addButton(Mivora::tr("Uninstall"), QMessageBox::DestructiveRole);
-    confirm.addButton(Mivora::tr("Cancel"), QMessageBox::RejectRole);
-    confirm.exec();
-    if (confirm.clickedButton() != yes)
-        return;
-
     Uninstaller::Dependencies deps;
     deps.stopScheduler = [] { MeetingScheduler::shared().stop(); };
     deps.loginItem = store.loginItemService();
@@ -71,24 +65,36 @@ void runUninstall(const std::shared_ptr<Preferences> &preferences, SettingsStore
     deps.homeDir = QDir::homePath();
     const Uninstaller::Result result = Uninstaller::perform(deps);
 
-    QMessageBox done(result.complete() && result.program != Uninstaller::ProgramFate::moveFailed
-                         ? QMessageBox::Information
-                         : QMessageBox::Warning,
-                     Uninstaller::resultTitle(result), Uninstaller::resultText(result));
+    auto *done = new QMessageBox(result.complete() && result.program != Uninstaller::ProgramFate::moveFailed
+                                     ? QMessageBox::Information
+                                     : QMessageBox::Warning,
+                                 Uninstaller::resultTitle(result), Uninstaller::resultText(result),
+                                 QMessageBox::NoButton, window);
+    done->setAttribute(Qt::WA_DeleteOnClose);
+    done->setTextFormat(Qt::PlainText);
+    done->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     QAbstractButton *openTrash = nullptr;
     if (result.program == Uninstaller::ProgramFate::moveFailed) {
-        done.addButton(Mivora::tr("OK"), QMessageBox::AcceptRole);
+        done->addButton(Mivora::tr("OK"), QMessageBox::AcceptRole);
     } else {
         if (!result.moved.isEmpty())
-            openTrash = done.addButton(Mivora::tr("Open Trash"), QMessageBox::ActionRole);
-        done.addButton(Mivora::tr("Done"), QMessageBox::AcceptRole);
+            openTrash = done->addButton(Mivora::tr("Open Trash"), QMessageBox::ActionRole);
+        done->addButton(Mivora::tr("Done"), QMessageBox::AcceptRole);
     }
-    done.exec();
-    if (result.program == Uninstaller::ProgramFate::moveFailed)
-        revealInFileManager(result.programPath);
-    else if (openTrash && done.clickedButton() == openTrash)
-        QDesktopServices::openUrl(QUrl(QStringLiteral("trash:///")));
-    QCoreApplication::quit();
+    QObject::connect(done, &QMessageBox::buttonClicked, qApp, [result, openTrash](QAbstractButton *clicked) {
+        if (result.program == Uninstaller::ProgramFate::moveFailed)
+            revealInFileManager(result.programPath);
+        else if (openTrash && clicked == openTrash)
+            QDesktopServices::openUrl(QUrl(QStringLiteral("trash:///")));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+    done->open();
+}
+
+void runUninstall(QWidget *window, const std::shared_ptr<Preferences> &preferences, SettingsStore &store)
+{
+    QPointer<QWidget> parent(window);
+    Uninstaller::confirm(window, [parent, preferences, &store] { performUninstall(parent, preferences, store); });
 }
 
 }  // namespace
@@ -192,12 +198,17 @@ int runMivora(int argc, char **argv)
     TrayShell::Actions actions;
     actions.refresh = [&scheduler] { scheduler.refreshNow(); };
     actions.quit = [] { QCoreApplication::quit(); };
-    actions.uninstall = [preferences, &store] { runUninstall(preferences, store); };
     actions.openURL = openInBrowser;
     actions.currentLanguage = [preferences] { return AppLanguage::current(*preferences); };
     actions.chooseLanguage = [preferences](const std::optional<AppLanguage> &language) {
         AppLanguage::apply(*preferences, language);
     };
+    actions.settings.settings = &store;
+    actions.settings.calendar = &CalendarService::shared();
+    actions.settings.scheduler = &scheduler;
+    actions.settings.refreshNow = [&scheduler](std::function<void()> done) { scheduler.refreshNow(std::move(done)); };
+    actions.settings.openURL = openInBrowser;
+    actions.settings.uninstall = [preferences, &store](QWidget *window) { runUninstall(window, preferences, store); };
     TrayShell shell(services, actions);
     QObject::connect(instance.get(), &SingleInstance::showRequested, &shell, &TrayShell::showPopover);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &scheduler, [&scheduler] { scheduler.stop(); });

@@ -2,6 +2,7 @@
 
 #include "model/AppLanguage.h"
 #include "model/SettingsRouter.h"
+#include "settings/SettingsContext.h"
 
 #include <QMenu>
 #include <QObject>
@@ -18,14 +19,11 @@ class MeetingScheduler;
 class MeetingSource;
 class MenuBarView;
 class PopoverWindow;
-class QLabel;
 class SettingsStore;
-class SleepModeEditor;
 class UpdateService;
 
 // The menu-bar extra on Linux: a tray icon whose drawing follows the
-// scheduler's quiet state, the popover under it and the settings window
-// (which shows what exists until its own view replaces it).
+// scheduler's quiet state, the popover under it and the settings window.
 class TrayShell final : public QObject {
     Q_OBJECT
 public:
@@ -38,11 +36,12 @@ public:
     };
     struct Actions {
         std::function<void()> refresh;
-        std::function<void()> uninstall;
         std::function<void()> quit;
         std::function<bool(const QUrl &)> openURL;
         std::function<std::optional<AppLanguage>()> currentLanguage;
         std::function<void(const std::optional<AppLanguage> &)> chooseLanguage;
+        // What the settings window is handed; the uninstall action goes in it.
+        SettingsContext settings;
     };
 
     TrayShell(Services services, Actions actions, QObject *parent = nullptr);
@@ -65,8 +64,6 @@ public:
 
 private:
     void updateIcon();
-    void showRequestedTab();
-    QWidget *buildSleepPage();
 
     Services services_;
     Actions actions_;
@@ -74,7 +71,4 @@ private:
     QMenu menu_;
     PopoverWindow *popover_ = nullptr;
     QPointer<QWidget> settings_;
-    QPointer<QLabel> tabLabel_;
-    QPointer<QWidget> sleepPage_;
-    QPointer<SleepModeEditor> sleepEditor_;
 };

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -233,4 +235,24 @@ QString Uninstaller::resultText(const Result &result)
         lines.append(Mivora::tr("To permanently delete everything, empty your Trash."));
     }
     return joinLines(lines);
+}
+
+QMessageBox *Uninstaller::confirm(QWidget *window, std::function<void()> confirmed)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, confirmationTitle(), confirmationText(), QMessageBox::NoButton,
+                                window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    QAbstractButton *uninstall = box->addButton(Mivora::tr("Uninstall"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box->addButton(Mivora::tr("Cancel"), QMessageBox::RejectRole);
+    // Removing everything must never be what a stray Return does.
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [uninstall, confirmed](QAbstractButton *clicked) {
+        if (clicked == uninstall && confirmed)
+            confirmed();
+    });
+    box->open();
+    return box;
 }

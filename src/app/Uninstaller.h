@@ -8,6 +8,8 @@
 class Keychain;
 class LoginItemService;
 class Preferences;
+class QMessageBox;
+class QWidget;
 
 // Removes Mivora and its data: the autostart entry, the keychain item, the
 // preferences and the program's data folders (moved to the Trash), and the
@@ -55,6 +57,10 @@ public:
 
     static QString confirmationTitle();
     static QString confirmationText();
+    // Opens the confirmation, modal to `window` (the application when none)
+    // without a nested event loop; Return and Esc mean Cancel. `confirmed`
+    // runs only when the user chooses Uninstall. The dialog deletes itself.
+    static QMessageBox *confirm(QWidget *window, std::function<void()> confirmed);
     // The result alert's title and text, saying only what really happened.
     static QString resultTitle(const Result &result);
     static QString resultText(const Result &result);

@@ -127,9 +127,18 @@ MivoraLogoTile::MivoraLogoTile(qreal size, std::optional<qreal> cornerRadius, st
     setFixedSize(sizeHint());
 }
 
+qreal MivoraLogoTile::margin() const
+{
+    // Room for the turned corners and the shadow, which the tile's own square would cut off.
+    qreal m = rotation_ != 0 ? size_ * 0.1 : 0;
+    if (shadow_ && shadow_->radius > 0)
+        m = qMax(m, shadow_->radius / 2 + std::abs(shadow_->y));
+    return std::ceil(m);
+}
+
 QSize MivoraLogoTile::sizeHint() const
 {
-    const int s = int(std::ceil(size_));
+    const int s = int(std::ceil(size_ + 2 * margin()));
     return {s, s};
 }
 
@@ -151,7 +160,7 @@ void MivoraLogoTile::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF tile(0, 0, size_, size_);
+    const QRectF tile(margin(), margin(), size_, size_);
     const QPointF c = tile.center();
     p.save();
     p.translate(c);

@@ -61,6 +61,8 @@ public:
     qreal bellSize() const { return bellSize_.value_or(size_ * 20 / 32); }
     QColor tileColor() const;
     QColor bellColor() const;
+    // The space around the tile kept for its rotation and shadow.
+    qreal margin() const;
     QSize sizeHint() const override;
 
 protected:

@@ -86,7 +86,9 @@ IndigoPopupView::IndigoPopupView(ChoiceModel model, const QString &accessibility
     setAccessibleName(accessibilityText);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int i = 0; i < model_.count(); ++i) {
-        QAction *action = menu_->addAction(model_.label(i));
+        // Labels may come from file names: "&" is a mnemonic marker in menus.
+        QString label = model_.label(i);
+        QAction *action = menu_->addAction(label.replace(QLatin1Char('&'), QStringLiteral("&&")));
         connect(action, &QAction::triggered, this, [this, i] { model_.select(i); });
     }
     connect(this, &QAbstractButton::clicked, this, &IndigoPopupView::openMenu);

@@ -1,5 +1,6 @@
 #include "platform/DisplayNumber.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace {
@@ -28,9 +29,25 @@ quint32 displayNumber(const QString &manufacturer, const QString &model, const Q
     return h == 0 ? 1u : h;
 }
 
+quint32 displayNumberWithConnector(const QString &manufacturer, const QString &model, const QString &serialNumber,
+                                   const QString &name)
+{
+    if (manufacturer.isEmpty() && model.isEmpty() && serialNumber.isEmpty())
+        return displayNumber({}, {}, {}, name);
+    return displayNumber(manufacturer, model, serialNumber + QChar(0x1f) + name, {});
+}
+
 quint32 displayNumber(const QScreen *screen)
 {
     if (!screen)
         return displayNumber({}, {}, {}, {});
-    return displayNumber(screen->manufacturer(), screen->model(), screen->serialNumber(), screen->name());
+    const auto base = [](const QScreen *s) {
+        return displayNumber(s->manufacturer(), s->model(), s->serialNumber(), s->name());
+    };
+    const quint32 own = base(screen);
+    for (const QScreen *other : QGuiApplication::screens())
+        if (other != screen && base(other) == own)
+            return displayNumberWithConnector(screen->manufacturer(), screen->model(), screen->serialNumber(),
+                                              screen->name());
+    return own;
 }

@@ -10,4 +10,10 @@ class QScreen;
 // never 0. The countdown and the screen picker use the same numbers.
 quint32 displayNumber(const QString &manufacturer, const QString &model, const QString &serialNumber,
                       const QString &name);
+// The same hash with the connector name added, for identical monitors.
+quint32 displayNumberWithConnector(const QString &manufacturer, const QString &model, const QString &serialNumber,
+                                   const QString &name);
+// A connected screen's number. Two identical monitors without serial numbers
+// would share one; only then the connector name tells them apart, so a
+// monitor keeps its number while it has no twin.
 quint32 displayNumber(const QScreen *screen);

@@ -46,11 +46,12 @@ TEST(AppLanguage, TableCurrentChoiceAndRelaunch)
 TEST(SettingsRouter, RequestsYoungerThanThreeSecondsWin)
 {
     SettingsRouter router;
-    const QDateTime t = QDateTime(QDate(2026, 1, 5), QTime(9, 0), Qt::UTC);
+    const qint64 t = 50'000;
     EXPECT_EQ(router.tabToShow(t), SettingsTab::calendar);
     router.request(SettingsTab::reminder, t);
-    EXPECT_EQ(router.tabToShow(t.addMSecs(2900)), SettingsTab::reminder);
-    EXPECT_EQ(router.tabToShow(t.addMSecs(3000)), SettingsTab::calendar);
+    EXPECT_EQ(router.tabToShow(t + 2900), SettingsTab::reminder);
+    EXPECT_EQ(router.tabToShow(t + 2900), SettingsTab::reminder);  // reading keeps the request
+    EXPECT_EQ(router.tabToShow(t + 3000), SettingsTab::calendar);
 }
 
 namespace {

@@ -25,13 +25,6 @@
 #include <cstdio>
 
 namespace {
-#define CHILD_CHECK(cond)                                                          \
-    do {                                                                           \
-        if (!(cond)) {                                                             \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
-            return 1;                                                              \
-        }                                                                          \
-    } while (0)
 
 QList<NonactivatingPanel *> shownPanels()
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 
 namespace TestEnv {
@@ -29,3 +30,12 @@ QStringList childArguments(const QString &name, const QStringList &args = {});
         return true;                                                                   \
     }();                                                                               \
     static int name##_child([[maybe_unused]] const QStringList &args)
+
+// In a child entry: fails the child (exit code 1) with the condition's text.
+#define CHILD_CHECK(cond)                                                                 \
+    do {                                                                                  \
+        if (!(cond)) {                                                                    \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+            return 1;                                                                     \
+        }                                                                                 \
+    } while (0)

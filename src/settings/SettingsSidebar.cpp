@@ -1,0 +1,180 @@
+#include "settings/SettingsSidebar.h"
+
+#include "design/Buttons.h"
+#include "design/Colors.h"
+#include "design/Fonts.h"
+#include "settings/SettingsTabs.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr qreal kRowTile = 28;
+constexpr qreal kHeaderTile = 52;
+
+// A sidebar row is announced as a page tab, selected while its tab shows.
+class SidebarRowAccessible final : public QAccessibleWidget {
+public:
+    explicit SidebarRowAccessible(SettingsSidebarRow *row) : QAccessibleWidget(row, QAccessible::PageTab) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.selectable = true;
+        s.selected = row()->isActive();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            row()->click();
+    }
+
+private:
+    SettingsSidebarRow *row() const { return static_cast<SettingsSidebarRow *>(widget()); }
+};
+
+QAccessibleInterface *sidebarRowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SettingsSidebarRow") && object->isWidgetType())
+        return new SidebarRowAccessible(static_cast<SettingsSidebarRow *>(object));
+    return nullptr;
+}
+}  // namespace
+
+SettingsSidebarRow::SettingsSidebarRow(SettingsTab tab, QWidget *parent) : PaintedButton(parent), tab_(tab)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(sidebarRowAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setText(SettingsTabs::title(tab));
+    setAccessibleName(text());
+    setFixedHeight(40);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SettingsSidebarRow::setActive(bool active)
+{
+    if (active_ == active)
+        return;
+    active_ = active;
+    update();
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void SettingsSidebarRow::setBadge(int count)
+{
+    if (count == badge_)
+        return;
+    badge_ = count;
+    setAccessibleDescription(count > 0 ? QString::number(count) : QString());
+    update();
+}
+
+QRectF SettingsSidebarRow::badgeRect() const
+{
+    if (badge_ < 1)
+        return {};
+    const QFontMetricsF fm(bodyFont(12, QFont::Bold));
+    const qreal w = qMax<qreal>(22, fm.horizontalAdvance(QString::number(badge_)) + 6);
+    return {width() - 6 - w, (height() - 22) / 2.0, w, 22};
+}
+
+QPainterPath SettingsSidebarRow::hitShape() const { return roundedPath(QRectF(rect()), 12); }
+
+void SettingsSidebarRow::paintFace(QPainter &p)
+{
+    const QRectF r(rect());
+    const QColor surface = adaptiveColor(Tones::surface);
+    // The hover look applies to inactive rows only and changes at once.
+    if (isActive())
+        p.fillPath(hitShape(), surface);
+    else if (isHovered())
+        p.fillPath(hitShape(), withAlpha(surface, 0.5));
+
+    const QRectF tile(6, (r.height() - kRowTile) / 2, kRowTile, kRowTile);
+    p.fillPath(roundedPath(tile, 9), adaptiveColor(SettingsTabs::tileTone(tab_)));
+    SettingsTabs::drawSymbol(p, tab_, tile.adjusted(7, 7, -7, -7), adaptiveColor(SettingsTabs::symbolTone(tab_)));
+
+    const QRectF badge = badgeRect();
+    const qreal textLeft = tile.right() + 12;
+    const qreal textRight = badge.isEmpty() ? r.right() - 6 : badge.left() - 6;
+    p.setFont(bodyFont(14, QFont::DemiBold));
+    p.setPen(adaptiveColor(Tones::primaryText));
+    const QString title = QFontMetricsF(p.font()).elidedText(text(), Qt::ElideRight, textRight - textLeft);
+    p.drawText(QRectF(textLeft, 0, textRight - textLeft, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+
+    if (!badge.isEmpty()) {
+        p.fillPath(roundedPath(badge, badge.height() / 2), adaptiveColor(Tones::lavenderFill));
+        p.setFont(bodyFont(12, QFont::Bold));
+        p.setPen(adaptiveColor(Tones::onThemeFill));
+        p.drawText(badge, Qt::AlignCenter, QString::number(badge_));
+    }
+}
+
+class SettingsTabHeader::Tile final : public QWidget {
+public:
+    explicit Tile(SettingsTabHeader *header) : QWidget(header), header_(header)
+    {
+        setFixedSize(int(kHeaderTile) + 6, int(kHeaderTile) + 6);  // room for the tilt
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(QRectF(rect()).center());
+        p.rotate(-6);
+        const QRectF tile(-kHeaderTile / 2, -kHeaderTile / 2, kHeaderTile, kHeaderTile);
+        const SettingsTab tab = header_->tab();
+        p.fillPath(roundedPath(tile, 16), adaptiveColor(SettingsTabs::tileTone(tab)));
+        SettingsTabs::drawSymbol(p, tab, tile.adjusted(13, 13, -13, -13), adaptiveColor(SettingsTabs::symbolTone(tab)));
+    }
+
+private:
+    SettingsTabHeader *header_;
+};
+
+SettingsTabHeader::SettingsTabHeader(QWidget *parent) : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(28 - 3, 12 - 3, 28, 14);
+    row->setSpacing(16 - 3);
+    tile_ = new Tile(this);
+    row->addWidget(tile_, 0, Qt::AlignVCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    title_ = new QLabel(this);
+    title_->setTextFormat(Qt::PlainText);
+    QFont titleFont = displayFont(32, QFont::ExtraBold);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    title_->setFont(titleFont);
+    title_->setAccessibleDescription(QStringLiteral("header"));
+    subtitle_ = new QLabel(this);
+    subtitle_->setTextFormat(Qt::PlainText);
+    subtitle_->setFont(bodyFont(14, QFont::Medium));
+    subtitle_->setForegroundRole(QPalette::PlaceholderText);
+    texts->addWidget(title_);
+    texts->addWidget(subtitle_);
+    row->addLayout(texts, 1);
+    setTab(SettingsTab::calendar);
+}
+
+void SettingsTabHeader::setTab(SettingsTab tab)
+{
+    tab_ = tab;
+    title_->setText(SettingsTabs::title(tab));
+    subtitle_->setText(SettingsTabs::subtitle(tab));
+    tile_->update();
+}
