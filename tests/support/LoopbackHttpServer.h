@@ -35,6 +35,7 @@ struct LoopbackRoute {
     int chunkIntervalMs = 0;               // ... one piece per interval
     int delayMs = 0;                       // wait before the status line
     bool noLength = false;                 // no Content-Length: the body ends when the connection closes
+    bool closeAfterBody = false;           // close once the body is out, whatever Content-Length said
 };
 
 struct LoopbackRequest {
@@ -167,7 +168,7 @@ private:
             const int chunk = r.chunkBytes > 0 ? r.chunkBytes : (r.body.size() > 65536 ? 65536 : 0);
             if (chunk <= 0) {
                 guard->write(r.body);
-                if (r.noLength)
+                if (r.noLength || r.closeAfterBody)
                     guard->disconnectFromHost();
                 return;
             }
@@ -178,7 +179,7 @@ private:
                 *offset += chunk;
                 if (*offset >= r.body.size()) {
                     timer->stop();
-                    if (r.noLength)
+                    if (r.noLength || r.closeAfterBody)
                         guard->disconnectFromHost();
                 }
             });
