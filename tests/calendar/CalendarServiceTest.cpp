@@ -144,12 +144,12 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
 {
     const QByteArray good = ics({{QStringLiteral("a"), 2, QStringLiteral("Sync")}});
     LoopbackRoute notFound{404, "missing"};
-    LoopbackRoute badRequest{400, ics({{QStringLiteral("b"), 2, QStringLiteral("Bad")}})};
+    LoopbackRoute badRequest = ok(ics({{QStringLiteral("b"), 2, QStringLiteral("Bad")}}));
+    badRequest.status = 400;
     // The server hangs up halfway through a body that would parse.
     const QByteArray whole = ics({{QStringLiteral("c1"), 2, QStringLiteral("Cut")}, {QStringLiteral("c2"), 3}});
     LoopbackRoute cutOff = ok(whole.left(whole.size() / 2 + 40));
     cutOff.declaredLength = whole.size();
-    cutOff.closeAfterBody = true;
     LoopbackRoute notModified{304, {}};
     LoopbackRoute hugeDeclared = ok("BEGIN:VCALENDAR");
     hugeDeclared.declaredLength = 5242881;
@@ -290,7 +290,6 @@ TEST_F(CalendarServiceTest, FeedTestReportsCountOrOneText)
     server.route(QStringLiteral("/err.ics"), LoopbackRoute{500, "oops"});
     LoopbackRoute cutOff = ok(ics({{QStringLiteral("a"), 2}, {QStringLiteral("b"), 3}}));
     cutOff.declaredLength = cutOff.body.size() + 100;
-    cutOff.closeAfterBody = true;
     server.route(QStringLiteral("/cut.ics"), cutOff);
     LoopbackRoute hung;
     hung.hang = true;
