@@ -12,6 +12,8 @@
 #include "model/Text.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
+#include "design/AppIcon.h"
+#include "design/Fonts.h"
 #include "design/WindowTheme.h"
 #include "model/Translations.h"
 #include "model/UpdateService.h"
@@ -128,6 +130,9 @@ int runMivora(int argc, char **argv)
     QCoreApplication::setOrganizationName(QLatin1String(AppIdentity::organizationName));
     QCoreApplication::setApplicationName(QLatin1String(AppIdentity::applicationName));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIVORA_VERSION));
+    // Ties our windows to the installed launcher entry and its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(AppIdentity::applicationId));
+    QApplication::setWindowIcon(AppIcon::icon());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One instance per session, decided before anything reads or writes the preferences.
@@ -149,6 +154,8 @@ int runMivora(int argc, char **argv)
     SettingsStore &store = SettingsStore::shared();
     // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.
     installApplicationTheme();
+    // Registered now, in the background of the start, rather than when the popover first opens.
+    registerBundledFontsOnce();
 
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;
