@@ -2,7 +2,6 @@
 
 #include "countdown/SceneStill.h"
 
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -355,8 +354,7 @@ void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
                                       : SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
     if (backgroundChanged(frame) || scale != scale_ || timeDue) {
         remakePlanned_ = false;
-        QElapsedTimer cost;
-        cost.start();
+        const ProcessCpuTime cost;
         size_ = frame.size;
         scale_ = scale;
         palette_ = frame.palette;
@@ -381,7 +379,7 @@ void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
             fp.setCompositionMode(QPainter::CompositionMode_Source);
             fp.drawImage(QRectF(QPointF(0, 0), size_), low_);
         }
-        SlowLayerRate::report(this, double(cost.nsecsElapsed()) / 1e6, frame.time.clock);
+        SlowLayerRate::report(this, cost.elapsedMs(), frame.time.clock);
     }
     p.drawImage(QRectF(QPointF(0, 0), frame.size), full_);
 }

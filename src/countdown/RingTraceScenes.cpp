@@ -3,7 +3,6 @@
 #include "countdown/SceneStill.h"
 #include "model/Text.h"
 
-#include <QElapsedTimer>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -97,8 +96,7 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
                        (animated && SlowLayerRate::due(this, clock_, clock, 0.1));
     if (!stale)
         return false;
-    QElapsedTimer cost;
-    cost.start();
+    const ProcessCpuTime cost;
     size_ = size;
     scale_ = scale;
     palette_ = palette;
@@ -115,7 +113,7 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
     p.drawImage(QRectF(QPointF(0, 0), size), low_);
     p.end();
     if (animated)
-        SlowLayerRate::report(this, double(cost.nsecsElapsed()) / 1e6, clock);
+        SlowLayerRate::report(this, cost.elapsedMs(), clock);
     return true;
 }
 

@@ -275,12 +275,13 @@ QSizeF screenButtonSize(const QString &title, bool compact, double minWidth)
 }
 
 void paintScreenButton(QPainter &p, const QRectF &rect, const QString &title, SceneControl::Style style, bool compact,
-                       const ScenePalette &palette, bool enabled)
+                       const ScenePalette &palette, bool enabled, const QColor &outline)
 {
     IndigoScreenButton button(title,
                               style == SceneControl::Style::primary ? IndigoScreenButtonKind::primary
                                                                     : IndigoScreenButtonKind::secondary,
                               compact);
+    button.setOutline(outline);
     button.setAttribute(Qt::WA_DontShowOnScreen);
     button.resize(rect.size().toSize());
     button.setEnabled(enabled);
@@ -298,15 +299,47 @@ QFont linkFont()
     return f;
 }
 
-void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled)
+void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled,
+                     const QColor &color)
 {
     p.save();
     if (!enabled)
         p.setOpacity(p.opacity() * 0.4);
     p.setFont(linkFont());
-    p.setPen(hovered ? DesignColors::ivory() : DesignColors::muted());
+    p.setPen(hovered ? DesignColors::ivory() : color.isValid() ? color : DesignColors::muted());
     p.drawText(rect, Qt::AlignCenter, title);
     p.restore();
+}
+
+namespace {
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+}  // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legibleOn(const QColor &color, std::initializer_list<QColor> backgrounds, double ratio)
+{
+    const QColor ivory = DesignColors::ivory();
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor c = QColor::fromRgbF(float(color.redF() + (ivory.redF() - color.redF()) * t),
+                                          float(color.greenF() + (ivory.greenF() - color.greenF()) * t),
+                                          float(color.blueF() + (ivory.blueF() - color.blueF()) * t));
+        bool enough = true;
+        for (const QColor &b : backgrounds)
+            enough = enough && contrastRatio(c, b) >= ratio;
+        if (enough)
+            return c;
+    }
+    return ivory;
 }
 
 void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, double seconds)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -260,4 +261,73 @@ TEST_F(WidgetsTest, ColorsPaletteCrossFadesWithTheSeconds)
     EXPECT_FALSE(between == stone);
     EXPECT_FALSE(between == sand);
     EXPECT_EQ(frameAfter(300ms), sand);
+}
+
+// A laptop screen: every real button lies inside the panel and is what a click there reaches.
+TEST_F(WidgetsTest, ShortScreenKeepsEveryButtonReachable)
+{
+    for (CountdownLayout layout : {CountdownLayout::leader, CountdownLayout::trace}) {
+        settings->setCountdownLayout(layout);
+        Meeting m = meeting(true);
+        m.title = QStringLiteral("Quarterly planning with the product, design and research teams");
+        auto model = makeSharedViewModel(m, CountdownViewModel::Kind::meeting, 10, clock);
+        int cancels = 0;
+        model->onCancel = [&] { ++cancels; };
+        CountdownOverlayWidget view(model, settings.get());
+        view.resize(1280, 720);
+        view.show();
+        settle();
+        for (auto action : {SceneControl::Action::joinNow, SceneControl::Action::hide, SceneControl::Action::decline}) {
+            QAbstractButton *b = view.button(action);
+            ASSERT_TRUE(b);
+            EXPECT_TRUE(view.rect().contains(b->geometry())) << int(layout);
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_EQ(view.childAt(b->geometry().center()), b) << int(layout);
+        }
+        QTest::mouseClick(view.button(SceneControl::Action::decline), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(cancels, 1);
+    }
+}
+
+// Screen readers read the painted timer: one static text element per panel,
+// renamed only when the second changes.
+TEST_F(WidgetsTest, TimerIsSpokenOncePerSecond)
+{
+    auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 10, clock);
+    CountdownOverlayWidget view(model, settings.get());
+    view.resize(1440, 900);
+    view.show();
+    model->start();
+    settle();
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(panel);
+    const auto spoken = [&]() -> QString {
+        for (int i = 0; i < panel->childCount(); ++i)
+            if (QAccessibleInterface *child = panel->child(i); child && child->role() == QAccessible::StaticText)
+                return child->text(QAccessible::Name);
+        return QString();
+    };
+    EXPECT_EQ(spoken(), QStringLiteral("10 seconds remaining"));
+    QStringList heard{spoken()};
+    for (int i = 0; i < 40; ++i) {  // two seconds of view-model steps and display frames
+        clock.advance(50ms);
+        QCoreApplication::processEvents();
+        SceneView::paintFrameNow();
+        if (spoken() != heard.last())
+            heard.append(spoken());
+    }
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("10 seconds remaining"), QStringLiteral("9 seconds remaining"),
+                                  QStringLiteral("8 seconds remaining")}));
+    // The element covers the timer and takes no clicks.
+    QWidget *element = view.spokenTimer();
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(element->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    CountdownMiniWidget mini(model, settings.get());
+    mini.resize(292, 164);
+    mini.show();
+    settle();
+    ASSERT_TRUE(mini.spokenTimer());
+    EXPECT_EQ(mini.spokenTimer()->accessibleName(), QStringLiteral("8 seconds remaining"));
 }

@@ -25,6 +25,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 QImage render(ScreenScene &scene, const SceneFrame &frame, double scale = 1.0)
@@ -52,8 +53,15 @@ SceneFrame frameAt(CountdownLayout layout, double duration, double elapsed, cons
     f.state.hasLink = true;
     f.time.clock = 800000000.0 + elapsed;
     f.time.sinceAppeared = elapsed;
-    f.time.sinceRemainingChanged = elapsed - std::floor(elapsed) + 0.0;
-    f.time.previousRemaining = f.state.remaining + 1;
+    // As the panels see it: the first second has no second before it, and
+    // each later one began when the time left crossed a whole second.
+    if (f.state.remaining < int(std::ceil(duration)) && f.state.remaining >= 0) {
+        f.time.previousRemaining = f.state.remaining + 1;
+        f.time.sinceRemainingChanged = elapsed - (duration - f.state.remaining);
+    } else {
+        f.time.previousRemaining = -1;
+        f.time.sinceRemainingChanged = elapsed;
+    }
     return f;
 }
 }  // namespace
@@ -106,28 +114,45 @@ int live(QApplication &app, int seconds, CountdownLayout layout, bool reminder, 
             }
         return a / screen;
     };
-    // Measured after a second of warming up.
+    // Measured after a second of warming up, until the time is up or the
+    // countdown ends (a click or Esc), whichever comes first; the views'
+    // counters are read while they still exist.
     double cpu0 = 0, area0 = 0;
     int frames0 = 0;
     QElapsedTimer wall;
+    bool reported = false;
+    const auto report = [&] {
+        if (std::exchange(reported, true))
+            return;
+        if (!wall.isValid()) {
+            std::printf("live: the countdown ended before it could be measured\n");
+            app.exit(1);
+            return;
+        }
+        const double secs = std::max(1e-3, double(wall.elapsed()) / 1000.0);
+        const int painted = std::max(0, frames() - frames0);
+        std::printf("live %s: %.1f frames/s, %.0f%% of the screen repainted per frame, %.1f%% of one core over %.1f s\n",
+                    reminder ? "reminder" : qPrintable(toText(layout)), painted / secs,
+                    100.0 * std::max(0.0, area() - area0) / std::max(1, painted),
+                    100.0 * (cpuSeconds() - cpu0) / secs, secs);
+        app.quit();
+    };
+    controller.onFinished = [&](CountdownWindowController::FinishReason) { report(); };
     QTimer::singleShot(1000, &app, [&] {
+        if (reported)
+            return;
         cpu0 = cpuSeconds();
         frames0 = frames();
         area0 = area();
         wall.start();
     });
     QTimer::singleShot(seconds * 500, &app, [&] {
-        if (!picture.isEmpty() && QGuiApplication::primaryScreen())
+        if (!reported && !picture.isEmpty() && QGuiApplication::primaryScreen())
             QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
     });
     QTimer::singleShot(seconds * 1000, &app, [&] {
-        const double secs = double(wall.elapsed()) / 1000.0;
-        const int painted = frames() - frames0;
-        std::printf("live %s: %.1f frames/s, %.0f%% of the screen repainted per frame, %.1f%% of one core over %.1f s\n",
-                    reminder ? "reminder" : qPrintable(toText(layout)), painted / secs,
-                    100.0 * (area() - area0) / std::max(1, painted), 100.0 * (cpuSeconds() - cpu0) / secs, secs);
+        report();
         controller.finish(false, CountdownWindowController::FinishReason::userCancelled);
-        app.quit();
     });
     return app.exec();
 }
@@ -208,6 +233,15 @@ int main(int argc, char **argv)
             MeetingScene scene;
             SceneFrame f = frameAt(layout, duration, elapsed, QSizeF(1920, 1080));
             save(render(scene, f), QStringLiteral("%1-1080p-%2s-at-%3.png").arg(toText(layout)).arg(duration).arg(elapsed));
+        }
+    }
+    // Laptop screens: the column shrinks to fit, with a two-line title.
+    for (CountdownLayout layout : allCases<CountdownLayout>()) {
+        for (const QSizeF size : {QSizeF(1366, 768), QSizeF(1280, 720)}) {
+            MeetingScene scene;
+            SceneFrame f = frameAt(layout, 10, 3.3, size);
+            f.state.title = QStringLiteral("Quarterly planning with the product, design and research teams");
+            save(render(scene, f), QStringLiteral("%1-%2x%3.png").arg(toText(layout)).arg(size.width()).arg(size.height()));
         }
     }
     // The reminder screen: at rest, a few poses of the swing, a long title, and
