@@ -23,6 +23,12 @@ namespace SceneKit {
 // A Gaussian-like blur (three box passes) of a premultiplied ARGB image in place.
 void blurImage(QImage &image, double sigma);
 
+// Scales a 32-bit image (RGB32 or premultiplied ARGB32) up onto the whole of
+// another with bilinear filtering, as a smooth drawImage of one onto the
+// other does, writing only the pixels of `area`. Several times cheaper than
+// the painter for the large factors of soft layers drawn small.
+void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
+
 // The ease-in-out curve and a spring settling from 0 to 1 (response, damping fraction).
 double easeInOut(double t);
 double spring(double t, double response, double damping);

@@ -407,3 +407,40 @@ TEST(CountdownScene, DamageCoversEverythingThatMoves)
         }
     }
 }
+
+// The soft layers' own upscaler gives the painter's smooth scaling, pixel
+// for pixel within rounding, and writes nothing outside its area.
+TEST(CountdownScene, ScaleUpMatchesThePainter)
+{
+    QImage low(QSize(31, 17), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < low.height(); ++y)
+        for (int x = 0; x < low.width(); ++x)
+            // Soft, like the blurred layers it serves.
+            low.setPixelColor(x, y, QColor(int(128 + 100 * std::sin(x * 0.4)), int(128 + 90 * std::cos(y * 0.5 + x * 0.1)),
+                                           int(120 + 60 * std::sin(x * 0.2 + y * 0.3))));
+    for (QSize size : {QSize(248, 136), QSize(300, 200), QSize(31 * 8 + 5, 17 * 3)}) {
+        QImage expected(size, QImage::Format_RGB32);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), low);
+        }
+        QImage got(size, QImage::Format_RGB32);
+        got.fill(Qt::magenta);
+        const QRect area(3, 2, size.width() - 10, size.height() - 5);
+        SceneKit::scaleUpSmooth(low, got, area);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor g = got.pixelColor(x, y), e = expected.pixelColor(x, y);
+                if (!area.contains(x, y)) {
+                    ASSERT_EQ(g, QColor(Qt::magenta));
+                    continue;
+                }
+                worst = std::max({worst, std::abs(g.red() - e.red()), std::abs(g.green() - e.green()),
+                                  std::abs(g.blue() - e.blue())});
+            }
+        EXPECT_LE(worst, 3) << size.width() << "x" << size.height();
+    }
+}

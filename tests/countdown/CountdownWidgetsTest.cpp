@@ -144,6 +144,8 @@ TEST_F(WidgetsTest, CornerCardButtons)
 // Real panels: a click during the fade opens no second link and finishes nothing.
 TEST_F(WidgetsTest, ClickDuringTheFadeDoesNothing)
 {
+    // A desktop that fades windows (plain Xvfb has no compositor, so no fade).
+    NonactivatingPanel::setDesktopCompositesForTesting(true);
     auto screens = std::make_shared<FakeScreens>();
     screens->list = {{7, QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), true}};
     auto links = std::make_shared<FakeLinks>();
@@ -176,9 +178,12 @@ TEST_F(WidgetsTest, ClickDuringTheFadeDoesNothing)
     EXPECT_EQ(links->opened.size(), 1);
     // The fade ends by deleting the panel.
     QPointer<NonactivatingPanel> watch(panel);
-    QTest::qWait(400);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 100 && watch; ++i) {
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_TRUE(watch.isNull());
+    NonactivatingPanel::setDesktopCompositesForTesting(std::nullopt);
 }
 
 TEST_F(WidgetsTest, PreviewLoopsAndCloses)

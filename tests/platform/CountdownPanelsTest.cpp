@@ -420,8 +420,10 @@ TEST(CountdownPanels, CardsWithACompositorBlendAndFade)
     const QPointer<NonactivatingPanel> fading(window);
     std::exchange(panel, nullptr).release()->retire(true);
     EXPECT_TRUE(fading && fading->isVisible());  // fading out
-    QTest::qWait(400);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 100 && fading; ++i) {
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_FALSE(fading);
     NonactivatingPanel::setDesktopCompositesForTesting(std::nullopt);
 }

@@ -1,6 +1,7 @@
 // Paints the countdown scenes at a few fixed times into PNG files, so their
 // look can be checked without a display; with --live, runs one real
-// countdown on the desktop and reports its frame rate and CPU load.
+// countdown on the desktop and reports its frame rate and CPU load; with
+// --compare BEFORE AFTER, tells which pictures of two runs differ.
 
 #include "countdown/CountdownScene.h"
 #include "countdown/CountdownViews.h"
@@ -158,12 +159,59 @@ int live(QApplication &app, int seconds, CountdownLayout layout, bool reminder, 
 }
 }  // namespace
 
+namespace {
+// Pictures of two gallery runs side by side: for each, the largest channel
+// difference and the share of pixels off by more than 8 levels; a changed
+// look shows at once, rounding does not.
+int compare(const QString &before, const QString &after, const QString &differences)
+{
+    int changed = 0;
+    const QStringList names = QDir(before).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        const QImage a = QImage(before + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(after + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
+        if (a.isNull() || b.isNull() || a.size() != b.size()) {
+            std::printf("%-40s missing or of another size\n", qPrintable(name));
+            ++changed;
+            continue;
+        }
+        int worst = 0;
+        qint64 off = 0;
+        QImage diff(a.size(), QImage::Format_RGB32);
+        for (int y = 0; y < a.height(); ++y) {
+            const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            auto *pd = reinterpret_cast<QRgb *>(diff.scanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                const int d = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                        std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+                worst = std::max(worst, d);
+                off += d > 8;
+                pd[x] = qRgb(std::min(255, 4 * d), std::min(255, 4 * d), std::min(255, 4 * d));
+            }
+        }
+        if (!differences.isEmpty() && worst > 0 && QDir().mkpath(differences))
+            diff.save(differences + QLatin1Char('/') + name);
+        const double share = 100.0 * double(off) / (double(a.width()) * a.height());
+        if (worst > 0)
+            std::printf("%-40s largest difference %3d, %.3f%% of pixels off by more than 8\n", qPrintable(name), worst,
+                        share);
+        changed += share > 0.1;
+    }
+    std::printf("compare: %d of %lld pictures look different\n", changed, qint64(names.size()));
+    return changed == 0 ? 0 : 1;
+}
+}  // namespace
+
 int main(int argc, char **argv)
 {
     const bool liveMode = argc > 1 && qstrcmp(argv[1], "--live") == 0;
     if (!liveMode && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 3 && qstrcmp(argv[1], "--compare") == 0)  // --compare BEFORE AFTER [DIFFERENCES]
+        return compare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
     if (liveMode) {
         // --live SECONDS [ring|trace|leader|coin|unloading|reminder] [PICTURE.png]
         const int seconds = argc > 2 ? std::max(3, QString::fromLocal8Bit(argv[2]).toInt()) : 10;
