@@ -429,13 +429,23 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     face_.shadow = std::move(full);
 }
 
+namespace {
+// The turn about the vertical axis through the origin, seen from `depth`
+// points away: x' = x cos a / (1 + x sin a / depth), y' = y / (1 + x sin a / depth).
+QTransform turned(double degrees, double depth)
+{
+    const double a = degrees * M_PI / 180.0;
+    return QTransform(std::cos(a), 0, std::sin(a) / depth, 0, 1, 0, 0, 0, 1);
+}
+}  // namespace
+
 void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
 {
     const double r = frame.state.exactRemaining;
     const double scale = pixelScale(p);
     prepareFace(CoinGeometry::digitsText(r), frame, scale);
     const double angle = CoinGeometry::turnAngle(r);
-    const double cosA = std::cos(angle * M_PI / 180.0), sinA = std::sin(angle * M_PI / 180.0);
+    const double cosA = std::cos(angle * M_PI / 180.0);
     if (std::abs(cosA) < 1e-3)
         return;  // edge-on
     // The text at its ideal size is what turns; perspective 0.35 of its larger side.
@@ -443,40 +453,21 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double lineHeight = QFontMetricsF(heavyDigits(CoinGeometry::digitSize(frame.size.height()), 2)).height();
     const double depth = std::max(ink.width(), lineHeight) / 0.35;
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
     {
         // The shadow is soft: its perspective would not show, a plain squeeze
         // does, and sampling it without filtering changes nothing visible.
         const QSizeF shadowSize = face_.shadow.deviceIndependentSize();
         p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.translate(rect.center() + QPointF(0, 12));
         p.scale(cosA, 1);
         p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), face_.shadow);
         p.restore();
     }
-    // The turn about the vertical axis through the centre, seen from `depth`
-    // points away: x' = x cos a / w, y' = y / w with w = 1 + x sin a / depth.
-    // Every column keeps its own height, so the face is drawn as vertical
-    // strips, each only scaled: narrow enough that the height changes by
-    // less than a third of a pixel across one, and cheap where a perspective
-    // draw of the whole image is not.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(rect.center());
-    const double w = face_.size.width(), h = face_.size.height();
-    const double slope = std::abs(sinA) / depth * (h / 2) * scale;  // pixels of height change per point
-    const double strip = slope > 0 ? std::clamp(0.3 / slope, 2.0, w) : w;
-    const auto mapX = [&](double x) { return x * cosA / (1 + x * sinA / depth); };
-    // Strips begin and end on whole pixels of the image, so each samples only its own.
-    const double px = face_.digits.devicePixelRatio();
-    const int columns = face_.digits.width();
-    const int step = std::max(1, int(std::floor(strip * px)));
-    for (int c0 = 0; c0 < columns; c0 += step) {
-        const int c1 = std::min(columns, c0 + step);
-        const double x0 = c0 / px - w / 2, x1 = c1 / px - w / 2;
-        const double k = 1 / (1 + (x0 + x1) / 2 * sinA / depth);
-        const QRectF target(QPointF(mapX(x0), -h / 2 * k), QPointF(mapX(x1), h / 2 * k));
-        p.drawImage(target.normalized(), face_.digits, QRectF(c0, 0, c1 - c0, face_.digits.height()));
-    }
+    p.setTransform(turned(angle, depth), true);
+    p.drawImage(QRectF(QPointF(-face_.size.width() / 2, -face_.size.height() / 2), face_.size), face_.digits);
     p.restore();
 }
 
