@@ -1,6 +1,12 @@
 // Frame times of the full-screen countdown scenes in software raster: the
 // five meeting layouts and the reminder screen at 1920x1080 and 3840x2160.
 //
+// Every case reports cpu_ms, the whole process's CPU time per frame (the
+// raster engine's worker threads included, which the library's own CPU
+// column, read on the main thread, misses), and worst_cpu_ms, the dearest
+// frame. Budget at 60 frames a second on one screen: 5 ms at 1080p, 10 ms
+// at 4K, and no frame over 33 ms.
+//
 // "Frame" paints what the panel paints: each iteration moves the clock by
 // 1/60 s, asks the scene what changed and paints that rectangle by
 // rectangle, as the host does. "Whole" paints the entire screen every time
@@ -80,9 +86,10 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         scene->damage(f);
         scene->paint(p, f);
     }
-    double pixels = 0, worst = 0;
+    double pixels = 0, worst = 0, cpu = 0;
+    int painted = 0;
     for (auto _ : state) {
-        const auto began = std::chrono::steady_clock::now();
+        const ProcessCpuTime began;
         elapsed += 1.0 / 60.0;
         const SceneFrame f = frameAt(screen, size, elapsed);
         // The scene's bookkeeping runs in both modes, as in a live panel.
@@ -95,10 +102,16 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         pixels += double(QRect(QPoint(0, 0), size).intersected(region.boundingRect()).width()) *
                   region.boundingRect().height();
         benchmark::DoNotOptimize(target.constBits());
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        const double ms = began.elapsedMs();
+        cpu += ms;
+        ++painted;
+        worst = std::max(worst, ms);
     }
-    // The slowest frame: a remade layer or a new digit lands in one frame.
-    state.counters["worst_ms"] = worst;
+    // Whole-process CPU (the raster engine's worker threads included) per
+    // frame, and the dearest frame: a remade layer or a new digit lands in one.
+    state.counters["cpu_ms"] = cpu / std::max<double>(1, double(state.iterations()));
+    state.counters["worst_cpu_ms"] = worst;
+    state.counters["painted_frames"] = benchmark::Counter(painted / std::max<double>(1, double(state.iterations())));
     state.counters["damaged_px"] = benchmark::Counter(pixels / std::max<double>(1, double(state.iterations())));
 }
 
@@ -137,12 +150,19 @@ void screens(benchmark::State &state, Screen screen, const QList<int> &which, bo
     QCoreApplication::processEvents();
     SceneView::paintFrameNow();
     const qint64 paints0 = SceneView::scenePaintCount();
+    double cpu = 0, worst = 0;
     for (auto _ : state) {
+        const ProcessCpuTime began;
         clock.advance(std::chrono::milliseconds(16));
         if (model->remaining() <= 1)
             model->start();  // round again, before the countdown finishes
         SceneView::paintFrameNow();
+        const double ms = began.elapsedMs();
+        cpu += ms;
+        worst = std::max(worst, ms);
     }
+    state.counters["cpu_ms"] = cpu / std::max<double>(1, double(state.iterations()));
+    state.counters["worst_cpu_ms"] = worst;
     state.counters["scene_paints"] = benchmark::Counter(double(SceneView::scenePaintCount() - paints0) /
                                                         std::max<double>(1, double(state.iterations())));
     // How often the slow background layers were remade at the end (0.1 s when nothing is dear).

@@ -22,12 +22,14 @@
 #include "countdown/ScenePalette.h"
 #include "model/OptionTypes.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QRegion>
 #include <QSizeF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -84,6 +86,15 @@ struct SceneControl {
     QString help;   // tooltip and accessible description
     QRectF rect;
     bool enabled = true;
+    // Where the face would vanish into what lies behind it: a border of this
+    // colour around a button, or this colour for a link's text. Invalid: the usual look.
+    QColor contrast = {};
+};
+
+// What a screen reader says of a painted timer, and where the timer is.
+struct SpokenTimer {
+    QString text;  // already localized
+    QRectF rect;
 };
 
 // One whole screen or card.
@@ -92,6 +103,11 @@ public:
     virtual ~ScreenScene() = default;
     virtual void paint(QPainter &painter, const SceneFrame &frame) = 0;
     virtual std::vector<SceneControl> controls(const SceneFrame &frame) = 0;
+    // The painted timer for assistive technologies; none where nothing counts down.
+    virtual std::optional<SpokenTimer> spokenTimer(const SceneFrame &frame) { return std::nullopt; }
+    // The part of a translucent card that stays when the desktop cannot blend
+    // windows (no compositor): the window is cut to it. Empty: the whole surface.
+    virtual QRegion opaqueShape(const SceneFrame &frame) { return QRegion(); }
     // The part of the surface that may differ from the last painted frame;
     // the whole rectangle when unsure. Hosts repaint only this.
     virtual QRegion damage(const SceneFrame &frame) { return QRegion(QRect(QPoint(0, 0), frame.size.toSize())); }
@@ -133,6 +149,9 @@ std::unique_ptr<ScreenScene> makeCornerCardScene();
 // bounding rectangle at once. `clear` empties each rectangle first.
 void paintSceneRegion(QPainter &painter, ScreenScene &scene, const SceneFrame &frame, const QRegion &region,
                       bool clear = false);
+
+// The spoken label of a meeting's timer: "%lld seconds remaining".
+QString secondsRemainingText(int seconds);
 
 // Whole seconds as "%d:%02d" with the minutes flag, else "%02d"; negative counts as 0.
 QString countdownTimeText(int seconds, bool minutes);

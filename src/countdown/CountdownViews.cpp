@@ -7,8 +7,8 @@
 #include "model/SettingsStore.h"
 #include "platform/ReducedMotion.h"
 
-#include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QShortcut>
@@ -39,12 +39,20 @@ SceneLinkButton::SceneLinkButton(bool area, QWidget *parent) : QAbstractButton(p
     setFocusPolicy(Qt::NoFocus);
 }
 
+void SceneLinkButton::setColor(const QColor &color)
+{
+    if (color_ == color)
+        return;
+    color_ = color;
+    update();
+}
+
 void SceneLinkButton::paintEvent(QPaintEvent *)
 {
     if (area_)
         return;
     QPainter p(this);
-    SceneKit::paintLinkButton(p, QRectF(rect()), text(), hovered_, isEnabled());
+    SceneKit::paintLinkButton(p, QRectF(rect()), text(), hovered_, isEnabled(), color_);
 }
 
 void SceneLinkButton::enterEvent(QEnterEvent *e)
@@ -70,11 +78,10 @@ bool g_repaintAtOnce = false;  // inside paintFrameNow
 
 void paintRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, const QRegion &region, bool clear)
 {
-    QElapsedTimer cost;
-    cost.start();
+    const ProcessCpuTime cost;
     paintSceneRegion(p, scene, frame, region, clear);
     ++g_scenePaints;
-    SlowLayerRate::reportPaint(double(cost.nsecsElapsed()) / 1e6, frame.time.clock);
+    SlowLayerRate::reportPaint(cost.elapsedMs(), frame.time.clock);
 }
 }  // namespace
 
@@ -190,13 +197,12 @@ public:
         const QRegion stale = region - valid_;
         if (!stale.isEmpty())
             paintShared(stale, f);
-        QElapsedTimer cost;
-        cost.start();
+        const ProcessCpuTime cost;
         p.setCompositionMode(QPainter::CompositionMode_Source);
         const qreal r = shared_.devicePixelRatio();
         for (const QRect &rect : region)
             p.drawImage(QRectF(rect), shared_, QRectF(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r));
-        SlowLayerRate::reportPaint(double(cost.nsecsElapsed()) / 1e6, sceneClockSeconds(members_.front()->model_->clock()));
+        SlowLayerRate::reportPaint(cost.elapsedMs(), sceneClockSeconds(members_.front()->model_->clock()));
     }
 
     // One display frame: the scene says what changed, it is painted once, and
@@ -410,6 +416,7 @@ void SceneView::syncControls()
         palette_ = frame.palette;
         setBrandPalette(this, palette_);
     }
+    syncSpokenTimer(frame);
     const auto controls = scene().controls(frame);
     bool same = buttons_.size() == controls.size();
     for (size_t i = 0; same && i < controls.size(); ++i)
@@ -437,7 +444,9 @@ void SceneView::syncControls()
             // Queued: the action may finish the countdown and retire this view's window.
             connect(b, &QAbstractButton::clicked, this, [this, action] { trigger(action); }, Qt::QueuedConnection);
             b->show();
-            buttons_.emplace_back(SceneControl{c.action, c.style, c.compact, c.title, c.help, QRectF(), !c.enabled}, b);
+            buttons_.emplace_back(
+                SceneControl{c.action, c.style, c.compact, c.title, c.help, QRectF(), !c.enabled, QColor(Qt::magenta)},
+                b);
         }
     }
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -446,12 +455,43 @@ void SceneView::syncControls()
             b->setGeometry(controls[i].rect.toAlignedRect());
         if (known.enabled != controls[i].enabled)
             b->setEnabled(controls[i].enabled);
+        if (known.contrast != controls[i].contrast) {
+            if (auto *screen = qobject_cast<IndigoScreenButton *>(b))
+                screen->setOutline(controls[i].contrast);
+            else if (auto *link = qobject_cast<SceneLinkButton *>(b))
+                link->setColor(controls[i].contrast);
+        }
         if (known.help != controls[i].help) {
             b->setToolTip(controls[i].help);
             b->setAccessibleDescription(controls[i].help);
         }
         known = controls[i];
     }
+}
+
+QRegion SceneView::opaqueShape() const { return scene().opaqueShape(currentFrame()); }
+
+void SceneView::syncSpokenTimer(const SceneFrame &frame)
+{
+    const std::optional<SpokenTimer> spoken = scene().spokenTimer(frame);
+    if (!spoken) {
+        delete std::exchange(spokenTimer_, nullptr);
+        return;
+    }
+    if (!spokenTimer_) {
+        // An empty label paints nothing; it only names the timer, as static text.
+        auto *label = new QLabel(this);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->lower();
+        label->show();
+        spokenTimer_ = label;
+    }
+    // The text changes with the second, so it is announced at most once a second.
+    if (spokenTimer_->accessibleName() != spoken->text)
+        spokenTimer_->setAccessibleName(spoken->text);
+    const QRect rect = spoken->rect.toAlignedRect();
+    if (spokenTimer_->geometry() != rect)
+        spokenTimer_->setGeometry(rect);
 }
 
 void SceneView::trigger(SceneControl::Action action)

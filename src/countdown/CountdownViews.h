@@ -18,6 +18,8 @@ class SceneLinkButton final : public QAbstractButton {
     Q_OBJECT
 public:
     SceneLinkButton(bool area, QWidget *parent);
+    // The text's colour at rest; invalid: the usual muted one.
+    void setColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -27,6 +29,7 @@ protected:
 private:
     bool area_;
     bool hovered_ = false;
+    QColor color_;
 };
 
 class SceneFrameGroup;
@@ -48,6 +51,10 @@ public:
     // The frame the next paint draws.
     SceneFrame currentFrame() const;
     QAbstractButton *button(SceneControl::Action action) const;
+    // The element that speaks the painted timer to assistive technologies.
+    QWidget *spokenTimer() const { return spokenTimer_; }
+    // The window shape a translucent card keeps without a compositor; empty: all of it.
+    QRegion opaqueShape() const;
     bool isAnimating() const;
     int paintedFrames() const { return paintedFrames_; }
     // Pixels (logical) repainted so far, for load figures.
@@ -71,6 +78,7 @@ protected:
     virtual ScenePalette paletteFor(const CountdownSnapshot &state) const;
     virtual void adjustFrame(SceneFrame &frame) const {}
     void syncControls();
+    void syncSpokenTimer(const SceneFrame &frame);
 
     SettingsStore *settings_;
 
@@ -82,6 +90,7 @@ private:
     std::unique_ptr<ScreenScene> scene_;
     std::shared_ptr<CountdownViewModel> model_;
     std::vector<std::pair<SceneControl, QAbstractButton *>> buttons_;
+    QWidget *spokenTimer_ = nullptr;
     ScenePalette palette_;  // handed to the buttons
     SceneFrameGroup *group_ = nullptr;  // while shown
     int paintedFrames_ = 0;

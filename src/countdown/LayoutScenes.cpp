@@ -2,7 +2,6 @@
 
 #include "countdown/SceneStill.h"
 
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -355,8 +354,7 @@ void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
                                       : SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
     if (backgroundChanged(frame) || scale != scale_ || timeDue) {
         remakePlanned_ = false;
-        QElapsedTimer cost;
-        cost.start();
+        const ProcessCpuTime cost;
         size_ = frame.size;
         scale_ = scale;
         palette_ = frame.palette;
@@ -375,13 +373,8 @@ void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
         if (full_.size() != pixels)
             full_ = QImage(pixels, QImage::Format_RGB32);
         full_.setDevicePixelRatio(scale);
-        {
-            QPainter fp(&full_);
-            fp.setRenderHint(QPainter::SmoothPixmapTransform);
-            fp.setCompositionMode(QPainter::CompositionMode_Source);
-            fp.drawImage(QRectF(QPointF(0, 0), size_), low_);
-        }
-        SlowLayerRate::report(this, double(cost.nsecsElapsed()) / 1e6, frame.time.clock);
+        SceneKit::scaleUpSmooth(low_, full_, full_.rect());
+        SlowLayerRate::report(this, cost.elapsedMs(), frame.time.clock);
     }
     p.drawImage(QRectF(QPointF(0, 0), frame.size), full_);
 }
@@ -429,6 +422,11 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
         sp.fillRect(QRectF(QPointF(0, 0), shadowSize), withAlpha(frame.palette.accent, 0.35));
     }
     SceneKit::blurImage(face_.shadow, 36 / 2.0 * q);
+    // Scaled up once per new face: each frame then only squeezes it.
+    QImage full((shadowSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    SceneKit::scaleUpSmooth(face_.shadow, full, full.rect());
+    full.setDevicePixelRatio(scale);
+    face_.shadow = std::move(full);
 }
 
 namespace {
@@ -447,24 +445,26 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double scale = pixelScale(p);
     prepareFace(CoinGeometry::digitsText(r), frame, scale);
     const double angle = CoinGeometry::turnAngle(r);
-    if (std::abs(std::cos(angle * M_PI / 180.0)) < 1e-3)
+    const double cosA = std::cos(angle * M_PI / 180.0);
+    if (std::abs(cosA) < 1e-3)
         return;  // edge-on
     // The text at its ideal size is what turns; perspective 0.35 of its larger side.
     const QSizeF ink = digits_.textSize(face_.text);
     const double lineHeight = QFontMetricsF(heavyDigits(CoinGeometry::digitSize(frame.size.height()), 2)).height();
     const double depth = std::max(ink.width(), lineHeight) / 0.35;
     p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     {
-        // The shadow is soft: its perspective would not show, a plain squeeze does.
-        const double shadowPad = 36 * 1.5;
-        const QSizeF shadowSize(face_.size.width() + 2 * shadowPad, face_.size.height() + 2 * shadowPad);
+        // The shadow is soft: its perspective would not show, a plain squeeze
+        // does, and sampling it without filtering changes nothing visible.
+        const QSizeF shadowSize = face_.shadow.deviceIndependentSize();
         p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.translate(rect.center() + QPointF(0, 12));
-        p.scale(std::cos(angle * M_PI / 180.0), 1);
+        p.scale(cosA, 1);
         p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), face_.shadow);
         p.restore();
     }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(rect.center());
     p.setTransform(turned(angle, depth), true);
     p.drawImage(QRectF(QPointF(-face_.size.width() / 2, -face_.size.height() / 2), face_.size), face_.digits);

@@ -16,9 +16,11 @@
 using SceneKit::tracked;
 
 namespace {
-QFont badgeFont() { return tracked(bodyFont(13, QFont::Bold), 3); }
-QFont titleFont() { return tracked(displayFont(44, QFont::Bold), -0.88); }
-QFont footerFont() { return bodyFont(11, QFont::Normal); }
+// k: the type scale of a screen too short for the design sizes.
+QFont badgeFont(double k = 1) { return tracked(bodyFont(13 * k, QFont::Bold), 3 * k); }
+QFont titleFont(double k = 1) { return tracked(displayFont(44 * k, QFont::Bold), -0.88 * k); }
+// Never below 9 pixels: the notice stays readable.
+QFont footerFont(double k = 1) { return bodyFont(std::max(9.0, 11 * k), QFont::Normal); }
 
 double textWidth(const QFont &f, const QString &s) { return QFontMetricsF(f).horizontalAdvance(s) - f.letterSpacing(); }
 
@@ -41,9 +43,9 @@ void paintControlFaces(QPainter &p, const std::vector<SceneControl> &controls, c
 {
     for (const auto &c : controls) {
         if (c.style == SceneControl::Style::link)
-            SceneKit::paintLinkButton(p, c.rect, c.title, false, c.enabled);
+            SceneKit::paintLinkButton(p, c.rect, c.title, false, c.enabled, c.contrast);
         else if (c.style != SceneControl::Style::area)
-            SceneKit::paintScreenButton(p, c.rect, c.title, c.style, c.compact, palette, c.enabled);
+            SceneKit::paintScreenButton(p, c.rect, c.title, c.style, c.compact, palette, c.enabled, c.contrast);
     }
 }
 }  // namespace
@@ -80,6 +82,21 @@ void paintSceneRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, 
             one(r);
     }
 }
+
+QString secondsRemainingText(int seconds)
+{
+    return formatText(Mivora::tr("%lld seconds remaining"), qint64(std::max(0, seconds)));
+}
+
+namespace {
+// A rounded card as a window shape: whole pixels, no antialiasing.
+QRegion roundedRegion(const QRectF &rect, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return QRegion(path.toFillPolygon().toPolygon());
+}
+}  // namespace
 
 double sceneClockSeconds(const Clock &clock)
 {
@@ -151,36 +168,65 @@ MeetingColumn MeetingScene::column(const SceneFrame &frame)
     if (column_ && column_->first == key)
         return column_->second;
     MeetingColumn c;
-    const double w = frame.size.width();
+    const double w = frame.size.width(), h = frame.size.height();
     const double colLeft = 60, colWidth = std::max(0.0, w - 120);
     const double cx = colLeft + colWidth / 2;
-
-    const QFontMetricsF bfm(badgeFont());
-    const double badgeW = 8 + 12 + textWidth(badgeFont(), Mivora::tr("MEETING STARTING")) + 12 + 8 + 36;
-    const double badgeH = std::max(8.0, bfm.height()) + 18;
-
-    const QFont tf = titleFont();
-    const QFontMetricsF tfm(tf);
     const double titleWidth = std::max(10.0, std::min(800.0, colWidth - 80));
-    c.titleLines = SceneKit::wrapLines(frame.state.title, tf, titleWidth, 2);
-    const double titleH = c.titleLines.isEmpty() ? tfm.height() : c.titleLines.size() * (tfm.height() + 2) - 2;
 
     LayoutScene &ls = layout(frame.layout);
-    const QSizeF timer = ls.timerSize(frame);
+    c.timerDesign = ls.timerSize(frame);
     const QSizeF join = SceneKit::screenButtonSize(Mivora::tr("Join Now"), false, 150);
     const QSizeF hide = SceneKit::screenButtonSize(Mivora::tr("Hide screen"), false, 150);
     const double rowH = std::max(join.height(), hide.height());
     const QFontMetricsF lfm(SceneKit::linkFont());
     const QSizeF decline(lfm.horizontalAdvance(Mivora::tr("Decline meeting")) + 8, lfm.height());
     const double controlsH = rowH + 16 + decline.height();
-    const double footerH = QFontMetricsF(footerFont()).height();
 
-    const double fixed = 90 + badgeH + 24 + titleH + timer.height() + controlsH + 28 + footerH + 36;
-    c.flexSpace = std::max(ls.minimumFlexSpace(), (frame.size.height() - fixed) / 2);
+    // The rows whose height follows the type scale.
+    const auto badgeSize = [](double k) {
+        const QFont f = badgeFont(k);
+        return QSizeF(8 + 12 + textWidth(f, Mivora::tr("MEETING STARTING")) + 12 + 8 + 36 * k,
+                      std::max(8.0, QFontMetricsF(f).height()) + 18 * k);
+    };
+    const auto titleHeight = [&](double k, QStringList *lines) {
+        const QFont tf = titleFont(k);
+        const QStringList l = SceneKit::wrapLines(frame.state.title, tf, titleWidth, 2);
+        if (lines)
+            *lines = l;
+        const double lh = QFontMetricsF(tf).height();
+        return l.isEmpty() ? lh : l.size() * (lh + 2 * k) - 2 * k;
+    };
+    const auto typeHeight = [&](double k) {
+        return badgeSize(k).height() + titleHeight(k, nullptr) + QFontMetricsF(footerFont(k)).height() +
+               c.timerDesign.height() * k;
+    };
+    const double flexMin = ls.minimumFlexSpace();
+    const double spaces = 90 + 24 + 28 + 36 + 2 * flexMin;  // what shrinks first
+    constexpr double kLeastSpacing = 0.3, kLeastScale = 0.35;
+    if (spaces + typeHeight(1) + controlsH > h) {
+        c.spacing = std::max(kLeastSpacing, (h - typeHeight(1) - controlsH) / spaces);
+        if (spaces * c.spacing + typeHeight(1) + controlsH > h) {
+            // The type and the timer shrink together; the measured heights are
+            // not quite proportional, so step down until the column fits.
+            const double room = h - spaces * c.spacing - controlsH;
+            c.scale = std::clamp(room / std::max(1.0, typeHeight(1)), kLeastScale, 1.0);
+            while (c.scale > kLeastScale && typeHeight(c.scale) > room)
+                c.scale = std::max(kLeastScale, c.scale - 0.01);
+        }
+    }
+    const double k = c.scale, sp = c.spacing;
+    const QSizeF badge = badgeSize(k);
+    const double titleH = titleHeight(k, &c.titleLines);
+    const double footerH = QFontMetricsF(footerFont(k)).height();
+    const QSizeF timer = c.timerDesign * k;
+
+    const double fixed =
+        (90 + 24 + 28 + 36) * sp + badge.height() + titleH + timer.height() + controlsH + footerH;
+    c.flexSpace = std::max(flexMin * sp, (h - fixed) / 2);
     const double total = fixed + 2 * c.flexSpace;
-    double y = (frame.size.height() - total) / 2 + 90;
-    c.badge = QRectF(cx - badgeW / 2, y, badgeW, badgeH);
-    y += badgeH + 24;
+    double y = (h - total) / 2 + 90 * sp;
+    c.badge = QRectF(cx - badge.width() / 2, y, badge.width(), badge.height());
+    y += badge.height() + 24 * sp;
     c.title = QRectF(cx - titleWidth / 2, y, titleWidth, titleH);
     y += titleH + c.flexSpace;
     c.timer = QRectF(cx - timer.width() / 2, y, timer.width(), timer.height());
@@ -190,24 +236,64 @@ MeetingColumn MeetingScene::column(const SceneFrame &frame)
     c.hide = QRectF(cx - rowW / 2 + join.width() + 14, y + (rowH - hide.height()) / 2, hide.width(), hide.height());
     y += rowH + 16;
     c.decline = QRectF(cx - decline.width() / 2, y, decline.width(), decline.height());
-    y += decline.height() + 28;
+    y += decline.height() + 28 * sp;
     c.footer = QRectF(colLeft, y, colWidth, footerH);
     column_.emplace(key, c);
+    return c;
+}
+
+std::optional<SpokenTimer> MeetingScene::spokenTimer(const SceneFrame &frame)
+{
+    return SpokenTimer{secondsRemainingText(frame.state.remaining), column(frame).timer};
+}
+
+MeetingScene::Contrast MeetingScene::contrast(const SceneFrame &frame)
+{
+    // Only the unloading layout puts the controls over a palette colour (its
+    // water, deep to deeper); elsewhere they sit on the dark ink.
+    if (frame.layout != CountdownLayout::unloading)
+        return {};
+    const ScenePalette &pal = frame.palette;
+    const auto water = {pal.deep, pal.deeper};
+    const auto vanishes = [&](const QColor &face) {
+        for (const QColor &w : water)
+            if (SceneKit::contrastRatio(face, w) < 3)
+                return true;
+        return false;
+    };
+    Contrast c;
+    const QColor border = SceneKit::legibleOn(pal.light, water, 3);
+    if (vanishes(pal.accent))
+        c.primary = border;
+    // The secondary button's white border at 0.25 over the water.
+    QColor over = pal.deep;
+    over = QColor::fromRgbF(float(over.redF() * 0.75 + 0.25), float(over.greenF() * 0.75 + 0.25),
+                            float(over.blueF() * 0.75 + 0.25));
+    if (SceneKit::contrastRatio(over, pal.deep) < 3)
+        c.secondary = border;
+    const QColor link = SceneKit::legibleOn(DesignColors::muted(), water, 4.5);
+    if (link != DesignColors::muted())
+        c.link = link;
+    const QColor footer = SceneKit::legibleOn(pal.muted, water, 4.5);
+    if (footer != pal.muted)
+        c.footer = footer;
     return c;
 }
 
 std::vector<SceneControl> MeetingScene::controls(const SceneFrame &frame)
 {
     const MeetingColumn c = column(frame);
+    const Contrast over = contrast(frame);
     using A = SceneControl::Action;
     using S = SceneControl::Style;
     return {
         {A::joinNow, S::primary, false, Mivora::tr("Join Now"),
-         Mivora::tr("Open the meeting link now and dismiss this countdown."), c.join, frame.state.hasLink},
+         Mivora::tr("Open the meeting link now and dismiss this countdown."), c.join, frame.state.hasLink, over.primary},
         {A::hide, S::secondary, false, Mivora::tr("Hide screen"),
-         Mivora::tr("Shrink the countdown to a small widget in the corner — it keeps running."), c.hide, true},
+         Mivora::tr("Shrink the countdown to a small widget in the corner — it keeps running."), c.hide, true,
+         over.secondary},
         {A::decline, S::link, false, Mivora::tr("Decline meeting"),
-         Mivora::tr("Dismiss this countdown and don't open the meeting."), c.decline, true},
+         Mivora::tr("Dismiss this countdown and don't open the meeting."), c.decline, true, over.link},
     };
 }
 
@@ -227,6 +313,7 @@ void MeetingScene::paint(QPainter &p, const SceneFrame &frame)
         return clip.intersects(r.adjusted(-margin, -margin, margin, margin));
     };
 
+    const double k = c.scale;
     if (shows(c.badge, 24)) {
         // A capsule with two pulsing dots around the label.
         QColor capsule = frame.palette.light;
@@ -235,20 +322,35 @@ void MeetingScene::paint(QPainter &p, const SceneFrame &frame)
         p.setBrush(capsule);
         p.drawRoundedRect(c.badge, c.badge.height() / 2, c.badge.height() / 2);
         const double midY = c.badge.center().y();
-        SceneKit::paintPulsingDot(p, QPointF(c.badge.left() + 18 + 4, midY), frame.palette.mint,
+        SceneKit::paintPulsingDot(p, QPointF(c.badge.left() + 18 * k + 4, midY), frame.palette.mint,
                                   frame.time.sinceAppeared);
-        SceneKit::paintPulsingDot(p, QPointF(c.badge.right() - 18 - 4, midY), frame.palette.mint,
+        SceneKit::paintPulsingDot(p, QPointF(c.badge.right() - 18 * k - 4, midY), frame.palette.mint,
                                   frame.time.sinceAppeared);
-        SceneKit::drawCentredLine(p, c.badge.center(), Mivora::tr("MEETING STARTING"), badgeFont(), frame.palette.mint);
+        SceneKit::drawCentredLine(p, c.badge.center(), Mivora::tr("MEETING STARTING"), badgeFont(k),
+                                  frame.palette.mint);
     }
     if (shows(c.title, 16))
-        paintTextLines(p, c.title, c.titleLines, titleFont(), DesignColors::ivory(), 2, Qt::AlignHCenter);
-    if (shows(c.timer, 80))
-        ls.paintTimer(p, c.timer, frame);
+        paintTextLines(p, c.title, c.titleLines, titleFont(k), DesignColors::ivory(), 2 * k, Qt::AlignHCenter);
+    if (shows(c.timer, 80 * k)) {
+        if (k == 1) {
+            ls.paintTimer(p, c.timer, frame);
+        } else {
+            // The timer draws at its own size; the painter shrinks it.
+            p.save();
+            p.translate(c.timer.center());
+            p.scale(k, k);
+            ls.paintTimer(p, QRectF(QPointF(-c.timerDesign.width() / 2, -c.timerDesign.height() / 2), c.timerDesign),
+                          frame);
+            p.restore();
+        }
+    }
     if (frame.paintControls)
         paintControlFaces(p, controls(frame), frame.palette);
-    if (shows(c.footer, 4))
-        SceneKit::drawCentredLine(p, c.footer.center(), footerText(), footerFont(), frame.palette.muted);
+    if (shows(c.footer, 4)) {
+        const QColor footer = contrast(frame).footer;
+        SceneKit::drawCentredLine(p, c.footer.center(), footerText(), footerFont(k),
+                                  footer.isValid() ? footer : frame.palette.muted);
+    }
     p.restore();
 }
 
@@ -336,6 +438,22 @@ std::vector<SceneControl> MiniScene::controls(const SceneFrame &frame)
     };
 }
 
+QRectF MiniScene::ringRect(const SceneFrame &frame)
+{
+    const QRectF area = controls(frame).front().rect;
+    return QRectF(area.left() + 2, area.center().y() - 23, 46, 46);
+}
+
+std::optional<SpokenTimer> MiniScene::spokenTimer(const SceneFrame &frame)
+{
+    return SpokenTimer{secondsRemainingText(frame.state.remaining), ringRect(frame)};
+}
+
+QRegion MiniScene::opaqueShape(const SceneFrame &frame)
+{
+    return roundedRegion(QRectF(14, 14, 264, frame.size.height() - 28), 16);
+}
+
 void MiniScene::paint(QPainter &p, const SceneFrame &frame)
 {
     const QRectF card(14, 14, 264, frame.size.height() - 28);
@@ -348,7 +466,7 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
 
     const auto ctl = controls(frame);
     const QRectF area = ctl.front().rect;
-    const QRectF ring(area.left() + 2, area.center().y() - 23, 46, 46);
+    const QRectF ring = ringRect(frame);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(DesignColors::hairline(), 4, Qt::SolidLine, Qt::FlatCap));
     p.drawEllipse(ring);
@@ -409,6 +527,8 @@ QRectF CornerCardScene::cardRect(const SceneFrame &frame) const
                      buttons + 16;
     return QRectF(frame.size.width() - 14 - 320, frame.size.height() - 14 - h, 320, h);
 }
+
+QRegion CornerCardScene::opaqueShape(const SceneFrame &frame) { return roundedRegion(cardRect(frame), 16); }
 
 std::vector<SceneControl> CornerCardScene::controls(const SceneFrame &frame)
 {

@@ -11,6 +11,11 @@ struct MeetingColumn {
     QRectF badge, title, timer, join, hide, decline, footer;
     QStringList titleLines;
     double flexSpace = 0;  // height of each of the two flexible spaces
+    // On a screen shorter than the design sizes need, the spaces shrink first
+    // (spacing), then the type and the timer (scale); the buttons never do.
+    double spacing = 1;
+    double scale = 1;
+    QSizeF timerDesign;  // the timer's own size; `timer` is it times `scale`
 };
 
 class MeetingScene final : public ScreenScene {
@@ -18,9 +23,16 @@ public:
     void paint(QPainter &painter, const SceneFrame &frame) override;
     std::vector<SceneControl> controls(const SceneFrame &frame) override;
     QRegion damage(const SceneFrame &frame) override;
+    std::optional<SpokenTimer> spokenTimer(const SceneFrame &frame) override;
 
     MeetingColumn column(const SceneFrame &frame);
     static QString footerText();
+    // Colours that keep the controls and the footer legible over the
+    // background of the layout; invalid where the usual ones are.
+    struct Contrast {
+        QColor primary, secondary, link, footer;
+    };
+    static Contrast contrast(const SceneFrame &frame);
 
 private:
     LayoutScene &layout(CountdownLayout layout);
@@ -59,6 +71,10 @@ public:
     void paint(QPainter &painter, const SceneFrame &frame) override;
     std::vector<SceneControl> controls(const SceneFrame &frame) override;
     QRegion damage(const SceneFrame &frame) override;
+    std::optional<SpokenTimer> spokenTimer(const SceneFrame &frame) override;
+    QRegion opaqueShape(const SceneFrame &frame) override;
+    // The ring of the time left.
+    QRectF ringRect(const SceneFrame &frame);
     bool hovered = false;
 
 private:
@@ -77,6 +93,7 @@ public:
     void paint(QPainter &painter, const SceneFrame &frame) override;
     std::vector<SceneControl> controls(const SceneFrame &frame) override;
     QRegion damage(const SceneFrame &frame) override;
+    QRegion opaqueShape(const SceneFrame &frame) override;
     // The card's rectangle in a panel of this size: its bottom-right corner.
     QRectF cardRect(const SceneFrame &frame) const;
 };

@@ -3,7 +3,6 @@
 #include "countdown/SceneStill.h"
 #include "model/Text.h"
 
-#include <QElapsedTimer>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -89,7 +88,7 @@ QString digitsText(int remaining)
 SoftBackground::~SoftBackground() { SlowLayerRate::forget(this); }
 
 bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette &palette, double clock,
-                            bool animated)
+                            bool animated, const QRegion &moving)
 {
     // The glows drift slowly and softly: between two of ten images a second no
     // pixel moves by as much as one level of 255.
@@ -97,8 +96,8 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
                        (animated && SlowLayerRate::due(this, clock_, clock, 0.1));
     if (!stale)
         return false;
-    QElapsedTimer cost;
-    cost.start();
+    const ProcessCpuTime cost;
+    const bool clockOnly = size == size_ && scale == scale_ && palette == palette_ && animated == animated_;
     size_ = size;
     scale_ = scale;
     palette_ = palette;
@@ -109,13 +108,16 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
     if (full_.size() != pixels)
         full_ = QImage(pixels, QImage::Format_RGB32);
     full_.setDevicePixelRatio(scale);
-    QPainter p(&full_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QRectF(QPointF(0, 0), size), low_);
-    p.end();
+    // Between remakes for the clock only the moving part can differ.
+    if (clockOnly && !moving.isEmpty()) {
+        for (const QRect &r : moving)
+            SceneKit::scaleUpSmooth(low_, full_,
+                                    QRectF(QPointF(r.topLeft()) * scale, QSizeF(r.size()) * scale).toAlignedRect());
+    } else {
+        SceneKit::scaleUpSmooth(low_, full_, full_.rect());
+    }
     if (animated)
-        SlowLayerRate::report(this, double(cost.nsecsElapsed()) / 1e6, clock);
+        SlowLayerRate::report(this, cost.elapsedMs(), clock);
     return true;
 }
 
@@ -163,9 +165,26 @@ void SoftBackground::renderLow(const QSizeF &size, const ScenePalette &palette, 
 
 // Ring
 
+namespace {
+// The glows reach 700 points from centres just off the left and right edges
+// (plus the upscaled image's blur); between the two bands only the gradient
+// and the vignette lie, which stand still. Empty when the bands meet.
+std::pair<QRectF, QRectF> glowBands(const QSizeF &size)
+{
+    const double w = size.width(), h = size.height();
+    const double reach = 700 + 16;
+    const double left = (-0.15 + 0.05) * w + reach, right = (1.15 - 0.05) * w - reach;
+    if (left >= right)
+        return {};
+    return {QRectF(0, 0, std::ceil(left), std::ceil(h)), QRectF(std::floor(right), 0, std::ceil(w - right), std::ceil(h))};
+}
+}  // namespace
+
 void RingLayoutScene::paintBackground(QPainter &painter, const SceneFrame &frame)
 {
-    backgroundRemade_ |= background_.update(frame.size, backingScale(painter), frame.palette, frame.time.clock, true);
+    const auto [left, right] = glowBands(frame.size);
+    backgroundRemade_ |= background_.update(frame.size, backingScale(painter), frame.palette, frame.time.clock, true,
+                                            left.isEmpty() ? QRegion() : QRegion(left.toAlignedRect()) + right.toAlignedRect());
     painter.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
 }
 
@@ -260,7 +279,6 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double t = frame.time.clock;
     const double scale = backingScale(p);
     const double fraction = std::clamp(frame.state.fractional, 0.0, 1.0);
-    const QColor accent = frame.palette.accent;
     updateLayers(fraction, frame.palette, scale);
     p.save();
     const QPointF origin = rect.center() - QPointF(kDiameter / 2 + kPad, kDiameter / 2 + kPad);
@@ -302,15 +320,11 @@ QRegion RingLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFram
     const double pad = kPad + 2;
     QRegion region(timerRect.adjusted(-pad, -pad, pad, pad).toAlignedRect());
     if (std::exchange(backgroundRemade_, false)) {
-        // The glows reach 700 points from centres just off the left and right
-        // edges; between them only the gradient and the vignette lie, which stand still.
-        const double w = frame.size.width(), h = frame.size.height();
-        const double reach = 700 + 16;  // plus the upscaled image's blur
-        const double left = (-0.15 + 0.05) * w + reach, right = (1.15 - 0.05) * w - reach;
-        if (left >= right)
+        const auto [left, right] = glowBands(frame.size);
+        if (left.isEmpty())
             return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
-        region += QRect(0, 0, int(std::ceil(left)), int(std::ceil(h)));
-        region += QRect(int(std::floor(right)), 0, int(std::ceil(w - right)), int(std::ceil(h)));
+        region += left.toAlignedRect();
+        region += right.toAlignedRect();
     }
     return region;
 }

@@ -52,8 +52,10 @@ public:
     SoftBackground(const SoftBackground &) = delete;
     SoftBackground &operator=(const SoftBackground &) = delete;
     ~SoftBackground();
-    // Returns true when the image had to be remade.
-    bool update(const QSizeF &size, double scale, const ScenePalette &palette, double clock, bool animated);
+    // Returns true when the image had to be remade. `moving` (logical) is
+    // where a remake for the clock alone can differ; empty: anywhere.
+    bool update(const QSizeF &size, double scale, const ScenePalette &palette, double clock, bool animated,
+                const QRegion &moving = QRegion());
     const QImage &image() const { return full_; }
 
 private:

@@ -82,6 +82,77 @@ int boxRadius(double sigma)
 }
 }  // namespace
 
+namespace {
+// Each of the four 8-bit channels of a and b mixed, b weighing w of 256.
+inline quint32 mix256(quint32 a, quint32 b, quint32 w)
+{
+    const quint32 v = 256 - w;
+    const quint32 rb = (((a & 0x00ff00ffu) * v + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+    const quint32 ag = ((((a >> 8) & 0x00ff00ffu) * v + ((b >> 8) & 0x00ff00ffu) * w)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Where target pixel i samples a source of n pixels stretched over m: the two
+// neighbours and the second's weight, pixel centres matched, edges clamped.
+struct Tap {
+    int first, second;
+    quint32 weight;
+};
+std::vector<Tap> taps(int n, int m, int from, int to)
+{
+    std::vector<Tap> list;
+    list.reserve(std::size_t(std::max(0, to - from)));
+    const double k = double(n) / double(m);
+    for (int i = from; i < to; ++i) {
+        const double f = (i + 0.5) * k - 0.5;
+        const double fl = std::floor(f);
+        const int a = int(fl);
+        const quint32 w = quint32(std::lround((f - fl) * 256.0));
+        list.push_back({std::clamp(a, 0, n - 1), std::clamp(a + 1, 0, n - 1), std::min<quint32>(w, 256)});
+    }
+    return list;
+}
+}  // namespace
+
+void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
+{
+    if (source.isNull() || target.isNull() || source.depth() != 32 || target.depth() != 32)
+        return;
+    const QRect out = area & target.rect();
+    if (out.isEmpty())
+        return;
+    const int sw = source.width(), sh = source.height();
+    const std::vector<Tap> xs = taps(sw, target.width(), out.left(), out.right() + 1);
+    const std::vector<Tap> ys = taps(sh, target.height(), out.top(), out.bottom() + 1);
+    // Source rows stretched across the area, each made once when first needed.
+    const int width = out.width();
+    std::vector<quint32> rows(std::size_t(sh) * std::size_t(width));
+    std::vector<bool> made(std::size_t(sh), false);
+    const auto row = [&](int y) -> const quint32 * {
+        quint32 *line = rows.data() + std::size_t(y) * std::size_t(width);
+        if (!made[std::size_t(y)]) {
+            const auto *src = reinterpret_cast<const quint32 *>(source.constScanLine(y));
+            for (int i = 0; i < width; ++i)
+                line[i] = mix256(src[xs[std::size_t(i)].first], src[xs[std::size_t(i)].second], xs[std::size_t(i)].weight);
+            made[std::size_t(y)] = true;
+        }
+        return line;
+    };
+    const bool opaque = target.format() == QImage::Format_RGB32;
+    for (int j = 0; j < out.height(); ++j) {
+        const Tap &t = ys[std::size_t(j)];
+        const quint32 *a = row(t.first);
+        const quint32 *b = row(t.second);
+        auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + j)) + out.left();
+        const quint32 w = t.weight;
+        for (int i = 0; i < width; ++i)
+            dst[i] = mix256(a[i], b[i], w);
+        if (opaque)
+            for (int i = 0; i < width; ++i)
+                dst[i] |= 0xff000000u;
+    }
+}
+
 void blurImage(QImage &image, double sigma)
 {
     if (sigma < 0.5 || image.isNull())
@@ -275,12 +346,13 @@ QSizeF screenButtonSize(const QString &title, bool compact, double minWidth)
 }
 
 void paintScreenButton(QPainter &p, const QRectF &rect, const QString &title, SceneControl::Style style, bool compact,
-                       const ScenePalette &palette, bool enabled)
+                       const ScenePalette &palette, bool enabled, const QColor &outline)
 {
     IndigoScreenButton button(title,
                               style == SceneControl::Style::primary ? IndigoScreenButtonKind::primary
                                                                     : IndigoScreenButtonKind::secondary,
                               compact);
+    button.setOutline(outline);
     button.setAttribute(Qt::WA_DontShowOnScreen);
     button.resize(rect.size().toSize());
     button.setEnabled(enabled);
@@ -298,15 +370,47 @@ QFont linkFont()
     return f;
 }
 
-void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled)
+void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled,
+                     const QColor &color)
 {
     p.save();
     if (!enabled)
         p.setOpacity(p.opacity() * 0.4);
     p.setFont(linkFont());
-    p.setPen(hovered ? DesignColors::ivory() : DesignColors::muted());
+    p.setPen(hovered ? DesignColors::ivory() : color.isValid() ? color : DesignColors::muted());
     p.drawText(rect, Qt::AlignCenter, title);
     p.restore();
+}
+
+namespace {
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+}  // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legibleOn(const QColor &color, std::initializer_list<QColor> backgrounds, double ratio)
+{
+    const QColor ivory = DesignColors::ivory();
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor c = QColor::fromRgbF(float(color.redF() + (ivory.redF() - color.redF()) * t),
+                                          float(color.greenF() + (ivory.greenF() - color.greenF()) * t),
+                                          float(color.blueF() + (ivory.blueF() - color.blueF()) * t));
+        bool enough = true;
+        for (const QColor &b : backgrounds)
+            enough = enough && contrastRatio(c, b) >= ratio;
+        if (enough)
+            return c;
+    }
+    return ivory;
 }
 
 void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, double seconds)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 class QPainter;
@@ -21,6 +22,12 @@ namespace SceneKit {
 
 // A Gaussian-like blur (three box passes) of a premultiplied ARGB image in place.
 void blurImage(QImage &image, double sigma);
+
+// Scales a 32-bit image (RGB32 or premultiplied ARGB32) up onto the whole of
+// another with bilinear filtering, as a smooth drawImage of one onto the
+// other does, writing only the pixels of `area`. Several times cheaper than
+// the painter for the large factors of soft layers drawn small.
+void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
 
 // The ease-in-out curve and a spring settling from 0 to 1 (response, damping fraction).
 double easeInOut(double t);
@@ -72,10 +79,17 @@ private:
 // picture (panels use the real buttons). Both need a QApplication.
 QSizeF screenButtonSize(const QString &title, bool compact, double minWidth);
 void paintScreenButton(QPainter &p, const QRectF &rect, const QString &title, SceneControl::Style style, bool compact,
-                       const ScenePalette &palette, bool enabled);
-// The link-style decline control.
+                       const ScenePalette &palette, bool enabled, const QColor &outline = {});
+// The link-style decline control; an invalid colour is the usual muted one.
 QFont linkFont();
-void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled);
+void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled,
+                     const QColor &color = {});
+
+// The contrast ratio of two opaque colours (1 to 21), as accessibility guidelines count it.
+double contrastRatio(const QColor &a, const QColor &b);
+// The colour blended with ivory just far enough to reach the ratio against
+// every background; the colour itself when it already does.
+QColor legibleOn(const QColor &color, std::initializer_list<QColor> backgrounds, double ratio);
 
 // The 8-point pulsing dot; seconds since it came on screen.
 void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, double seconds);

@@ -7,6 +7,24 @@
 #include <QSizeF>
 
 #include <cmath>
+#include <ctime>
+
+// CPU time of the whole process since construction: the raster engine hands
+// large image draws to worker threads, which a clock on this thread misses.
+class ProcessCpuTime {
+public:
+    ProcessCpuTime() : start_(now()) {}
+    double elapsedMs() const { return now() - start_; }
+    static double now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+
+private:
+    double start_;
+};
 
 // Device pixels per point of what the painter draws on.
 inline double pixelScale(const QPainter &p)
@@ -53,7 +71,8 @@ double interval(double baseInterval);
 bool due(const void *layer, double lastClock, double clock, double baseInterval);
 // A layer was remade at clock and it took this long.
 void report(const void *layer, double milliseconds, double clock);
-// A host painted for this long at clock (remakes included).
+// A host painted for this long at clock (remakes included). Times are the
+// whole process's CPU milliseconds (ProcessCpuTime).
 void reportPaint(double milliseconds, double clock);
 void forget(const void *layer);
 void reset();  // tests

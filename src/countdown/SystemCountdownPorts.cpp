@@ -2,6 +2,7 @@
 
 #include "countdown/CountdownViews.h"
 #include "countdown/CountdownWindowController.h"
+#include "design/Colors.h"
 #include "model/SettingsStore.h"
 #include "platform/DisplayNumber.h"
 #include "platform/NonactivatingPanel.h"
@@ -71,6 +72,15 @@ std::unique_ptr<CountdownPanel> WidgetPanelFactory::makePanel(Kind kind, const Q
         break;
     }
     auto *panel = new NonactivatingPanel(content, kind != Kind::fullScreen);
+    if (panel->isShaped()) {
+        // Opaque and cut to the card: what shows at its antialiased edge is the card's own colour.
+        QPalette colours = panel->palette();
+        colours.setColor(QPalette::Window, DesignColors::card());
+        panel->setPalette(colours);
+        panel->setAutoFillBackground(true);
+        auto *view = static_cast<SceneView *>(content);
+        panel->setShape([view] { return view->opaqueShape(); });
+    }
     panel->setWindowTitle(model->meeting().title);
     if (screen && screen->screen)
         panel->setScreen(screen->screen);

@@ -136,6 +136,14 @@ QSize IndigoScreenButton::sizeHint() const
                     minWidth_);
 }
 
+void IndigoScreenButton::setOutline(const QColor &color)
+{
+    if (outline_ == color)
+        return;
+    outline_ = color;
+    update();
+}
+
 QPainterPath IndigoScreenButton::hitShape() const { return roundedPath(QRectF(rect()), compact_ ? 14 : 16); }
 
 void IndigoScreenButton::paintFace(QPainter &p)
@@ -145,8 +153,13 @@ void IndigoScreenButton::paintFace(QPainter &p)
     const BrandPalette palette = brandPalette(this);
     if (kind_ == IndigoScreenButtonKind::primary) {
         p.fillPath(roundedPath(r, radius), brightened(palette.accent, 0.05 * hoverProgress()));
-    } else {
+    } else if (!outline_.isValid()) {
         p.setPen(QPen(withAlpha(Qt::white, 0.25 + 0.25 * hoverProgress()), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(roundedPath(insetForStroke(r, 2), radius - 1));
+    }
+    if (outline_.isValid()) {
+        p.setPen(QPen(outline_, 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(roundedPath(insetForStroke(r, 2), radius - 1));
     }

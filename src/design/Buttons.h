@@ -50,6 +50,10 @@ public:
     IndigoScreenButtonKind kind() const { return kind_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // A 2-point border inside the face, for a background the face would
+    // vanish into; an invalid colour draws none.
+    void setOutline(const QColor &color);
+    QColor outline() const { return outline_; }
 
 protected:
     void paintFace(QPainter &p) override;
@@ -59,6 +63,7 @@ private:
     IndigoScreenButtonKind kind_;
     bool compact_;
     std::optional<qreal> minWidth_;
+    QColor outline_;
 };
 
 // A rounded rectangle of the given radius (the controls' "continuous" corners).

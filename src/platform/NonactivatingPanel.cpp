@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 
+#include <cstdlib>
+#include <cstring>
+
 #ifdef MIVORA_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -22,7 +25,47 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return a;
 }
 #endif
+
+std::optional<bool> g_compositesForTesting;
 }  // namespace
+
+bool NonactivatingPanel::desktopComposites()
+{
+    if (g_compositesForTesting)
+        return *g_compositesForTesting;
+#ifdef MIVORA_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || !x11->connection())
+            return false;
+        // A compositing manager owns the _NET_WM_CM_S<screen> selection.
+        xcb_connection_t *c = x11->connection();
+        int screen = 0;
+        if (const char *display = std::getenv("DISPLAY")) {
+            const char *dot = std::strrchr(display, '.');
+            const char *colon = std::strrchr(display, ':');
+            if (dot && colon && dot > colon)
+                screen = std::atoi(dot + 1);
+        }
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+        const xcb_atom_t selection = atom(c, name.constData());
+        if (selection == XCB_ATOM_NONE)
+            return false;
+        xcb_get_selection_owner_reply_t *reply =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+        const bool owned = reply && reply->owner != XCB_NONE;
+        free(reply);
+        return owned;
+    }
+#endif
+    // Wayland always composites; offscreen surfaces are images.
+    return true;
+}
+
+void NonactivatingPanel::setDesktopCompositesForTesting(std::optional<bool> composites)
+{
+    g_compositesForTesting = composites;
+}
 
 NonactivatingPanel::NonactivatingPanel(QWidget *content, bool translucent)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
@@ -31,9 +74,12 @@ NonactivatingPanel::NonactivatingPanel(QWidget *content, bool translucent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
-    if (translucent) {
+    if (translucent && desktopComposites()) {
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_NoSystemBackground);
+    } else if (translucent) {
+        // Nothing would blend: the transparent corners would show black.
+        shaped_ = true;
     }
     content_->setParent(this);
     content_->setGeometry(rect());
@@ -44,10 +90,28 @@ void NonactivatingPanel::orderFront()
     if (retired_)
         return;
     if (!isVisible()) {
+        applyShape();
         applyWindowManagerHints();
         show();
     }
     raise();
+}
+
+void NonactivatingPanel::setShape(std::function<QRegion()> shape)
+{
+    shape_ = std::move(shape);
+    applyShape();
+}
+
+void NonactivatingPanel::applyShape()
+{
+    if (!shaped_ || !shape_)
+        return;
+    const QRegion region = shape_();
+    if (region.isEmpty())
+        clearMask();
+    else
+        setMask(region);
 }
 
 void NonactivatingPanel::orderOut() { hide(); }
@@ -59,7 +123,8 @@ void NonactivatingPanel::retire(bool animated, int milliseconds)
     retired_ = true;
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setEnabled(false);
-    if (!animated || !isVisible()) {
+    // Without a compositor the window's opacity does nothing: no fade to wait for.
+    if (!animated || !isVisible() || !desktopComposites()) {
         hide();
         deleteLater();
         return;
@@ -93,6 +158,7 @@ void NonactivatingPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     content_->setGeometry(rect());
+    applyShape();
 }
 
 void NonactivatingPanel::applyWindowManagerHints()

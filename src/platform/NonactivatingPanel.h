@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The window of every countdown and of the preview: frameless, above other
 // windows, on every workspace, shown without taking the focus (a click makes
@@ -13,7 +14,18 @@ class NonactivatingPanel final : public QWidget {
     Q_OBJECT
 public:
     // The content fills the panel and resizes with it; the panel owns it.
+    // A translucent panel blends with what lies under it where the desktop
+    // composites windows; where it does not, the panel is opaque and cut to
+    // the shape given by setShape.
     explicit NonactivatingPanel(QWidget *content, bool translucent = false);
+
+    // Whether a compositing manager blends windows (and fades them) now.
+    static bool desktopComposites();
+    static void setDesktopCompositesForTesting(std::optional<bool> composites);
+
+    // Without compositing, a translucent panel keeps only this region (empty: all).
+    bool isShaped() const { return shaped_; }
+    void setShape(std::function<QRegion()> shape);
 
     QWidget *content() const { return content_; }
     // Puts the panel in front without activating the application.
@@ -30,6 +42,9 @@ protected:
 
 private:
     void applyWindowManagerHints();
+    void applyShape();
     QWidget *content_;
     bool retired_ = false;
+    bool shaped_ = false;
+    std::function<QRegion()> shape_;
 };

@@ -2,6 +2,7 @@
 #include "countdown/MeetingScene.h"
 #include "countdown/RingTraceScenes.h"
 #include "countdown/SceneKit.h"
+#include "model/EnumText.h"
 #include "ScenePainting.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST(CountdownScene, ColumnLayout)
 {
     MeetingScene scene;
     for (CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::trace}) {
-        for (QSizeF size : {QSizeF(1440, 900), QSizeF(1920, 1080), QSizeF(1280, 640)}) {
+        for (QSizeF size : {QSizeF(1440, 900), QSizeF(1920, 1080), QSizeF(1280, 1024)}) {
             SceneFrame f = meetingFrame(layout, 10, 1, size);
             const MeetingColumn c = scene.column(f);
             EXPECT_GE(c.flexSpace, 30);
@@ -112,8 +113,10 @@ TEST(CountdownScene, ColumnLayout)
             EXPECT_NEAR(c.hide.left() - c.join.right(), 14, 1e-6);
             EXPECT_GE(c.join.width(), 150);
             EXPECT_NEAR(c.decline.top() - c.join.bottom(), 16, 1);
-            // The column fills the height; when it cannot, it overflows evenly at both ends.
+            // The column fills the height.
             EXPECT_NEAR(c.badge.top() - 90, size.height() - (c.footer.bottom() + 36), 1e-6);
+            EXPECT_EQ(c.scale, 1);
+            EXPECT_EQ(c.spacing, 1);
             if (c.flexSpace > 30)
                 EXPECT_NEAR(size.height() - c.footer.bottom(), 36, 1e-6);
             EXPECT_LE(c.title.width(), 800);
@@ -122,6 +125,121 @@ TEST(CountdownScene, ColumnLayout)
     // The timer of each layout.
     EXPECT_EQ(scene.column(meetingFrame(CountdownLayout::ring, 10, 1)).timer.size(), QSizeF(419, 419));
     EXPECT_EQ(scene.column(meetingFrame(CountdownLayout::trace, 10, 1)).timer.size(), QSizeF(900, 440));
+}
+
+// Laptop heights: the spaces shrink, then the type and the timer, never the
+// buttons, and every row stays on screen in order; on large screens nothing shrinks.
+TEST(CountdownScene, ColumnFitsEveryScreen)
+{
+    const QSizeF join = SceneKit::screenButtonSize(QStringLiteral("Join Now"), false, 150);
+    for (CountdownLayout layout : allCases<CountdownLayout>()) {
+        for (QSizeF size : {QSizeF(1366, 768), QSizeF(1280, 720), QSizeF(1024, 600), QSizeF(1440, 900),
+                            QSizeF(3840, 2160)}) {
+            MeetingScene scene;
+            SceneFrame f = meetingFrame(layout, 125, 1, size);
+            f.state.title = QStringLiteral("Quarterly planning with the product, design and research teams");
+            const MeetingColumn c = scene.column(f);
+            const std::string at = std::to_string(int(layout)) + " at " + std::to_string(int(size.height()));
+            ASSERT_EQ(c.titleLines.size(), 2) << at;
+            const QRectF screen(QPointF(0, 0), size);
+            for (const QRectF &r : {c.badge, c.title, c.timer, c.join, c.hide, c.decline, c.footer})
+                EXPECT_TRUE(screen.contains(r)) << at;
+            for (const SceneControl &control : scene.controls(f))
+                EXPECT_TRUE(screen.contains(control.rect)) << at;
+            EXPECT_LE(c.badge.bottom(), c.title.top()) << at;
+            EXPECT_LE(c.title.bottom(), c.timer.top()) << at;
+            EXPECT_LE(c.timer.bottom(), c.join.top()) << at;
+            EXPECT_LE(c.join.bottom(), c.decline.top()) << at;
+            EXPECT_LE(c.decline.bottom(), c.footer.top()) << at;
+            EXPECT_EQ(c.join.size(), join) << at;  // buttons keep their size
+            EXPECT_NEAR(c.timer.width(), c.timerDesign.width() * c.scale, 1e-9) << at;
+            if (size.height() >= 1080) {
+                EXPECT_EQ(c.scale, 1) << at;
+                EXPECT_EQ(c.spacing, 1) << at;
+            }
+            if (size.height() >= 720) {
+                EXPECT_GE(c.scale, 0.7) << at;
+            }
+            if (c.scale < 1) {
+                EXPECT_DOUBLE_EQ(c.spacing, 0.3) << at;  // the spaces gave all they could first
+            }
+        }
+    }
+}
+
+// Shrunk, the timer is the same picture at a smaller scale: the painter shrinks it.
+TEST(CountdownScene, ShrunkTimerIsTheDesignScaledDown)
+{
+    MeetingScene scene;
+    SceneFrame f = meetingFrame(CountdownLayout::ring, 10, 0.5, QSizeF(1280, 720));
+    f.state.title = QStringLiteral("Quarterly planning with the product, design and research teams");
+    const MeetingColumn c = scene.column(f);
+    ASSERT_LT(c.scale, 1);
+    const QImage img = paint(scene, f);
+    // The ring's accent arc at three o'clock lies on the scaled radius.
+    const double r = RingLayoutScene::kDiameter / 2 * c.scale;
+    const QPointF centre = c.timer.center();
+    EXPECT_LT(distance(img.pixelColor(QPointF(centre.x() + r, centre.y()).toPoint()), f.palette.accent), 60);
+    EXPECT_GT(distance(img.pixelColor(QPointF(centre.x() + RingLayoutScene::kDiameter / 2 + 6, centre.y()).toPoint()),
+                       f.palette.accent),
+              60);
+}
+
+// Over the unloading layout's water every control keeps a 3:1 edge and the
+// link and the footer 4.5:1, in every colour theme.
+TEST(CountdownScene, ControlsStayLegibleOverTheWater)
+{
+    for (ColorThemeID theme : allCases<ColorThemeID>()) {
+        SceneFrame f = meetingFrame(CountdownLayout::unloading, 10, 1);
+        f.palette = ScenePalette::forTheme(theme, 4);
+        const auto water = {f.palette.deep, f.palette.deeper};
+        const auto least = [&](const QColor &c) {
+            double r = 21;
+            for (const QColor &w : water)
+                r = std::min(r, SceneKit::contrastRatio(c, w));
+            return r;
+        };
+        MeetingScene scene;
+        const auto controls = scene.controls(f);
+        const std::string name = toText(theme).toStdString();
+        ASSERT_EQ(controls.size(), 3u);
+        EXPECT_GE(least(controls[0].contrast.isValid() ? controls[0].contrast : f.palette.accent), 3) << name;
+        ASSERT_TRUE(controls[1].contrast.isValid()) << name;  // a white border at 0.25 never makes 3:1
+        EXPECT_GE(least(controls[1].contrast), 3) << name;
+        EXPECT_GE(least(controls[2].contrast.isValid() ? controls[2].contrast : DesignColors::muted()), 4.5) << name;
+        const QColor footer = MeetingScene::contrast(f).footer;
+        EXPECT_GE(least(footer.isValid() ? footer : f.palette.muted), 4.5) << name;
+        // Elsewhere the controls look as designed.
+        SceneFrame ring = f;
+        ring.layout = CountdownLayout::ring;
+        for (const SceneControl &c : scene.controls(ring))
+            EXPECT_FALSE(c.contrast.isValid()) << name;
+    }
+    // Indigo's accent is its water: Join Now gets a border that shows on the screen.
+    SceneFrame f = meetingFrame(CountdownLayout::unloading, 10, 1);
+    f.paintControls = true;
+    MeetingScene scene;
+    const QImage img = paint(scene, f);
+    const QRectF join = scene.controls(f)[0].rect;
+    const QColor edge = img.pixelColor(QPointF(join.center().x(), join.top() + 1).toPoint());
+    const QColor outside = img.pixelColor(QPointF(join.center().x(), join.top() - 4).toPoint());
+    EXPECT_GE(SceneKit::contrastRatio(edge, outside), 3);
+}
+
+TEST(CountdownScene, SpokenTimerText)
+{
+    MeetingScene scene;
+    SceneFrame f = meetingFrame(CountdownLayout::leader, 10, 0.7);
+    const auto spoken = scene.spokenTimer(f);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text, QStringLiteral("7 seconds remaining"));
+    EXPECT_EQ(spoken->rect, scene.column(f).timer);
+    MiniScene mini;
+    ASSERT_TRUE(mini.spokenTimer(meetingFrame(CountdownLayout::ring, 10, 0, MiniScene::kSize)));
+    EXPECT_EQ(mini.spokenTimer(meetingFrame(CountdownLayout::ring, 10, 0, MiniScene::kSize))->text,
+              QStringLiteral("0 seconds remaining"));
+    CornerCardScene card;
+    EXPECT_FALSE(card.spokenTimer(meetingFrame(CountdownLayout::ring, 0, 0, CornerCardScene::kSize)));
 }
 
 TEST(CountdownScene, TitlesArePlainTextOfAtMostTwoLines)
@@ -287,5 +405,42 @@ TEST(CountdownScene, DamageCoversEverythingThatMoves)
                     off += distance(screen.pixelColor(x, y), expected.pixelColor(x, y)) > 6;
             EXPECT_EQ(off, 0) << "layout " << int(layout) << " frame " << frame;
         }
+    }
+}
+
+// The soft layers' own upscaler gives the painter's smooth scaling, pixel
+// for pixel within rounding, and writes nothing outside its area.
+TEST(CountdownScene, ScaleUpMatchesThePainter)
+{
+    QImage low(QSize(31, 17), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < low.height(); ++y)
+        for (int x = 0; x < low.width(); ++x)
+            // Soft, like the blurred layers it serves.
+            low.setPixelColor(x, y, QColor(int(128 + 100 * std::sin(x * 0.4)), int(128 + 90 * std::cos(y * 0.5 + x * 0.1)),
+                                           int(120 + 60 * std::sin(x * 0.2 + y * 0.3))));
+    for (QSize size : {QSize(248, 136), QSize(300, 200), QSize(31 * 8 + 5, 17 * 3)}) {
+        QImage expected(size, QImage::Format_RGB32);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), low);
+        }
+        QImage got(size, QImage::Format_RGB32);
+        got.fill(Qt::magenta);
+        const QRect area(3, 2, size.width() - 10, size.height() - 5);
+        SceneKit::scaleUpSmooth(low, got, area);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor g = got.pixelColor(x, y), e = expected.pixelColor(x, y);
+                if (!area.contains(x, y)) {
+                    ASSERT_EQ(g, QColor(Qt::magenta));
+                    continue;
+                }
+                worst = std::max({worst, std::abs(g.red() - e.red()), std::abs(g.green() - e.green()),
+                                  std::abs(g.blue() - e.blue())});
+            }
+        EXPECT_LE(worst, 3) << size.width() << "x" << size.height();
     }
 }

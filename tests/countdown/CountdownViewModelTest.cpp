@@ -70,13 +70,15 @@ TEST(CountdownViewModel, TenSecondMeetingCountsDownAndCompletesOnce)
     EXPECT_EQ(m.fractional(), 0.0);
     EXPECT_EQ(r.calls, std::vector<std::string>{"complete"});
     EXPECT_FALSE(m.isRunning());
-    // The end leaves join in place for its owner to refuse; a cancel finds nothing.
-    m.joinNow();
+    // A cancel or Esc after the end finds nothing (and, like any cancel, takes
+    // join with it; the matrix below has join alone after the end).
     m.cancel();
+    Q_EMIT AppEvents::shared().countdownEscape();
+    QCoreApplication::processEvents();
     m.joinNow();
-    EXPECT_EQ(r.calls, (std::vector<std::string>{"complete", "join"}));
+    EXPECT_EQ(r.calls, std::vector<std::string>{"complete"});
     step(clock, 2000ms);
-    EXPECT_EQ(r.calls.size(), 2u);
+    EXPECT_EQ(r.calls.size(), 1u);
 }
 
 TEST(CountdownViewModel, InitialValuesAndShortDurations)
@@ -137,15 +139,17 @@ TEST(CountdownViewModel, ExactlyOnceMatrix)
     using Action = void (CountdownViewModel::*)();
     struct Case {
         Kind kind;
-        Action first;
-        std::string expected;
+        Action first;  // none: the countdown runs out by itself
+        std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {Kind::meeting, &CountdownViewModel::joinNow, "join"},
-        {Kind::meeting, &CountdownViewModel::cancel, "cancel"},
-        {Kind::reminder, &CountdownViewModel::snooze, "snooze"},
-        {Kind::reminder, &CountdownViewModel::acknowledge, "acknowledge"},
-        {Kind::reminder, &CountdownViewModel::cancel, "snooze"},
+        {Kind::meeting, &CountdownViewModel::joinNow, {"join"}},
+        {Kind::meeting, &CountdownViewModel::cancel, {"cancel"}},
+        // Only join outlives the end (its owner refuses it), so the rivals add just that.
+        {Kind::meeting, nullptr, {"complete", "join"}},
+        {Kind::reminder, &CountdownViewModel::snooze, {"snooze"}},
+        {Kind::reminder, &CountdownViewModel::acknowledge, {"acknowledge"}},
+        {Kind::reminder, &CountdownViewModel::cancel, {"snooze"}},
     };
     const Action all[] = {&CountdownViewModel::joinNow, &CountdownViewModel::cancel, &CountdownViewModel::snooze,
                           &CountdownViewModel::acknowledge};
@@ -156,15 +160,40 @@ TEST(CountdownViewModel, ExactlyOnceMatrix)
         r.wire(m);
         m.start();
         step(clock, 500ms);
-        (m.*c.first)();
+        if (c.first)
+            (m.*c.first)();
+        else
+            step(clock, 10000ms);
         for (Action rival : all)
             (m.*rival)();
         Q_EMIT AppEvents::shared().countdownEscape();
         step(clock, 12000ms);
-        EXPECT_EQ(r.calls, std::vector<std::string>{c.expected});
+        EXPECT_EQ(r.calls, c.expected) << c.expected.front();
         EXPECT_FALSE(m.isRunning());
         EXPECT_EQ(clock.activeTimerCount(), 0);
     }
+}
+
+TEST(CountdownViewModel, StartingADueReminderAgainChangesNothing)
+{
+    FakeClock clock;
+    CountdownViewModel m(sample(), Kind::reminder, 0, clock);
+    Recorder r;
+    r.wire(m);
+    m.start();
+    step(clock, 300ms);
+    m.start();
+    EXPECT_TRUE(m.isDue());
+    EXPECT_EQ(m.remaining(), 0);
+    EXPECT_EQ(m.fractional(), 0.0);
+    EXPECT_EQ(clock.activeTimerCount(), 0);
+    EXPECT_TRUE(r.calls.empty());
+    m.snooze();
+    m.start();
+    m.acknowledge();
+    Q_EMIT AppEvents::shared().countdownEscape();
+    step(clock, 1000ms);
+    EXPECT_EQ(r.calls, std::vector<std::string>{"snooze"});
 }
 
 TEST(CountdownViewModel, EscCancelsMeetingsAndSnoozesReminders)

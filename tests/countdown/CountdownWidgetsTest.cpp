@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -143,6 +144,8 @@ TEST_F(WidgetsTest, CornerCardButtons)
 // Real panels: a click during the fade opens no second link and finishes nothing.
 TEST_F(WidgetsTest, ClickDuringTheFadeDoesNothing)
 {
+    // A desktop that fades windows (plain Xvfb has no compositor, so no fade).
+    NonactivatingPanel::setDesktopCompositesForTesting(true);
     auto screens = std::make_shared<FakeScreens>();
     screens->list = {{7, QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), true}};
     auto links = std::make_shared<FakeLinks>();
@@ -175,9 +178,12 @@ TEST_F(WidgetsTest, ClickDuringTheFadeDoesNothing)
     EXPECT_EQ(links->opened.size(), 1);
     // The fade ends by deleting the panel.
     QPointer<NonactivatingPanel> watch(panel);
-    QTest::qWait(400);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 100 && watch; ++i) {
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     EXPECT_TRUE(watch.isNull());
+    NonactivatingPanel::setDesktopCompositesForTesting(std::nullopt);
 }
 
 TEST_F(WidgetsTest, PreviewLoopsAndCloses)
@@ -260,4 +266,73 @@ TEST_F(WidgetsTest, ColorsPaletteCrossFadesWithTheSeconds)
     EXPECT_FALSE(between == stone);
     EXPECT_FALSE(between == sand);
     EXPECT_EQ(frameAfter(300ms), sand);
+}
+
+// A laptop screen: every real button lies inside the panel and is what a click there reaches.
+TEST_F(WidgetsTest, ShortScreenKeepsEveryButtonReachable)
+{
+    for (CountdownLayout layout : {CountdownLayout::leader, CountdownLayout::trace}) {
+        settings->setCountdownLayout(layout);
+        Meeting m = meeting(true);
+        m.title = QStringLiteral("Quarterly planning with the product, design and research teams");
+        auto model = makeSharedViewModel(m, CountdownViewModel::Kind::meeting, 10, clock);
+        int cancels = 0;
+        model->onCancel = [&] { ++cancels; };
+        CountdownOverlayWidget view(model, settings.get());
+        view.resize(1280, 720);
+        view.show();
+        settle();
+        for (auto action : {SceneControl::Action::joinNow, SceneControl::Action::hide, SceneControl::Action::decline}) {
+            QAbstractButton *b = view.button(action);
+            ASSERT_TRUE(b);
+            EXPECT_TRUE(view.rect().contains(b->geometry())) << int(layout);
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_EQ(view.childAt(b->geometry().center()), b) << int(layout);
+        }
+        QTest::mouseClick(view.button(SceneControl::Action::decline), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(cancels, 1);
+    }
+}
+
+// Screen readers read the painted timer: one static text element per panel,
+// renamed only when the second changes.
+TEST_F(WidgetsTest, TimerIsSpokenOncePerSecond)
+{
+    auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 10, clock);
+    CountdownOverlayWidget view(model, settings.get());
+    view.resize(1440, 900);
+    view.show();
+    model->start();
+    settle();
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(panel);
+    const auto spoken = [&]() -> QString {
+        for (int i = 0; i < panel->childCount(); ++i)
+            if (QAccessibleInterface *child = panel->child(i); child && child->role() == QAccessible::StaticText)
+                return child->text(QAccessible::Name);
+        return QString();
+    };
+    EXPECT_EQ(spoken(), QStringLiteral("10 seconds remaining"));
+    QStringList heard{spoken()};
+    for (int i = 0; i < 40; ++i) {  // two seconds of view-model steps and display frames
+        clock.advance(50ms);
+        QCoreApplication::processEvents();
+        SceneView::paintFrameNow();
+        if (spoken() != heard.last())
+            heard.append(spoken());
+    }
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("10 seconds remaining"), QStringLiteral("9 seconds remaining"),
+                                  QStringLiteral("8 seconds remaining")}));
+    // The element covers the timer and takes no clicks.
+    QWidget *element = view.spokenTimer();
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(element->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    CountdownMiniWidget mini(model, settings.get());
+    mini.resize(292, 164);
+    mini.show();
+    settle();
+    ASSERT_TRUE(mini.spokenTimer());
+    EXPECT_EQ(mini.spokenTimer()->accessibleName(), QStringLiteral("8 seconds remaining"));
 }

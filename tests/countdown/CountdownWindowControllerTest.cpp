@@ -233,6 +233,11 @@ TEST_F(ControllerTest, EveryPathFinishesExactlyOnce)
         Q_EMIT AppEvents::shared().countdownEscape();
         QCoreApplication::processEvents();
         ctl->finish(true, Reason::snoozed);
+        // Shown again once finished: nothing comes back.
+        const auto made = panels->log->entries.size();
+        ctl->show();
+        step(12000ms);
+        EXPECT_EQ(panels->log->entries.size(), made) << c.name;
         EXPECT_EQ(reasons, std::vector<Reason>{c.expected}) << c.name;
         EXPECT_EQ(ctl->viewModel(), nullptr);
         EXPECT_TRUE(ctl->windows().empty());

@@ -302,18 +302,18 @@ MIVORA_TEST_CHILD(panelHints)
     return 0;
 }
 
-TEST(CountdownPanels, WindowManagerHintsUnderX11)
+namespace {
+// Runs a child on a private X server with no window manager and no
+// compositor; -displayfd reports the display it took. Empty: it ran.
+std::string runOnPrivateX(const QString &child)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
-        GTEST_SKIP() << "needs Xvfb, xprop and xwininfo";
-    // A private X server; -displayfd reports the display it took.
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
     server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(5000));
+    if (!server.waitForStarted(5000))
+        return "Xvfb did not start";
     QByteArray display;
     QElapsedTimer t;
     t.start();
@@ -321,16 +321,111 @@ TEST(CountdownPanels, WindowManagerHintsUnderX11)
         server.waitForReadyRead(200);
         display += server.readAllStandardOutput();
     }
-    ASSERT_TRUE(display.contains('\n')) << "Xvfb did not start";
+    if (!display.contains('\n')) {
+        server.kill();
+        server.waitForFinished(5000);
+        return "Xvfb did not start";
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QByteArray output;
-    const int rc = runChild(QStringLiteral("panelHints"), env, &output);
+    const int rc = runChild(child, env, &output);
     server.terminate();
     if (!server.waitForFinished(5000))
         server.kill();
-    EXPECT_EQ(rc, 0) << output.toStdString();
+    return rc == 0 ? std::string() : "exit " + std::to_string(rc) + ": " + output.toStdString();
+}
+}  // namespace
+
+TEST(CountdownPanels, WindowManagerHintsUnderX11)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb, xprop and xwininfo";
+    EXPECT_EQ(runOnPrivateX(QStringLiteral("panelHints")), std::string());
+}
+
+MIVORA_TEST_CHILD(cardsWithoutCompositor)
+{
+    CHILD_CHECK(QGuiApplication::platformName() == QLatin1String("xcb"));
+    CHILD_CHECK(!NonactivatingPanel::desktopComposites());
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    WidgetPanelFactory factory(settings.get());
+    Meeting m;
+    m.id = QStringLiteral("x@1");
+    m.title = QStringLiteral("Standup");
+    auto model = makeSharedViewModel(m, CountdownViewModel::Kind::meeting, 30, clock);
+    const struct {
+        PanelFactory::Kind kind;
+        QRect frame;
+    } cards[] = {{PanelFactory::Kind::mini, QRect(900, 600, 292, 164)},
+                 {PanelFactory::Kind::compactCard, QRect(900, 400, 348, 190)}};
+    for (const auto &card : cards) {
+        auto panel = factory.makePanel(card.kind, card.frame, nullptr, model);
+        panel->orderFront();
+        NonactivatingPanel *window = shownPanels().value(0);
+        CHILD_CHECK(window);
+        CHILD_CHECK(QTest::qWaitForWindowExposed(window, 5000));
+        // Nothing would blend the transparent corners: the window is opaque and cut to the card.
+        CHILD_CHECK(window->isShaped());
+        CHILD_CHECK(!window->testAttribute(Qt::WA_TranslucentBackground));
+        const QRegion shape = window->mask();
+        CHILD_CHECK(!shape.isEmpty());
+        const QRect bounds = shape.boundingRect();
+        CHILD_CHECK(bounds.right() <= window->width() - 14 && bounds.bottom() <= window->height() - 14);
+        CHILD_CHECK(!shape.contains(bounds.topLeft()));  // a rounded corner
+        CHILD_CHECK(shape.contains(bounds.center()));
+        // What the screen shows inside the card is the card's colour, never black.
+        settle();
+        QTest::qWait(100);
+        const QImage shot = window->screen()->grabWindow(0).toImage();
+        const QColor inside = shot.pixelColor(window->geometry().topLeft() + bounds.topLeft() + QPoint(4, 30));
+        CHILD_CHECK(inside.lightness() > 15);
+        // No fade to wait for: it is gone at once.
+        const QPointer<NonactivatingPanel> gone(window);
+        std::exchange(panel, nullptr).release()->retire(true);
+        CHILD_CHECK(!gone || !gone->isVisible());
+        settle();
+    }
+    return 0;
+}
+
+// With a compositor the cards stay translucent, unshaped, and fade.
+TEST(CountdownPanels, CardsWithACompositorBlendAndFade)
+{
+    NonactivatingPanel::setDesktopCompositesForTesting(true);
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    WidgetPanelFactory factory(settings.get());
+    Meeting m;
+    m.id = QStringLiteral("x@1");
+    auto model = makeSharedViewModel(m, CountdownViewModel::Kind::meeting, 30, clock);
+    auto panel = factory.makePanel(PanelFactory::Kind::mini, QRect(100, 100, 292, 164), nullptr, model);
+    panel->orderFront();
+    NonactivatingPanel *window = shownPanels().value(0);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isShaped());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(window->mask().isEmpty());
+    const QPointer<NonactivatingPanel> fading(window);
+    std::exchange(panel, nullptr).release()->retire(true);
+    EXPECT_TRUE(fading && fading->isVisible());  // fading out
+    for (int i = 0; i < 100 && fading; ++i) {
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(fading);
+    NonactivatingPanel::setDesktopCompositesForTesting(std::nullopt);
+}
+
+TEST(CountdownPanels, CardsWithoutACompositorAreShapedAndDoNotFade)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb";
+    EXPECT_EQ(runOnPrivateX(QStringLiteral("cardsWithoutCompositor")), std::string());
 }
 
 TEST(NonactivatingPanel, EscPostsTheEscapeNotificationQueued)

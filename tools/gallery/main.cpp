@@ -1,6 +1,7 @@
 // Paints the countdown scenes at a few fixed times into PNG files, so their
 // look can be checked without a display; with --live, runs one real
-// countdown on the desktop and reports its frame rate and CPU load.
+// countdown on the desktop and reports its frame rate and CPU load; with
+// --compare BEFORE AFTER, tells which pictures of two runs differ.
 
 #include "countdown/CountdownScene.h"
 #include "countdown/CountdownViews.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 QImage render(ScreenScene &scene, const SceneFrame &frame, double scale = 1.0)
@@ -52,8 +54,15 @@ SceneFrame frameAt(CountdownLayout layout, double duration, double elapsed, cons
     f.state.hasLink = true;
     f.time.clock = 800000000.0 + elapsed;
     f.time.sinceAppeared = elapsed;
-    f.time.sinceRemainingChanged = elapsed - std::floor(elapsed) + 0.0;
-    f.time.previousRemaining = f.state.remaining + 1;
+    // As the panels see it: the first second has no second before it, and
+    // each later one began when the time left crossed a whole second.
+    if (f.state.remaining < int(std::ceil(duration)) && f.state.remaining >= 0) {
+        f.time.previousRemaining = f.state.remaining + 1;
+        f.time.sinceRemainingChanged = elapsed - (duration - f.state.remaining);
+    } else {
+        f.time.previousRemaining = -1;
+        f.time.sinceRemainingChanged = elapsed;
+    }
     return f;
 }
 }  // namespace
@@ -106,30 +115,91 @@ int live(QApplication &app, int seconds, CountdownLayout layout, bool reminder, 
             }
         return a / screen;
     };
-    // Measured after a second of warming up.
+    // Measured after a second of warming up, until the time is up or the
+    // countdown ends (a click or Esc), whichever comes first; the views'
+    // counters are read while they still exist.
     double cpu0 = 0, area0 = 0;
     int frames0 = 0;
     QElapsedTimer wall;
+    bool reported = false;
+    const auto report = [&] {
+        if (std::exchange(reported, true))
+            return;
+        if (!wall.isValid()) {
+            std::printf("live: the countdown ended before it could be measured\n");
+            app.exit(1);
+            return;
+        }
+        const double secs = std::max(1e-3, double(wall.elapsed()) / 1000.0);
+        const int painted = std::max(0, frames() - frames0);
+        std::printf("live %s: %.1f frames/s, %.0f%% of the screen repainted per frame, %.1f%% of one core over %.1f s\n",
+                    reminder ? "reminder" : qPrintable(toText(layout)), painted / secs,
+                    100.0 * std::max(0.0, area() - area0) / std::max(1, painted),
+                    100.0 * (cpuSeconds() - cpu0) / secs, secs);
+        app.quit();
+    };
+    controller.onFinished = [&](CountdownWindowController::FinishReason) { report(); };
     QTimer::singleShot(1000, &app, [&] {
+        if (reported)
+            return;
         cpu0 = cpuSeconds();
         frames0 = frames();
         area0 = area();
         wall.start();
     });
     QTimer::singleShot(seconds * 500, &app, [&] {
-        if (!picture.isEmpty() && QGuiApplication::primaryScreen())
+        if (!reported && !picture.isEmpty() && QGuiApplication::primaryScreen())
             QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
     });
     QTimer::singleShot(seconds * 1000, &app, [&] {
-        const double secs = double(wall.elapsed()) / 1000.0;
-        const int painted = frames() - frames0;
-        std::printf("live %s: %.1f frames/s, %.0f%% of the screen repainted per frame, %.1f%% of one core over %.1f s\n",
-                    reminder ? "reminder" : qPrintable(toText(layout)), painted / secs,
-                    100.0 * (area() - area0) / std::max(1, painted), 100.0 * (cpuSeconds() - cpu0) / secs, secs);
+        report();
         controller.finish(false, CountdownWindowController::FinishReason::userCancelled);
-        app.quit();
     });
     return app.exec();
+}
+}  // namespace
+
+namespace {
+// Pictures of two gallery runs side by side: for each, the largest channel
+// difference and the share of pixels off by more than 8 levels; a changed
+// look shows at once, rounding does not.
+int compare(const QString &before, const QString &after, const QString &differences)
+{
+    int changed = 0;
+    const QStringList names = QDir(before).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        const QImage a = QImage(before + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(after + QLatin1Char('/') + name).convertToFormat(QImage::Format_RGB32);
+        if (a.isNull() || b.isNull() || a.size() != b.size()) {
+            std::printf("%-40s missing or of another size\n", qPrintable(name));
+            ++changed;
+            continue;
+        }
+        int worst = 0;
+        qint64 off = 0;
+        QImage diff(a.size(), QImage::Format_RGB32);
+        for (int y = 0; y < a.height(); ++y) {
+            const auto *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            auto *pd = reinterpret_cast<QRgb *>(diff.scanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                const int d = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                        std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+                worst = std::max(worst, d);
+                off += d > 8;
+                pd[x] = qRgb(std::min(255, 4 * d), std::min(255, 4 * d), std::min(255, 4 * d));
+            }
+        }
+        if (!differences.isEmpty() && worst > 0 && QDir().mkpath(differences))
+            diff.save(differences + QLatin1Char('/') + name);
+        const double share = 100.0 * double(off) / (double(a.width()) * a.height());
+        if (worst > 0)
+            std::printf("%-40s largest difference %3d, %.3f%% of pixels off by more than 8\n", qPrintable(name), worst,
+                        share);
+        changed += share > 0.1;
+    }
+    std::printf("compare: %d of %lld pictures look different\n", changed, qint64(names.size()));
+    return changed == 0 ? 0 : 1;
 }
 }  // namespace
 
@@ -139,6 +209,9 @@ int main(int argc, char **argv)
     if (!liveMode && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 3 && qstrcmp(argv[1], "--compare") == 0)  // --compare BEFORE AFTER [DIFFERENCES]
+        return compare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                       argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
     if (liveMode) {
         // --live SECONDS [ring|trace|leader|coin|unloading|reminder] [PICTURE.png]
         const int seconds = argc > 2 ? std::max(3, QString::fromLocal8Bit(argv[2]).toInt()) : 10;
@@ -208,6 +281,15 @@ int main(int argc, char **argv)
             MeetingScene scene;
             SceneFrame f = frameAt(layout, duration, elapsed, QSizeF(1920, 1080));
             save(render(scene, f), QStringLiteral("%1-1080p-%2s-at-%3.png").arg(toText(layout)).arg(duration).arg(elapsed));
+        }
+    }
+    // Laptop screens: the column shrinks to fit, with a two-line title.
+    for (CountdownLayout layout : allCases<CountdownLayout>()) {
+        for (const QSizeF size : {QSizeF(1366, 768), QSizeF(1280, 720)}) {
+            MeetingScene scene;
+            SceneFrame f = frameAt(layout, 10, 3.3, size);
+            f.state.title = QStringLiteral("Quarterly planning with the product, design and research teams");
+            save(render(scene, f), QStringLiteral("%1-%2x%3.png").arg(toText(layout)).arg(size.width()).arg(size.height()));
         }
     }
     // The reminder screen: at rest, a few poses of the swing, a long title, and
