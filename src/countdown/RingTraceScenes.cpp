@@ -260,7 +260,6 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double t = frame.time.clock;
     const double scale = backingScale(p);
     const double fraction = std::clamp(frame.state.fractional, 0.0, 1.0);
-    const QColor accent = frame.palette.accent;
     updateLayers(fraction, frame.palette, scale);
     p.save();
     const QPointF origin = rect.center() - QPointF(kDiameter / 2 + kPad, kDiameter / 2 + kPad);

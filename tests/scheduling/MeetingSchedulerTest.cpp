@@ -90,7 +90,7 @@ struct Harness {
     // Runs the clock to t0 + seconds, firing every timer on the way.
     void runTo(double seconds) { clock.advance(std::chrono::milliseconds(clock.now().msecsTo(at(seconds)))); }
     int countdowns() const { return int(presenter.made.size()); }
-    CountdownRecord &countdown(int i) { return *presenter.made.at(i); }
+    CountdownRecord &countdown(int i) { return presenter.record(i); }
 };
 
 }  // namespace
@@ -425,6 +425,23 @@ TEST(MeetingScheduler, RemindersShowOneAtATimeAndAdvanceWhenAcknowledged)
     h.runTo(20);
     EXPECT_EQ(h.countdowns(), 2);  // the daily one moved on to tomorrow
     EXPECT_EQ(h.store.list.size(), 1);
+}
+
+// Due means not after the tick's moment: a reminder set for the very millisecond of a tick shows at
+// that tick, one a millisecond later at the next.
+TEST(MeetingScheduler, ReminderDueToTheMillisecondShowsAtThatTick)
+{
+    for (const double fireSecs : {3.0, 3.001}) {
+        SCOPED_TRACE(fireSecs);
+        Harness h;
+        h.store.list = {h.reminder(QStringLiteral("r"), fireSecs)};
+        h.start();
+        h.runTo(3);
+        ASSERT_EQ(h.clock.now(), h.at(3));
+        EXPECT_EQ(h.countdowns(), fireSecs == 3.0 ? 1 : 0);
+        h.runTo(4);
+        EXPECT_EQ(h.countdowns(), 1);
+    }
 }
 
 TEST(MeetingScheduler, SnoozedReminderComesBackAfterTheSnoozeLength)

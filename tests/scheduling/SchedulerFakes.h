@@ -6,6 +6,7 @@
 #include "scheduling/MeetingScheduler.h"
 
 #include <QList>
+#include <gtest/gtest.h>
 #include <QStringList>
 
 #include <functional>
@@ -186,9 +187,25 @@ public:
         made.append(record);
         return std::make_unique<FakeCountdown>(record);
     }
+    // The countdown made index-th (from 0); a wrong index fails the test, not the program.
+    CountdownRecord &record(int index)
+    {
+        if (index < 0 || index >= made.size()) {
+            ADD_FAILURE() << "countdown " << index << " asked for, but " << made.size() << " made";
+            static CountdownRecord none;
+            none = CountdownRecord();
+            return none;
+        }
+        return *made[index];
+    }
     // The user (or the countdown running out) ends the countdown on screen.
     void userFinishes(int index, CountdownFinishReason reason)
     {
-        made.at(index)->live->finish(true, reason);
+        CountdownRecord &r = record(index);
+        if (!r.live) {
+            ADD_FAILURE() << "countdown " << index << " is not on screen";
+            return;
+        }
+        r.live->finish(true, reason);
     }
 };
