@@ -1,6 +1,8 @@
 #include "app/TrayShell.h"
 
+#include "editors/SleepModeEditor.h"
 #include "model/AppEvents.h"
+#include "model/SettingsStore.h"
 #include "model/Text.h"
 #include "scheduling/MeetingScheduler.h"
 
@@ -13,6 +15,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -204,6 +207,7 @@ void TrayShell::openSettings(SettingsTab tab)
         tabLabel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         auto *page = new QVBoxLayout;
         page->addWidget(tabLabel_, 1);
+        page->addWidget(buildSleepPage(), 1);
         auto *uninstall = new QPushButton(Mivora::tr("Uninstall Mivora…"), settings_);
         uninstall->setObjectName(QStringLiteral("uninstall"));
         connect(uninstall, &QPushButton::clicked, this, [this] {
@@ -216,12 +220,34 @@ void TrayShell::openSettings(SettingsTab tab)
         connect(sidebar, &QListWidget::currentRowChanged, tabLabel_, [this, sidebar](int row) {
             if (row >= 0 && tabLabel_)
                 tabLabel_->setText(sidebar->item(row)->text());
+            const bool sleep = row == int(allCases<SettingsTab>().indexOf(SettingsTab::sleep));
+            sleepPage_->setVisible(sleep);
+            tabLabel_->setVisible(!sleep);
+            // A newly selected tab shows the stored schedule; staying on it keeps the edits.
+            if (sleep)
+                sleepEditor_->loadDraft();
         });
     }
+    const bool opening = !settings_->isVisible();
     showRequestedTab();
+    if (opening && sleepPage_ && !sleepPage_->isHidden())
+        sleepEditor_->loadDraft();
     settings_->show();
     settings_->raise();
     settings_->activateWindow();
+}
+
+QWidget *TrayShell::buildSleepPage()
+{
+    auto *scroll = new QScrollArea(settings_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    sleepEditor_ = new SleepModeEditor(SettingsStore::shared(), &scheduler_, {});
+    sleepEditor_->setContentsMargins(28, 10, 28, 28);
+    scroll->setWidget(sleepEditor_);
+    scroll->hide();
+    sleepPage_ = scroll;
+    return scroll;
 }
 
 void TrayShell::showRequestedTab()

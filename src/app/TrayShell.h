@@ -12,6 +12,7 @@
 
 class MeetingScheduler;
 class QLabel;
+class SleepModeEditor;
 
 // The menu-bar extra on Linux: a tray icon whose image follows the scheduler's
 // quiet state, its popover window and the settings window. The popover and the
@@ -46,6 +47,7 @@ private:
     void updatePopover();
     void placePopover();
     void showRequestedTab();
+    QWidget *buildSleepPage();
 
     MeetingScheduler &scheduler_;
     Actions actions_;
@@ -55,4 +57,6 @@ private:
     QPointer<QLabel> nextLabel_;
     QPointer<QWidget> settings_;
     QPointer<QLabel> tabLabel_;
+    QPointer<QWidget> sleepPage_;
+    QPointer<SleepModeEditor> sleepEditor_;
 };

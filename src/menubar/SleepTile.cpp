@@ -1,0 +1,100 @@
+#include "menubar/SleepTile.h"
+
+#include "design/Buttons.h"
+#include "design/Fonts.h"
+#include "design/Switches.h"
+#include "editors/SleepBlocks.h"
+#include "editors/SleepModeNow.h"
+#include "editors/SleepSymbols.h"
+#include "model/SettingsStore.h"
+#include "model/Text.h"
+#include "model/WallTime.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr Tone kTileFill{0x9FCFB8, 0xCDE7DA};
+constexpr Tone kOnTile{0x16171F, 0x1D1E2C};
+
+QString shortTime(const QDateTime &instant, const SettingsStore &store)
+{
+    const QTime t = WallTime::timeOf(instant, store.clock().timeZone());
+    return store.clock().locale().toString(t, QLocale::ShortFormat);
+}
+}  // namespace
+
+QString SleepTile::statusText(const SettingsStore &store, const QDateTime &now)
+{
+    const SleepSchedule schedule = store.sleepSchedule();
+    if (store.isQuiet(now)) {
+        const auto end = store.sleepEnd(now);
+        if (!store.isPaused() && end)
+            return formatText(Mivora::tr("Until %@"), shortTime(*end, store));
+        return Mivora::tr("On now");
+    }
+    if (schedule.enabled && (schedule.repeatMode == SleepRepeat::daily || schedule.repeatMode == SleepRepeat::weekly))
+        return schedule.start + QStringLiteral(" \u2013 ") + schedule.end;
+    return schedule.menuSummary(store.clock().locale());
+}
+
+SleepTile::SleepTile(SettingsStore &store, MeetingScheduler *scheduler, std::function<void()> openSleepSettings,
+                     QWidget *parent)
+    : QWidget(parent), store_(store)
+{
+    setMinimumHeight(96);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(4);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(4);
+    top->addWidget(new SymbolView(SleepSymbols::moonZzz, 20, [] { return adaptiveColor(kOnTile); }, this), 0,
+                   Qt::AlignVCenter);
+    top->addStretch(1);
+    MivoraSwitchStyle style;
+    style.hideLabel = true;
+    style.compact = true;
+    style.onTile = true;
+    switch_ = new MivoraSwitch(Mivora::tr("Sleep mode now"), sleepModeNowBinding(store, scheduler), style, this);
+    top->addWidget(switch_, 0, Qt::AlignVCenter);
+    column->addLayout(top);
+    column->addStretch(1);
+    column->addSpacing(6);
+
+    face_ = new SleepPlainButton(this);
+    face_->setAccessibleName(Mivora::tr("Schedule sleep mode"));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *title = new ToneLabel(Mivora::tr("Sleep mode"), kOnTile, bodyFont(13, QFont::Bold), face_);
+    title->setElided(true);
+    texts->addWidget(title);
+    status_ = new ToneLabel(QString(), kOnTile, bodyFont(12, QFont::DemiBold), face_);
+    status_->setElided(true);
+    texts->addWidget(status_);
+    face_->row()->addLayout(texts, 1);
+    face_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(face_, &QAbstractButton::clicked, this, [open = std::move(openSleepSettings)] {
+        if (open)
+            open();
+    });
+    column->addWidget(face_);
+
+    watchSleepStateCoalesced(store, scheduler, this, [this] { updateStatus(); });
+    updateStatus();
+}
+
+void SleepTile::updateStatus()
+{
+    status_->setText(statusText(store_, store_.clock().now()));
+    face_->setAccessibleDescription(store_.sleepSchedule().menuSummary(store_.clock().locale()));
+    face_->setToolTip(Mivora::tr("Opens Settings on the Sleep mode tab"));
+}
+
+void SleepTile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(roundedPath(QRectF(rect()), 20), adaptiveColor(kTileFill));
+}
