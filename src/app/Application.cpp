@@ -12,6 +12,7 @@
 #include "model/Text.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
+#include "design/WindowTheme.h"
 #include "model/Translations.h"
 #include "model/UpdateService.h"
 #include "platform/LinuxPresence.h"
@@ -95,26 +96,28 @@ void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &ap
         installTranslations(QString());  // the system's choice
         return;
     }
-    QString qtName = language->code;
-    qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
-    QLocale::setDefault(QLocale(qtName));
+    const QLocale locale = language->locale(QLocale::system());
+    QLocale::setDefault(locale);
     if (language->code == QLatin1String("en"))
         return;
     installTranslations(language->code);
     auto *qtTranslator = new QTranslator(&app);
-    if (qtTranslator->load(QLocale(qtName), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTranslator);
     else
         delete qtTranslator;
 }
 
-void relaunchApplication()
+bool relaunchApplication(const QString &program)
 {
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--relaunch")}))
-        Log::line(QStringLiteral("[Mivora] app: could not start a new instance"));
-    // Whether or not it started, this instance goes; the choice applies at the next start.
+    // Quitting without a successor would leave the user with no Mivora at all.
+    if (!QProcess::startDetached(program, {QStringLiteral("--relaunch")})) {
+        Log::line(QStringLiteral("[Mivora] app: could not start a new instance; keeping this one"));
+        return false;
+    }
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
 }
 
 int runMivora(int argc, char **argv)
@@ -142,6 +145,8 @@ int runMivora(int argc, char **argv)
     deps.keychain = std::make_shared<SecretServiceKeychain>();
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
+    // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.
+    installApplicationTheme();
 
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;
@@ -167,13 +172,24 @@ int runMivora(int argc, char **argv)
     MeetingScheduler::installShared(std::make_unique<MeetingScheduler>(std::move(schedulerDeps)));
     MeetingScheduler &scheduler = MeetingScheduler::shared();
 
-    AppLanguage::setRelauncher(relaunchApplication);
+    AppLanguage::setRelauncher([] { relaunchApplication(QCoreApplication::applicationFilePath()); });
 
+    TrayShell::Services services;
+    services.settings = &store;
+    services.scheduler = &scheduler;
+    services.meetings = &meetings;
+    services.updates = &UpdateService::shared();
+    services.clock = &Clock::system();
     TrayShell::Actions actions;
     actions.refresh = [&scheduler] { scheduler.refreshNow(); };
     actions.quit = [] { QCoreApplication::quit(); };
     actions.uninstall = [preferences, &store] { runUninstall(preferences, store); };
-    TrayShell shell(scheduler, actions);
+    actions.openURL = openInBrowser;
+    actions.currentLanguage = [preferences] { return AppLanguage::current(*preferences); };
+    actions.chooseLanguage = [preferences](const std::optional<AppLanguage> &language) {
+        AppLanguage::apply(*preferences, language);
+    };
+    TrayShell shell(services, actions);
     QObject::connect(instance.get(), &SingleInstance::showRequested, &shell, &TrayShell::showPopover);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &scheduler, [&scheduler] { scheduler.stop(); });
 

@@ -13,5 +13,7 @@ int runMivora(int argc, char **argv);
 // default locale. A missing table leaves the English texts.
 void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &app);
 
-// Starts a new instance with "--relaunch" and quits this one.
-void relaunchApplication();
+// Starts `program` with "--relaunch" and, once it has started, quits this
+// instance. When it cannot be started this one keeps running (logged) and
+// the answer is false.
+bool relaunchApplication(const QString &program);

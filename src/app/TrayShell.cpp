@@ -1,7 +1,11 @@
 #include "app/TrayShell.h"
 
 #include "editors/SleepModeEditor.h"
+#include "menubar/MenuBarIcon.h"
+#include "menubar/MenuBarView.h"
+#include "menubar/PopoverWindow.h"
 #include "model/AppEvents.h"
+#include "model/Clock.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 #include "scheduling/MeetingScheduler.h"
@@ -11,8 +15,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -35,40 +37,38 @@ QString tabTitle(SettingsTab tab)
 
 }  // namespace
 
-QIcon TrayShell::iconImage(bool paused)
+TrayShell::TrayShell(Services services, Actions actions, QObject *parent)
+    : QObject(parent), services_(services), actions_(std::move(actions))
 {
-    // Drawn rather than shipped: a ring with a hand, a crescent when quiet.
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal pen = std::max(1.5, size / 10.0);
-        p.setPen(QPen(QColor(0xE8, 0xE8, 0xF0), pen, Qt::SolidLine, Qt::RoundCap));
-        const QRectF box(pen, pen, size - 2 * pen, size - 2 * pen);
-        if (paused) {
-            QPainterPath moon;
-            moon.addEllipse(box);
-            QPainterPath bite;
-            bite.addEllipse(box.translated(box.width() * 0.35, -box.height() * 0.2));
-            p.fillPath(moon.subtracted(bite), QColor(0xE8, 0xE8, 0xF0));
-        } else {
-            p.drawEllipse(box);
-            const QPointF c = box.center();
-            p.drawLine(c, QPointF(c.x(), box.top() + box.height() * 0.22));
-            p.drawLine(c, QPointF(c.x() + box.width() * 0.22, c.y()));
-        }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
+    Clock *clock = services_.clock ? services_.clock : &Clock::system();
+    MenuBarView::Dependencies deps;
+    deps.settings = services_.settings;
+    deps.scheduler = services_.scheduler;
+    deps.meetings = services_.meetings;
+    deps.updates = services_.updates;
+    deps.clock = clock;
+    deps.openSettingsTab = [this](SettingsTab tab) { openSettings(tab); };
+    deps.openURL = actions_.openURL;
+    deps.quit = actions_.quit;
+    deps.currentLanguage = actions_.currentLanguage;
+    deps.chooseLanguage = actions_.chooseLanguage;
+    auto *view = new MenuBarView(std::move(deps));
+    popover_ = new PopoverWindow(view, PopoverWindow::Dependencies::system(clock, [this] {
+        PopoverAnchor anchor;
+        const QRect icon = tray_.geometry();
+        if (icon.isValid() && !icon.isEmpty())
+            anchor.icon = icon;
+        // Only X11 tells where the pointer is.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            anchor.pointer = QCursor::pos();
+        return anchor;
+    }));
 
-TrayShell::TrayShell(MeetingScheduler &scheduler, Actions actions, QObject *parent)
-    : QObject(parent), scheduler_(scheduler), actions_(std::move(actions))
-{
+    // Panels that only show menus reach the popover through the first item.
+    menu_.addAction(Mivora::tr("Open Mivora"), this, &TrayShell::showPopover);
+    menu_.addSeparator();
     menu_.addAction(Mivora::tr("Settings…"), this, [this] { openSettings(SettingsTab::calendar); });
-    menu_.addAction(Mivora::tr("Quit"), this, [this] {
+    menu_.addAction(Mivora::tr("Quit Mivora"), this, [this] {
         if (actions_.quit)
             actions_.quit();
     });
@@ -76,10 +76,9 @@ TrayShell::TrayShell(MeetingScheduler &scheduler, Actions actions, QObject *pare
     tray_.setToolTip(QStringLiteral("Mivora"));
     connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick)
-            showPopover();
+            togglePopover();
     });
-    connect(&scheduler_, &MeetingScheduler::isPausedChanged, this, &TrayShell::updateIcon);
-    connect(&scheduler_, &MeetingScheduler::nextMeetingChanged, this, &TrayShell::updatePopover);
+    connect(services_.scheduler, &MeetingScheduler::isPausedChanged, this, &TrayShell::updateIcon);
     connect(&AppEvents::shared(), &AppEvents::settingsRequested, this, &TrayShell::showRequestedTab);
     updateIcon();
 }
@@ -92,99 +91,26 @@ TrayShell::~TrayShell()
 
 void TrayShell::start()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        tray_.show();
-    } else {
+    tray_.show();
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
         showPopover();
-    }
 }
 
 void TrayShell::updateIcon()
 {
-    tray_.setIcon(iconImage(scheduler_.isPaused()));
+    tray_.setIcon(MenuBarIcon::trayIcon(services_.scheduler->isPaused()));
 }
 
 void TrayShell::showPopover()
 {
-    if (!popover_) {
-        const bool asWindow = !tray_.isVisible();
-        popover_ = new QWidget(nullptr, asWindow ? Qt::Window : (Qt::Popup | Qt::FramelessWindowHint));
-        popover_->setObjectName(QStringLiteral("popover"));
-        popover_->setWindowTitle(QStringLiteral("Mivora"));
-        popover_->setAttribute(Qt::WA_DeleteOnClose, false);
-        auto *layout = new QVBoxLayout(popover_);
-        nextLabel_ = new QLabel(popover_);
-        nextLabel_->setTextFormat(Qt::PlainText);
-        nextLabel_->setObjectName(QStringLiteral("nextMeeting"));
-        layout->addWidget(nextLabel_);
-        const auto add = [&](const QString &text, std::function<void()> action) {
-            auto *button = new QPushButton(text, popover_);
-            connect(button, &QPushButton::clicked, popover_, std::move(action));
-            layout->addWidget(button);
-        };
-        add(Mivora::tr("Refresh"), [this] {
-            if (actions_.refresh)
-                actions_.refresh();
-        });
-        add(Mivora::tr("Settings…"), [this] {
-            if (tray_.isVisible())
-                popover_->hide();
-            openSettings(SettingsTab::calendar);
-        });
-        add(Mivora::tr("Quit"), [this] {
-            if (actions_.quit)
-                actions_.quit();
-        });
-        popover_->setMinimumWidth(320);
-    }
-    updatePopover();
-    placePopover();
-    popover_->show();
-    popover_->raise();
-    popover_->activateWindow();
+    popover_->setAsWindow(!QSystemTrayIcon::isSystemTrayAvailable());
+    popover_->open();
 }
 
-void TrayShell::placePopover()
+void TrayShell::togglePopover()
 {
-    if (!tray_.isVisible())
-        return;
-    popover_->adjustSize();
-    const QSize size = popover_->size();
-    const QRect icon = tray_.geometry();
-    QScreen *screen = nullptr;
-    QPoint anchor;
-    if (icon.isValid() && !icon.isEmpty()) {
-        screen = QGuiApplication::screenAt(icon.center());
-        anchor = QPoint(icon.center().x() - size.width() / 2, icon.bottom() + 4);
-    } else if (QGuiApplication::screenAt(QCursor::pos())) {
-        screen = QGuiApplication::screenAt(QCursor::pos());
-        anchor = QCursor::pos() + QPoint(-size.width() / 2, 8);
-    }
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    if (anchor.isNull())
-        anchor = QPoint(area.right() - size.width() - 8, area.top() + 8);
-    // An icon at the bottom edge opens the popover upwards.
-    if (anchor.y() + size.height() > area.bottom())
-        anchor.setY((icon.isValid() ? icon.top() : area.bottom()) - size.height() - 4);
-    anchor.setX(std::clamp(anchor.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-    anchor.setY(std::clamp(anchor.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
-    popover_->move(anchor);
-}
-
-void TrayShell::updatePopover()
-{
-    if (!nextLabel_)
-        return;
-    const auto &next = scheduler_.nextMeeting();
-    if (next)
-        nextLabel_->setText(next->title + QLatin1Char('\n') +
-                            QLocale().toString(next->start.toLocalTime(), QLocale::ShortFormat));
-    else
-        nextLabel_->setText(Mivora::tr("No upcoming meetings"));
+    popover_->setAsWindow(!QSystemTrayIcon::isSystemTrayAvailable());
+    popover_->toggle();
 }
 
 void TrayShell::openSettings(SettingsTab tab)
@@ -242,7 +168,7 @@ QWidget *TrayShell::buildSleepPage()
     auto *scroll = new QScrollArea(settings_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    sleepEditor_ = new SleepModeEditor(SettingsStore::shared(), &scheduler_, {});
+    sleepEditor_ = new SleepModeEditor(*services_.settings, services_.scheduler, {});
     sleepEditor_->setContentsMargins(28, 10, 28, 28);
     scroll->setWidget(sleepEditor_);
     scroll->hide();

@@ -4,6 +4,7 @@
 #include "countdown/ReminderScreenScene.h"
 #include "countdown/RingTraceScenes.h"
 #include "countdown/SceneKit.h"
+#include "model/DateText.h"
 #include "model/Text.h"
 
 #include <QFontMetricsF>
@@ -100,7 +101,7 @@ CountdownSnapshot CountdownSnapshot::of(const CountdownViewModel &model)
     s.title = model.meeting().title;
     s.hasLink = model.meeting().meetingURL.has_value() && model.meeting().meetingURL->isValid();
     s.exactRemaining = model.exactRemaining();
-    s.startTime = localTimeText(model.meeting().start, model.clock().locale(), model.clock().timeZone());
+    s.startTime = DateText::shortTime(model.meeting().start, model.clock());
     return s;
 }
 

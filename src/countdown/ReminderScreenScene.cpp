@@ -245,13 +245,6 @@ void paintClockIcon(QPainter &p, const QRectF &square, const QColor &color)
 }
 }  // namespace ReminderBell
 
-QString localTimeText(const QDateTime &moment, const QLocale &locale, const QTimeZone &zone)
-{
-    if (!moment.isValid())
-        return {};
-    return locale.toString(moment.toTimeZone(zone).time(), QLocale::ShortFormat);
-}
-
 // Screen
 
 QString ReminderScreenScene::badgeText(const QString &time)

@@ -41,9 +41,6 @@ void paint(QPainter &painter, const QRectF &frame, const BellSwingPose &pose);
 void paintClockIcon(QPainter &painter, const QRectF &square, const QColor &color);
 }  // namespace ReminderBell
 
-// A moment as a time only, in the locale's short time style, in that zone.
-QString localTimeText(const QDateTime &moment, const QLocale &locale, const QTimeZone &zone);
-
 struct ReminderLayout {
     QRectF bell, badge, title, acknowledge, snooze;
     QPointF footer;  // centre of the footer line

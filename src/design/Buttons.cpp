@@ -3,6 +3,7 @@
 #include "design/BrandPalette.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,6 +19,8 @@ QPainterPath roundedPath(const QRectF &r, qreal radius)
 }
 
 namespace {
+constexpr qreal kSymbolGap = 6;
+
 QSize faceSize(const QFont &font, const QString &text, qreal padX, qreal padY, qreal minHeight,
                std::optional<qreal> minWidth)
 {
@@ -27,11 +30,24 @@ QSize faceSize(const QFont &font, const QString &text, qreal padX, qreal padY, q
     return {int(qMax(w, minWidth.value_or(0))), int(h)};
 }
 
-void drawLabel(QPainter &p, const QRectF &r, const QFont &font, const QColor &color, const QString &text)
+void drawLabel(QPainter &p, const QRectF &r, const QFont &font, const QColor &color, const QString &text,
+               const QString &symbol = {})
 {
     p.setFont(font);
     p.setPen(color);
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
+    if (symbol.isEmpty()) {
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
+        return;
+    }
+    // Symbol and title centred together as one group.
+    const QFontMetricsF fm(font);
+    const qreal side = std::round(fm.capHeight() * 1.35);
+    const qreal textWidth = text.isEmpty() ? 0 : fm.horizontalAdvance(text) + kSymbolGap;
+    const qreal left = r.center().x() - (side + textWidth) / 2;
+    Symbols::paint(p, symbol, QRectF(left, r.center().y() - side / 2, side, side), color);
+    p.setPen(color);
+    p.drawText(QRectF(left + side + kSymbolGap, r.top(), textWidth, r.height()),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 }  // namespace
 
@@ -62,9 +78,21 @@ void IndigoButton::setMinWidth(std::optional<qreal> width)
     updateGeometry();
 }
 
+void IndigoButton::setSymbol(const QString &name)
+{
+    symbol_ = name;
+    updateGeometry();
+    update();
+}
+
 QSize IndigoButton::sizeHint() const
 {
-    return faceSize(bodyFont(14, QFont::Bold), text(), compact_ ? 14 : 20, 0, compact_ ? 36 : 44, minWidth_);
+    const QFont font = bodyFont(14, QFont::Bold);
+    QSize size = faceSize(font, text(), compact_ ? 14 : 20, 0, compact_ ? 36 : 44, std::nullopt);
+    if (!symbol_.isEmpty())
+        size.rwidth() += int(std::ceil(std::round(QFontMetricsF(font).capHeight() * 1.35) + kSymbolGap));
+    size.setWidth(qMax(size.width(), int(minWidth_.value_or(0))));
+    return size;
 }
 
 QPainterPath IndigoButton::hitShape() const { return roundedPath(QRectF(rect()), compact_ ? 14 : 16); }
@@ -90,7 +118,7 @@ void IndigoButton::paintFace(QPainter &p)
     const QColor text = kind_ == IndigoButtonKind::primary     ? adaptiveColor(Tones::white)
                         : kind_ == IndigoButtonKind::secondary ? adaptiveColor(Tones::primaryText)
                                                                : adaptiveColor(Tones::destructive);
-    drawLabel(p, r, bodyFont(14, QFont::Bold), text, this->text());
+    drawLabel(p, r, bodyFont(14, QFont::Bold), text, this->text(), symbol_);
 }
 
 IndigoScreenButton::IndigoScreenButton(const QString &title, IndigoScreenButtonKind kind, bool compact,

@@ -19,6 +19,10 @@ public:
     void setCompact(bool compact);
     bool isCompact() const { return compact_; }
     void setMinWidth(std::optional<qreal> width);
+    // A symbol by its system name (Symbols::paint) before the title, in the
+    // title's colour; empty for none.
+    void setSymbol(const QString &name);
+    QString symbol() const { return symbol_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -31,6 +35,7 @@ private:
     IndigoButtonKind kind_;
     bool compact_ = false;
     std::optional<qreal> minWidth_;
+    QString symbol_;
 };
 
 // The large button of the countdown and reminder screens, drawn with the

@@ -39,6 +39,8 @@ inline constexpr Tone surface{0x21222D, 0xFFFFFF};
 inline constexpr Tone onThemeFill{0x16171F, 0x1D1E2C};
 inline constexpr Tone indigoFill{0x4549E0, 0x3B3FD8};
 inline constexpr Tone destructive{0xFF8A80, 0xC62828};
+// The desktop's warning orange (validation messages, warning symbols).
+inline constexpr Tone systemOrange{0xFF9F0A, 0xFF9500};
 inline constexpr Tone lavenderFill{0xA9ABFF, 0x9394C2};
 inline constexpr Tone white{0xFFFFFF, 0xFFFFFF};
 inline constexpr Tone windowBackground{0x16171F, 0xFAFAF7};

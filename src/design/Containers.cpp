@@ -4,6 +4,7 @@
 #include "design/Fonts.h"
 #include "design/Switches.h"
 
+#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -112,38 +113,58 @@ MivoraForm::MivoraForm(QWidget *parent) : QScrollArea(parent), page_(new QWidget
 
 void MivoraForm::addSection(QWidget *section) { column_->insertWidget(column_->count() - 1, section); }
 
-MivoraInputModifier::MivoraInputModifier(QLineEdit *field, bool onSurface)
+MivoraInputModifier::MivoraInputModifier(QWidget *field, bool onSurface)
     : QObject(field), field_(field), onSurface_(onSurface)
 {
-    field->setFrame(false);
-    field->setTextMargins(12, 6, 12, 6);
     field->setMinimumHeight(36);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
-    // The field's own base stays clear; the rounded shape is painted below the text.
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    field->setPalette(pal);
+    clearBase(field);
     field->installEventFilter(this);
+}
+
+// The field's own base stays clear; the rounded shape is painted below the text.
+void MivoraInputModifier::clearBase(QWidget *widget)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    widget->setPalette(pal);
 }
 
 MivoraInputModifier *MivoraInputModifier::apply(QLineEdit *field, bool onSurface)
 {
-    return field ? new MivoraInputModifier(field, onSurface) : nullptr;
+    if (!field)
+        return nullptr;
+    field->setFrame(false);
+    field->setTextMargins(12, 6, 12, 6);
+    return new MivoraInputModifier(field, onSurface);
+}
+
+MivoraInputModifier *MivoraInputModifier::apply(QAbstractSpinBox *picker, bool onSurface)
+{
+    if (!picker)
+        return nullptr;
+    picker->setFrame(false);
+    picker->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    auto *modifier = new MivoraInputModifier(picker, onSurface);
+    if (auto *edit = picker->findChild<QLineEdit *>()) {
+        edit->setTextMargins(12, 0, 12, 0);
+        modifier->clearBase(edit);
+        edit->installEventFilter(modifier);
+    }
+    return modifier;
 }
 
 bool MivoraInputModifier::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != field_)
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
         return false;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         field_->update();
     } else if (event->type() == QEvent::PaletteChange) {
-        if (field_->palette().color(QPalette::Base) != Qt::transparent) {
-            QPalette pal = field_->palette();
-            pal.setColor(QPalette::Base, Qt::transparent);
-            field_->setPalette(pal);
-        }
-    } else if (event->type() == QEvent::Paint) {
+        if (widget->palette().color(QPalette::Base) != Qt::transparent)
+            clearBase(widget);
+    } else if (event->type() == QEvent::Paint && watched == field_) {
         QPainter p(field_);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r(field_->rect());

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAbstractSpinBox;
 class QLineEdit;
 class QVBoxLayout;
 class InfoPopoverButton;
@@ -83,19 +84,22 @@ private:
     QVBoxLayout *column_;
 };
 
-// The look of a text field: a rounded field (on a panel or on the window
-// background) with a 1 px border that becomes a 2 px accent ring while the
-// field has focus. The field keeps its own text handling.
+// The look of a text field or a compact date or time picker: a rounded
+// field (on a panel or on the window background) with a 1 px border that
+// becomes a 2 px accent ring while the field has focus. The field keeps its
+// own text handling.
 class MivoraInputModifier final : public QObject {
     Q_OBJECT
 public:
     static MivoraInputModifier *apply(QLineEdit *field, bool onSurface);
+    static MivoraInputModifier *apply(QAbstractSpinBox *picker, bool onSurface);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    MivoraInputModifier(QLineEdit *field, bool onSurface);
-    QLineEdit *field_;
+    MivoraInputModifier(QWidget *field, bool onSurface);
+    void clearBase(QWidget *widget);
+    QWidget *field_;
     bool onSurface_;
 };

@@ -55,6 +55,15 @@ std::optional<AppLanguage> AppLanguage::current(const Preferences &preferences)
     return std::nullopt;
 }
 
+QLocale AppLanguage::locale(const QLocale &system) const
+{
+    QString qtName = code;
+    qtName.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QLocale own(qtName);
+    const QLocale withRegion(own.language(), own.script(), system.territory());
+    return withRegion.language() == own.language() ? withRegion : own;
+}
+
 void AppLanguage::apply(Preferences &preferences, const std::optional<AppLanguage> &language)
 {
     // Every change is written to disk at once, so the new instance reads it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,12 @@ struct AppLanguage {
     static const QList<AppLanguage> &supported();
     // The stored choice, matched exactly by code; none when the system decides.
     static std::optional<AppLanguage> current(const Preferences &preferences);
+    // The locale of the interface in this language: its language and script
+    // with the system's region, so English on a British system keeps British
+    // dates and a 24-hour clock. A region the language has no data for falls
+    // back to the language's own.
+    QLocale locale(const QLocale &system) const;
+
     // Stores the choice (none: follow the system) and relaunches, even when it
     // did not change. The new instance applies it at its start.
     static void apply(Preferences &preferences, const std::optional<AppLanguage> &language);

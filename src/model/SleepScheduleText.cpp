@@ -1,5 +1,6 @@
 // The texts through which the user sees a sleep schedule.
 
+#include "model/DateText.h"
 #include "model/OptionTypes.h"
 #include "model/SleepSchedule.h"
 #include "model/Text.h"
@@ -16,20 +17,7 @@ bool endsNextDay(const QString &start, const QString &end)
 
 QStringList mondayFirstNames(const QLocale &locale, QLocale::FormatType format)
 {
-    QStringList names;
-    for (int day = 1; day <= 7; ++day)  // Qt counts 1 = Monday ... 7 = Sunday
-        names.append(locale.dayName(day, format));
-    if (std::all_of(names.begin(), names.end(), [](const QString &n) { return n.isEmpty(); })) {
-        names = format == QLocale::ShortFormat
-                    ? QStringList{Mivora::tr("Mon"), Mivora::tr("Tue"), Mivora::tr("Wed"), Mivora::tr("Thu"),
-                                  Mivora::tr("Fri"), Mivora::tr("Sat"), Mivora::tr("Sun")}
-                    : QStringList{Mivora::tr("Monday"), Mivora::tr("Tuesday"), Mivora::tr("Wednesday"),
-                                  Mivora::tr("Thursday"), Mivora::tr("Friday"), Mivora::tr("Saturday"),
-                                  Mivora::tr("Sunday")};
-    }
-    for (QString &name : names)
-        name = capitalizedFirstLetter(name, locale);
-    return names;
+    return DateText::weekdayNames(locale, format);
 }
 
 // One piece of a Qt date format: a field ("dddd", "yyyy"), a quoted literal or other literal text.

@@ -24,3 +24,7 @@ QString formatText(const QString &format, Args &&...values)
 {
     return formatText(format, QVariantList{QVariant::fromValue(values)...});
 }
+
+// A text for a menu item or action as it stands: "&" would otherwise mark a
+// mnemonic and vanish ("R&D" showing as "RD").
+inline QString menuItemText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }

@@ -2,6 +2,7 @@
 #include "countdown/LayoutScenes.h"
 #include "countdown/MeetingScene.h"
 #include "countdown/ReminderScreenScene.h"
+#include "model/DateText.h"
 #include "platform/ReducedMotion.h"
 #include "ScenePainting.h"
 
@@ -256,11 +257,11 @@ TEST(ReminderBell, OutlineKeepsItsExtentsAndFeatures)
 TEST(ReminderScreen, TextsAndTimeInTheUsersLocale)
 {
     const QDateTime at(QDate(2026, 3, 2), QTime(14, 5), Qt::UTC);
-    EXPECT_EQ(localTimeText(at, QLocale(QLocale::German, QLocale::Germany), QTimeZone("Europe/Berlin")),
+    EXPECT_EQ(DateText::shortTime(at, QTimeZone("Europe/Berlin"), QLocale(QLocale::German, QLocale::Germany)),
               QStringLiteral("15:05"));
-    const QString us = localTimeText(at, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone("America/New_York"));
+    const QString us = DateText::shortTime(at, QTimeZone("America/New_York"), QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(us.startsWith(QStringLiteral("9:05")) && us.contains(QStringLiteral("AM"))) << us.toStdString();
-    EXPECT_EQ(localTimeText(QDateTime(), QLocale::c(), QTimeZone::utc()), QString());
+    EXPECT_EQ(DateText::shortTime(QDateTime(), QTimeZone::utc(), QLocale::c()), QString());
     EXPECT_EQ(ReminderScreenScene::badgeText(QStringLiteral("15:05")), QStringLiteral("Your reminder at 15:05"));
 
     ReminderScreenScene scene;

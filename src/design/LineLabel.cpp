@@ -1,0 +1,63 @@
+#include "design/LineLabel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+LineLabel::LineLabel(const QString &text, const QFont &font, Tone tone, QWidget *parent)
+    : QLabel(parent), tone_(tone)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    setText(text);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void LineLabel::setTone(Tone tone)
+{
+    if (tone.dark == tone_.dark && tone.light == tone_.light)
+        return;
+    tone_ = tone;
+    update();
+}
+
+void LineLabel::setOpacity(qreal opacity)
+{
+    opacity_ = opacity;
+    update();
+}
+
+void LineLabel::setNeverCut(bool neverCut)
+{
+    neverCut_ = neverCut;
+    setSizePolicy(neverCut ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    updateGeometry();
+}
+
+QSize LineLabel::sizeHint() const
+{
+    const QFontMetricsF fm(font());
+    const QMargins m = contentsMargins();
+    return {int(std::ceil(fm.horizontalAdvance(text()))) + m.left() + m.right() + 1,
+            int(std::ceil(fm.height())) + m.top() + m.bottom()};
+}
+
+QSize LineLabel::minimumSizeHint() const
+{
+    if (neverCut_)
+        return sizeHint();
+    const QFontMetricsF fm(font());
+    return {int(std::ceil(fm.horizontalAdvance(QStringLiteral("…")))), sizeHint().height()};
+}
+
+void LineLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setOpacity(opacity_);
+    p.setFont(font());
+    p.setPen(adaptiveColor(tone_));
+    const QRectF r = QRectF(contentsRect());
+    const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, r.width() + 0.5);
+    p.drawText(r, int(alignment()) | Qt::TextSingleLine, shown);
+}

@@ -1,0 +1,51 @@
+#include "design/Pickers.h"
+
+#include "design/Containers.h"
+#include "design/Fonts.h"
+#include "model/DateText.h"
+
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+namespace {
+void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, bool onSurface)
+{
+    picker->setLocale(locale);
+    picker->setDisplayFormat(format);
+    picker->setFont(bodyFont(14, QFont::Medium));
+    picker->setTimeSpec(Qt::LocalTime);
+    MivoraInputModifier::apply(picker, onSurface);
+}
+}  // namespace
+
+QString pickerDateFormat(const QLocale &locale)
+{
+    QString format = DateText::shortDateFormat(locale);
+    // Two-digit years would put the date in another century when edited.
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    format.replace(shortYear, QStringLiteral("yyyy"));
+    return format;
+}
+
+MivoraTimePicker::MivoraTimePicker(const QLocale &locale, bool onSurface, QWidget *parent) : QTimeEdit(parent)
+{
+    setUp(this, locale, DateText::shortTimeFormat(locale), onSurface);
+}
+
+void MivoraTimePicker::setTimeQuietly(QTime time)
+{
+    const QSignalBlocker blocker(this);
+    setTime(time);
+}
+
+MivoraDatePicker::MivoraDatePicker(const QLocale &locale, bool onSurface, QWidget *parent) : QDateEdit(parent)
+{
+    setCalendarPopup(true);
+    setUp(this, locale, pickerDateFormat(locale), onSurface);
+}
+
+void MivoraDatePicker::setDateQuietly(QDate date)
+{
+    const QSignalBlocker blocker(this);
+    setDate(date);
+}

@@ -1,0 +1,194 @@
+#include "menubar/Banners.h"
+
+#include "design/Buttons.h"
+#include "design/Fonts.h"
+#include "design/Symbols.h"
+#include "menubar/MenuBarView.h"
+#include "menubar/PopoverTexts.h"
+#include "model/SettingsStore.h"
+#include "model/Text.h"
+#include "model/UpdateService.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr Tone kInk{0x16171F, 0x1D1E2C};
+constexpr qreal kSymbolSide = 20;
+constexpr qreal kTextGap = 10;
+
+QFont titleFont() { return bodyFont(13, QFont::Bold); }
+QFont subtitleFont() { return bodyFont(11.5, QFont::DemiBold); }
+
+// A plain square button showing one symbol.
+class SymbolButton final : public PaintedButton {
+public:
+    SymbolButton(const QString &symbol, qreal symbolSide, qreal side, qreal opacity, QWidget *parent)
+        : PaintedButton(parent), symbol_(symbol), symbolSide_(symbolSide), opacity_(opacity)
+    {
+        setFixedSize(int(side), int(side));
+    }
+
+protected:
+    void paintFace(QPainter &p) override
+    {
+        const QRectF r(rect());
+        p.setOpacity(p.opacity() * opacity_);
+        Symbols::paint(p, symbol_, QRectF(r.center() - QPointF(symbolSide_ / 2, symbolSide_ / 2),
+                                          QSizeF(symbolSide_, symbolSide_)),
+                       adaptiveColor(kInk));
+    }
+
+private:
+    QString symbol_;
+    qreal symbolSide_, opacity_;
+};
+}  // namespace
+
+BannerFace::BannerFace(const QString &symbol, QWidget *parent) : PaintedButton(parent), symbol_(symbol)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void BannerFace::setTexts(const QString &title, const QString &subtitle)
+{
+    if (title == title_ && subtitle == subtitle_)
+        return;
+    title_ = title;
+    subtitle_ = subtitle;
+    setAccessibleName(title + QStringLiteral(", ") + subtitle);
+    update();
+}
+
+QSize BannerFace::sizeHint() const
+{
+    const QFontMetricsF title(titleFont()), subtitle(subtitleFont());
+    const qreal textWidth = std::max(title.horizontalAdvance(title_), subtitle.horizontalAdvance(subtitle_));
+    return {int(std::ceil(kSymbolSide + kTextGap + textWidth)),
+            int(std::ceil(std::max(kSymbolSide, title.height() + 1 + subtitle.height())))};
+}
+
+QSize BannerFace::minimumSizeHint() const { return {int(kSymbolSide + kTextGap + 40), sizeHint().height()}; }
+
+void BannerFace::paintFace(QPainter &p)
+{
+    const QRectF r(rect());
+    const QColor ink = adaptiveColor(kInk);
+    Symbols::paint(p, symbol_, QRectF(0, r.center().y() - kSymbolSide / 2, kSymbolSide, kSymbolSide), ink);
+    const QFontMetricsF titleMetrics(titleFont()), subtitleMetrics(subtitleFont());
+    const qreal left = kSymbolSide + kTextGap, width = r.width() - left;
+    const qreal top = r.center().y() - (titleMetrics.height() + 1 + subtitleMetrics.height()) / 2;
+    p.setPen(ink);
+    p.setFont(titleFont());
+    p.drawText(QRectF(left, top, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               titleMetrics.elidedText(title_, Qt::ElideRight, width));
+    p.setOpacity(p.opacity() * 0.75);
+    p.setFont(subtitleFont());
+    p.drawText(QRectF(left, top + titleMetrics.height() + 1, width, subtitleMetrics.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(subtitle_, Qt::ElideRight, width));
+}
+
+BannerFrame::BannerFrame(MenuBarView &view, Tone fill) : PopoverSection(view), fill_(fill)
+{
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(14, 10, 14, 10);
+    row_->setSpacing(10);
+    hide();
+}
+
+void BannerFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(roundedPath(QRectF(rect()), 20), adaptiveColor(fill_));
+}
+
+UpdateBanner::UpdateBanner(MenuBarView &view) : BannerFrame(view, Tones::lavenderFill)
+{
+    face_ = new BannerFace(QStringLiteral("arrow.down.circle.fill"), this);
+    hide_ = new SymbolButton(QStringLiteral("xmark"), 11, 22, 0.6, this);
+    hide_->setAccessibleName(Mivora::tr("Hide this notice"));
+    hide_->setToolTip(Mivora::tr("Hide this notice"));
+    row()->addWidget(face_, 1);
+    row()->addSpacing(6);
+    row()->addWidget(hide_);
+    connect(face_, &QAbstractButton::clicked, this, [this] {
+        UpdateService *updates = this->view().updates();
+        // The offer's page is always https; nothing else reaches the browser.
+        if (updates && updates->available() && updates->available()->url.scheme() == QLatin1String("https") &&
+            this->view().dependencies().openURL)
+            this->view().dependencies().openURL(updates->available()->url);
+    });
+    connect(hide_, &QAbstractButton::clicked, this, [this] {
+        if (UpdateService *updates = this->view().updates())
+            updates->dismiss();
+    });
+}
+
+void UpdateBanner::updateSection()
+{
+    UpdateService *updates = view().updates();
+    const bool offered = updates && updates->available();
+    if (offered)
+        face_->setTexts(Mivora::tr("Update available"),
+                        formatText(Mivora::tr("Version %@ is ready to download"), updates->available()->version));
+    setVisible(offered);
+}
+
+SleepBannerButton::SleepBannerButton(QWidget *parent) : PaintedButton(parent)
+{
+    setText(Mivora::tr("Turn off"));
+    setAccessibleName(Mivora::tr("Turn off Sleep mode"));
+    setToolTip(Mivora::tr("Turn off Sleep mode so meeting countdowns run again."));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize SleepBannerButton::sizeHint() const
+{
+    return {int(std::ceil(QFontMetricsF(bodyFont(12, QFont::Bold)).horizontalAdvance(text()) + 24)), 28};
+}
+
+QPainterPath SleepBannerButton::hitShape() const { return roundedPath(QRectF(rect()), height() / 2.0); }
+
+void SleepBannerButton::paintFace(QPainter &p)
+{
+    const QRectF r(rect());
+    const QColor ink = adaptiveColor(kInk);
+    p.fillPath(roundedPath(r, r.height() / 2), withAlpha(ink, isHovered() ? 0.14 : 0.07));
+    p.setPen(QPen(withAlpha(ink, 0.35), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(roundedPath(insetForStroke(r, 1), r.height() / 2 - 0.5));
+    p.setPen(ink);
+    p.setFont(bodyFont(12, QFont::Bold));
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)
+{
+    face_ = new BannerFace(QStringLiteral("moon.zzz.fill"), this);
+    face_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    face_->setFocusPolicy(Qt::NoFocus);
+    turnOff_ = new SleepBannerButton(this);
+    row()->addWidget(face_, 1);
+    row()->addSpacing(6);
+    row()->addWidget(turnOff_, 0, Qt::AlignVCenter);
+    connect(turnOff_, &QAbstractButton::clicked, this, [this] {
+        this->view().settings().setPaused(false, this->view().clock().now());
+        this->view().stateChanged();
+    });
+}
+
+void SleepBanner::updateSection()
+{
+    const QDateTime now = view().clock().now();
+    const bool quiet = view().settings().isQuiet(now);
+    if (quiet) {
+        face_->setTexts(PopoverTexts::sleepingTitle(view().settings(), now, view().clock()),
+                        Mivora::tr("Meeting countdowns are off"));
+        setAccessibleName(face_->title() + QStringLiteral(", ") + face_->subtitle());
+    }
+    setVisible(quiet);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "design/Colors.h"
+#include "design/PaintedButton.h"
+#include "menubar/PopoverSection.h"
+
+class QHBoxLayout;
+
+// The text block of a banner: its symbol, a bold title and a dimmer subtitle,
+// painted in the banners' dark ink. As a button (the update banner's face)
+// the whole block is the click area.
+class BannerFace final : public PaintedButton {
+    Q_OBJECT
+public:
+    BannerFace(const QString &symbol, QWidget *parent = nullptr);
+    void setTexts(const QString &title, const QString &subtitle);
+    QString title() const { return title_; }
+    QString subtitle() const { return subtitle_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintFace(QPainter &p) override;
+
+private:
+    QString symbol_, title_, subtitle_;
+};
+
+// A banner's rounded, filled frame with its row of content.
+class BannerFrame : public PopoverSection {
+    Q_OBJECT
+public:
+    BannerFrame(MenuBarView &view, Tone fill);
+
+protected:
+    QHBoxLayout *row() const { return row_; }
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Tone fill_;
+    QHBoxLayout *row_;
+};
+
+// "Update available": opens the download page; its cross hides this version's offer.
+class UpdateBanner final : public BannerFrame {
+    Q_OBJECT
+public:
+    explicit UpdateBanner(MenuBarView &view);
+    void updateSection() override;
+    BannerFace *face() const { return face_; }
+    PaintedButton *hideButton() const { return hide_; }
+
+private:
+    BannerFace *face_;
+    PaintedButton *hide_;
+};
+
+// The capsule "Turn off" button of the sleeping banner.
+class SleepBannerButton final : public PaintedButton {
+    Q_OBJECT
+public:
+    explicit SleepBannerButton(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintFace(QPainter &p) override;
+    QPainterPath hitShape() const override;
+};
+
+// Shown while the application is quiet: why, and a button that ends it.
+class SleepBanner final : public BannerFrame {
+    Q_OBJECT
+public:
+    explicit SleepBanner(MenuBarView &view);
+    void updateSection() override;
+    BannerFace *face() const { return face_; }
+    SleepBannerButton *turnOffButton() const { return turnOff_; }
+
+private:
+    BannerFace *face_;
+    SleepBannerButton *turnOff_;
+};

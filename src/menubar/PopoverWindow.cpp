@@ -1,0 +1,165 @@
+#include "menubar/PopoverWindow.h"
+
+#include "design/WindowTheme.h"
+#include "menubar/MenuBarView.h"
+#include "model/Clock.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+PopoverWindow::Dependencies PopoverWindow::Dependencies::system(Clock *clock, std::function<PopoverAnchor()> anchor)
+{
+    Dependencies deps;
+    deps.clock = clock;
+    deps.anchor = std::move(anchor);
+    deps.screenAreas = [] {
+        QList<QRect> areas;
+        if (QScreen *primary = QGuiApplication::primaryScreen())
+            areas.append(primary->availableGeometry());
+        for (QScreen *screen : QGuiApplication::screens())
+            if (screen != QGuiApplication::primaryScreen())
+                areas.append(screen->availableGeometry());
+        return areas;
+    };
+    return deps;
+}
+
+PopoverWindow::PopoverWindow(MenuBarView *content, Dependencies deps, QWidget *parent)
+    : QWidget(parent), content_(content), deps_(std::move(deps))
+{
+    setObjectName(QStringLiteral("popover"));
+    setWindowTitle(QStringLiteral("Mivora"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setWidgetResizable(false);
+    scroll_->setWidget(content_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+    content_->installEventFilter(this);
+    connect(content_, &MenuBarView::closeRequested, this, [this] {
+        if (!asWindow_)
+            close();
+    });
+    ForceThemeWindow::attach(this);
+}
+
+void PopoverWindow::setAsWindow(bool asWindow)
+{
+    if (asWindow == asWindow_)
+        return;
+    asWindow_ = asWindow;
+    const bool wasOpen = isVisible();
+    setWindowFlags(asWindow ? Qt::Window : (Qt::Tool | Qt::FramelessWindowHint));
+    if (wasOpen)
+        open();
+}
+
+void PopoverWindow::toggle()
+{
+    if (isVisible() && !asWindow_) {
+        close();
+        return;
+    }
+    // The click that took activation away already closed it.
+    if (closedAt_ >= 0 && deps_.clock->steadyMs() - closedAt_ < kReopenGuardMs)
+        return;
+    open();
+}
+
+void PopoverWindow::open()
+{
+    anchor_ = deps_.anchor && !asWindow_ ? deps_.anchor() : PopoverAnchor{};
+    content_->setShown(true);  // sections are current before the size is taken
+    fitToContent();
+    show();
+    raise();
+    activateWindow();
+}
+
+void PopoverWindow::close()
+{
+    if (!isVisible())
+        return;
+    closedAt_ = deps_.clock->steadyMs();
+    hide();
+}
+
+void PopoverWindow::fitToContent()
+{
+    if (fitting_)
+        return;
+    fitting_ = true;
+    content_->adjustSize();
+    const QSize wanted = content_->sizeHint().expandedTo(content_->minimumSizeHint());
+    content_->resize(MenuBarView::kWidth, wanted.height());
+    QRect geometry = popoverGeometry(QSize(MenuBarView::kWidth, wanted.height()), anchor_,
+                                     deps_.screenAreas ? deps_.screenAreas() : QList<QRect>());
+    // A column taller than the screen scrolls: make room for the bar beside it.
+    if (geometry.height() < wanted.height()) {
+        const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+        geometry = popoverGeometry(QSize(MenuBarView::kWidth + bar, wanted.height()), anchor_,
+                                   deps_.screenAreas ? deps_.screenAreas() : QList<QRect>());
+    }
+    if (asWindow_ && isVisible())
+        resize(geometry.size());  // the user may have moved it
+    else
+        setGeometry(geometry);
+    fitting_ = false;
+}
+
+bool PopoverWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The content's size changed (a banner came, a list grew): follow it, keeping the anchored edge.
+    if (watched == content_ && event->type() == QEvent::LayoutRequest && isVisible())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                fitToContent();
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+bool PopoverWindow::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowDeactivate && !asWindow_ && isVisible())
+        // Decided once the new active window or menu is known.
+        QTimer::singleShot(0, this, &PopoverWindow::closeUnlessStillOurs);
+    if (e->type() == QEvent::Hide && !e->spontaneous())
+        content_->setShown(false);
+    return QWidget::event(e);
+}
+
+void PopoverWindow::closeUnlessStillOurs()
+{
+    if (!isVisible() || isActiveWindow())
+        return;
+    if (ownsWindow(QApplication::activePopupWidget()) || ownsWindow(QApplication::activeWindow()))
+        return;
+    close();
+}
+
+bool PopoverWindow::ownsWindow(const QWidget *window) const
+{
+    for (const QWidget *w = window; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+void PopoverWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,124 @@
+#include "DesignTestSupport.h"
+#include "design/Buttons.h"
+#include "design/Pickers.h"
+#include "design/Symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// Share of the box's pixels the symbol covers, and whether anything fell outside it.
+struct Coverage {
+    double inside = 0;
+    bool spills = false;
+};
+
+Coverage coverage(const QString &name, int size)
+{
+    QImage image(size * 2, size * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRect box(size / 2, size / 2, size, size);
+    {
+        QPainter p(&image);
+        EXPECT_TRUE(Symbols::paint(p, name, box, Qt::black)) << name.toStdString();
+    }
+    Coverage c;
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 40)
+                continue;
+            if (box.adjusted(-1, -1, 1, 1).contains(x, y))
+                ++covered;
+            else
+                c.spills = true;
+        }
+    c.inside = double(covered) / (size * size);
+    return c;
+}
+}  // namespace
+
+TEST(Symbols, EveryNamedSymbolDrawsInsideItsBoxAtEverySize)
+{
+    const QStringList names = {
+        "xmark", "plus", "plus.circle", "checkmark", "checkmark.circle.fill", "checkmark.seal.fill",
+        "exclamationmark.triangle", "exclamationmark.triangle.fill", "moon.zzz", "moon.zzz.fill", "video.fill",
+        "globe", "gearshape.fill", "power", "arrow.clockwise", "arrow.triangle.2.circlepath",
+        "arrow.down.circle.fill", "arrow.right", "arrow.uturn.backward", "arrow.up.left.and.arrow.down.right",
+        "bell", "bell.fill", "trash", "pencil", "play.circle.fill", "calendar", "timer", "paintpalette", "display",
+        "rectangle.on.rectangle", "info.circle", "chevron.down", "chevron.backward", "chevron.forward",
+        "chevron.up.chevron.down"};
+    for (const QString &name : names) {
+        for (const int size : {12, 32}) {
+            SCOPED_TRACE(name.toStdString() + " at " + std::to_string(size));
+            const Coverage c = coverage(name, size);
+            EXPECT_FALSE(c.spills);
+            EXPECT_GT(c.inside, 0.05);  // visible, not a speck
+            EXPECT_LT(c.inside, 0.95);  // a shape, not a filled square
+        }
+    }
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    EXPECT_FALSE(Symbols::paint(p, QStringLiteral("no.such.symbol"), QRectF(0, 0, 16, 16), Qt::black));
+    EXPECT_FALSE(Symbols::exists(QStringLiteral("no.such.symbol")));
+}
+
+TEST(IndigoButtonSymbol, TheSymbolWidensTheButtonAndIsDrawnInTheTitleColour)
+{
+    freshSharedStore(AppearanceMode::dark);
+    IndigoButton plain(QStringLiteral("Reset"), IndigoButtonKind::destructive);
+    IndigoButton withSymbol(QStringLiteral("Reset"), IndigoButtonKind::destructive);
+    withSymbol.setSymbol(QStringLiteral("arrow.uturn.backward"));
+    EXPECT_GT(withSymbol.sizeHint().width(), plain.sizeHint().width() + 10);
+    EXPECT_EQ(withSymbol.sizeHint().height(), plain.sizeHint().height());
+
+    withSymbol.resize(withSymbol.sizeHint());
+    const QImage image = render(withSymbol);
+    // The symbol sits left of the title: some pixel in the first third carries the destructive colour.
+    bool found = false;
+    for (int x = 0; x < image.width() / 3 && !found; ++x)
+        for (int y = 0; y < image.height() && !found; ++y)
+            found = qAlpha(image.pixel(x, y)) > 200 && near(pixel(image, x, y), QColor(0xFF, 0x8A, 0x80), 20);
+    EXPECT_TRUE(found);
+}
+
+TEST(Pickers, SettingFromCodeIsQuietAndTheUserEditIsAnnounced)
+{
+    freshSharedStore(AppearanceMode::dark);
+    MivoraTimePicker time(QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+    QSignalSpy timeSpy(&time, &QTimeEdit::timeChanged);
+    time.setTimeQuietly(QTime(15, 5));
+    EXPECT_EQ(timeSpy.count(), 0);
+    EXPECT_EQ(time.findChild<QLineEdit *>()->text(), QStringLiteral("15:05"));
+
+    time.setFocus();
+    time.setCurrentSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClick(&time, Qt::Key_Up);
+    EXPECT_EQ(timeSpy.count(), 1);
+    EXPECT_EQ(time.time(), QTime(15, 6));
+
+    MivoraDatePicker date(QLocale(QLocale::English, QLocale::UnitedStates));
+    QSignalSpy dateSpy(&date, &QDateEdit::dateChanged);
+    date.setDateQuietly(QDate(2026, 12, 24));
+    EXPECT_EQ(dateSpy.count(), 0);
+    EXPECT_EQ(date.findChild<QLineEdit *>()->text(), QStringLiteral("12/24/2026"));  // the year in full
+    EXPECT_TRUE(date.calendarPopup());
+}
+
+TEST(Pickers, PickersWearTheInputLookInEitherTheme)
+{
+    SettingsStore &store = freshSharedStore(AppearanceMode::dark);
+    MivoraTimePicker picker(QLocale(QLocale::English, QLocale::UnitedKingdom), /*onSurface=*/false);
+    picker.resize(120, 36);
+    EXPECT_GE(picker.minimumHeight(), 36);
+    // Inside the rounded field: the surface fill; on its edge: the border.
+    EXPECT_TRUE(near(pixel(render(picker), 6, 18), QColor(0x21, 0x22, 0x2D)));
+    EXPECT_TRUE(near(pixel(render(picker), 60, 0), QColor(0x33, 0x35, 0x4A), 12));
+    store.setAppearanceMode(AppearanceMode::light);
+    EXPECT_TRUE(near(pixel(render(picker), 6, 18), QColor(0xFF, 0xFF, 0xFF)));
+}

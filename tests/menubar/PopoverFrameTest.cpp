@@ -1,0 +1,246 @@
+#include "PopoverFixture.h"
+#include "design/Appearance.h"
+#include "menubar/PopoverHeader.h"
+#include "menubar/PopoverPlacement.h"
+#include "menubar/PopoverWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A section of a given height that counts its updates.
+class ProbeSection final : public PopoverSection {
+public:
+    ProbeSection(MenuBarView &view, int height, bool present = true)
+        : PopoverSection(view), present_(present)
+    {
+        setFixedHeight(height);
+    }
+    void updateSection() override
+    {
+        ++updates;
+        setVisible(present_);
+    }
+    void popoverShown() override { ++shown; }
+    void popoverHidden() override { ++hidden; }
+    void setPresent(bool present) { present_ = present; }
+    int updates = 0, shown = 0, hidden = 0;
+
+private:
+    bool present_;
+};
+
+class PopoverFrame : public ::testing::Test, public PopoverFixture {};
+
+}  // namespace
+
+TEST_F(PopoverFrame, ThemeSwitchRepaintsWithoutRebuildingAndKeepsTheViewState)
+{
+    MenuBarView &v = view();
+    v.state().dayOffset = 3;  // as if the user paged on; the popover stays open
+    const QSet<QWidget *> before = widgetsOf(v);
+    EXPECT_TRUE(near(pixel(render(v), 2, 2), QColor(0x16, 0x17, 0x1F)));
+
+    auto *header = static_cast<PopoverHeader *>(v.section(PopoverSlot::header));
+    QTest::mouseClick(header->themeButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(settings.appearanceMode(), AppearanceMode::light);
+    EXPECT_TRUE(near(pixel(render(v), 2, 2), QColor(0xFA, 0xFA, 0xF7)));
+    EXPECT_EQ(widgetsOf(v), before);
+    EXPECT_EQ(v.state().dayOffset, 3);
+}
+
+TEST_F(PopoverFrame, SignalsOfOnePassMakeOneUpdateAndAHiddenPopoverDoesNone)
+{
+    MenuBarView &v = view();
+    auto *probe = new ProbeSection(v, 20);
+    v.addSection(PopoverSlot::otherReminders, probe);
+    QCoreApplication::processEvents();
+    const QSet<QWidget *> widgets = widgetsOf(v);
+    const int passes = v.updatePasses();
+
+    // A feed refresh with nothing new, a setting and the scheduler, all in one pass.
+    source.publish({});
+    settings.setCountdownSeconds(30);
+    Q_EMIT scheduler->nextMeetingChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.updatePasses(), passes + 1);
+    EXPECT_EQ(widgetsOf(v), widgets);
+
+    v.setShown(false);
+    EXPECT_EQ(probe->hidden, 1);
+    const int updates = probe->updates;
+    source.publish({});
+    settings.setCountdownSeconds(40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(probe->updates, updates);
+
+    // Opening again catches up at once and starts on today's page.
+    v.state().dayOffset = 4;
+    v.setShown(true);
+    EXPECT_EQ(probe->updates, updates + 1);
+    EXPECT_EQ(probe->shown, 2);
+    EXPECT_EQ(v.state().dayOffset, 0);
+}
+
+TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
+{
+    MenuBarView &v = view();
+    auto *later = new ProbeSection(v, 11);
+    auto *pager = new ProbeSection(v, 12);
+    auto *reminders = new ProbeSection(v, 50);
+    auto *absent = new ProbeSection(v, 30, /*present=*/false);
+    v.addSection(PopoverSlot::otherReminders, later);
+    v.addSection(PopoverSlot::remindersTile, reminders);
+    v.addSection(PopoverSlot::dayPager, pager);
+    v.addSection(PopoverSlot::upNextCard, absent);
+    v.resize(MenuBarView::kWidth, v.sizeHint().height());
+    v.show();
+    QCoreApplication::processEvents();
+
+    const QWidget *header = v.section(PopoverSlot::header);
+    EXPECT_LT(header->geometry().bottom(), pager->mapTo(&v, QPoint(0, 0)).y());
+    // No banner and no absent card take space: the pager follows the header 10 px below.
+    EXPECT_EQ(pager->mapTo(&v, QPoint(0, 0)).y() - header->geometry().bottom() - 1, MenuBarView::kSpacing);
+    // Tiles side by side, reminders first, between the pager and the reminder list.
+    const QWidget *sleepTile = v.section(PopoverSlot::sleepTile);
+    const QPoint remindersAt = reminders->mapTo(&v, QPoint(0, 0)), sleepAt = sleepTile->mapTo(&v, QPoint(0, 0));
+    EXPECT_EQ(remindersAt.y(), sleepAt.y());
+    EXPECT_LT(remindersAt.x(), sleepAt.x());
+    EXPECT_GT(remindersAt.y(), pager->mapTo(&v, QPoint(0, 0)).y());
+    EXPECT_GT(later->mapTo(&v, QPoint(0, 0)).y(), remindersAt.y() + 40);
+    EXPECT_EQ(v.width(), 320);
+    EXPECT_EQ(header->geometry().left(), MenuBarView::kPadding);
+}
+
+TEST_F(PopoverFrame, OpeningSettingsClosesThePopoverFirst)
+{
+    MenuBarView &v = view();
+    QStringList order;
+    QObject::connect(&v, &MenuBarView::closeRequested, &v, [&] { order << QStringLiteral("close"); });
+    v.openSettingsTab(SettingsTab::sleep);
+    EXPECT_EQ(order, QStringList{QStringLiteral("close")});
+    EXPECT_EQ(tabsOpened, QList<SettingsTab>{SettingsTab::sleep});
+}
+
+TEST(PopoverPlacement, OpensAtTheIconOrPointerInsideTheScreen)
+{
+    const QRect primary(0, 0, 1920, 1050);          // a 30 px panel below
+    const QRect topPanel(1920, 28, 1280, 996);      // a second screen with a top panel
+    const QList<QRect> areas{primary, topPanel};
+    struct Case {
+        const char *name;
+        QSize content;
+        PopoverAnchor anchor;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"icon in a top panel: below it, centred", {320, 500}, {QRect(2500, 2, 24, 24), std::nullopt},
+         QRect(2352, 30, 320, 500)},
+        {"icon in a bottom panel: above it", {320, 500}, {QRect(1000, 1053, 24, 24), std::nullopt},
+         QRect(852, 549, 320, 500)},
+        {"icon at the right edge: kept on screen", {320, 500}, {QRect(3170, 2, 24, 24), std::nullopt},
+         QRect(2880, 30, 320, 500)},
+        {"pointer only", {320, 400}, {std::nullopt, QPoint(100, 10)}, QRect(0, 15, 320, 400)},
+        {"empty icon geometry falls to the pointer", {320, 400}, {QRect(), QPoint(1700, 1060)},
+         QRect(1540, 650, 320, 400)},  // kept above the panel
+        {"nothing known: top right of the primary area", {320, 400}, {}, QRect(1592, 8, 320, 400)},
+        {"taller than the screen: the area's height", {320, 3000}, {QRect(2500, 2, 24, 24), std::nullopt},
+         QRect(2352, 28, 320, 996)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(popoverGeometry(c.content, c.anchor, areas), c.expected);
+    }
+    // Growing content keeps the edge at the icon.
+    const PopoverAnchor bottom{QRect(1000, 1053, 24, 24), std::nullopt};
+    EXPECT_EQ(popoverGeometry({320, 300}, bottom, areas).bottom(), popoverGeometry({320, 600}, bottom, areas).bottom());
+    const PopoverAnchor top{QRect(2500, 2, 24, 24), std::nullopt};
+    EXPECT_EQ(popoverGeometry({320, 300}, top, areas).top(), popoverGeometry({320, 600}, top, areas).top());
+}
+
+namespace {
+class PopoverWindowTest : public ::testing::Test, public PopoverFixture {
+protected:
+    PopoverWindow &window(QList<QRect> areas = {QRect(0, 0, 800, 800)})
+    {
+        if (!window_) {
+            PopoverWindow::Dependencies deps;
+            deps.clock = &clock;
+            deps.anchor = [] { return PopoverAnchor{QRect(600, 0, 24, 24), std::nullopt}; };
+            deps.screenAreas = [areas] { return areas; };
+            window_ = std::make_unique<PopoverWindow>(new MenuBarView(dependencies()), deps);
+        }
+        return *window_;
+    }
+    std::unique_ptr<PopoverWindow> window_;
+};
+}  // namespace
+
+TEST_F(PopoverWindowTest, OpensAtTheIconAndClosesOnEscOrASecondClick)
+{
+    PopoverWindow &w = window();
+    w.toggle();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.content()->isShown());
+    EXPECT_EQ(w.geometry().top(), 28);
+    EXPECT_EQ(w.geometry().left(), 612 - MenuBarView::kWidth / 2);
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(w.windowType(), Qt::Tool);  // managed, never an override-redirect popup
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.content()->isShown());
+    clock.advance(std::chrono::milliseconds(400));
+
+    w.toggle();
+    EXPECT_TRUE(w.isVisible());
+    w.toggle();  // the second click of the icon
+    EXPECT_FALSE(w.isVisible());
+    // The same click arriving as an activation right after the close is not a new one.
+    clock.advance(std::chrono::milliseconds(100));
+    w.toggle();
+    EXPECT_FALSE(w.isVisible());
+    clock.advance(std::chrono::milliseconds(250));
+    w.toggle();
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(PopoverWindowTest, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMenu)
+{
+    PopoverWindow &w = window();
+    w.open();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QMenu menu(w.content());
+    menu.addAction(QStringLiteral("Deutsch"));
+    menu.popup(w.geometry().center());
+    QTest::qWait(20);
+    EXPECT_TRUE(w.isVisible());
+    menu.close();
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTest::qWait(20);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(PopoverWindowTest, AColumnTallerThanTheScreenScrolls)
+{
+    PopoverWindow &w = window({QRect(0, 0, 800, 300)});
+    w.content()->addSection(PopoverSlot::dayMeetingList, new ProbeSection(*w.content(), 900));
+    w.open();
+    EXPECT_EQ(w.height(), 300);
+    EXPECT_TRUE(w.scrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_GT(w.scrollArea()->verticalScrollBar()->maximum(), 500);
+    EXPECT_GE(w.width(), MenuBarView::kWidth);
+}
