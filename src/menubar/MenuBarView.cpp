@@ -3,8 +3,12 @@
 #include "design/Colors.h"
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
+#include "menubar/DayMeetingList.h"
+#include "menubar/MeetingActions.h"
 #include "menubar/PopoverHeader.h"
+#include "menubar/ScheduleMeetingSection.h"
 #include "menubar/SleepTile.h"
+#include "menubar/UpNextCard.h"
 #include "model/AppEvents.h"
 #include "model/SettingsStore.h"
 #include "model/UpdateService.h"
@@ -51,6 +55,7 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
     tiles_->setSpacing(kSpacing);
     tiles_->setAlignment(Qt::AlignTop);
     tilesRow_->hide();
+    actions_ = new MeetingActions(*this);
 
     addSections();
     watchServices();
@@ -63,6 +68,10 @@ void MenuBarView::addSections()
     addSection(PopoverSlot::header, new PopoverHeader(*this));
     addSection(PopoverSlot::updateBanner, new UpdateBanner(*this));
     addSection(PopoverSlot::sleepBanner, new SleepBanner(*this));
+    addSection(PopoverSlot::dayPager, new DayPager(*this));
+    addSection(PopoverSlot::upNextCard, new UpNextCard(*this));
+    addSection(PopoverSlot::dayMeetingList, new DayMeetingList(*this));
+    addSection(PopoverSlot::scheduleMeeting, new ScheduleMeetingSection(*this));
     auto *sleepTile = new SleepTile(settings(), &scheduler(), [this] { openSettingsTab(SettingsTab::sleep); });
     addSection(PopoverSlot::sleepTile, new HostedSection(*this, sleepTile, [sleepTile] { sleepTile->updateStatus(); }));
     addSection(PopoverSlot::actionBar, new ActionBar(*this));
