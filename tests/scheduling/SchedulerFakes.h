@@ -6,7 +6,6 @@
 #include "scheduling/MeetingScheduler.h"
 
 #include <QList>
-#include <gtest/gtest.h>
 #include <QStringList>
 
 #include <functional>
@@ -187,26 +186,21 @@ public:
         made.append(record);
         return std::make_unique<FakeCountdown>(record);
     }
-    // The countdown made index-th (from 0); a wrong index fails the test, not the program.
-    CountdownRecord &record(int index)
+    // The countdown made index-th (from 0); none for a wrong index, so a test can fail
+    // with a message instead of the program crashing.
+    CountdownRecord *record(int index) const
     {
-        if (index < 0 || index >= made.size()) {
-            ADD_FAILURE() << "countdown " << index << " asked for, but " << made.size() << " made";
-            static CountdownRecord none;
-            none = CountdownRecord();
-            return none;
-        }
-        return *made[index];
+        return index >= 0 && index < made.size() ? made[index].get() : nullptr;
     }
-    // The user (or the countdown running out) ends the countdown on screen.
-    void userFinishes(int index, CountdownFinishReason reason)
+    // The user (or the countdown running out) ends the countdown on screen; false when
+    // there is no such countdown or it is no longer on screen.
+    [[nodiscard]] bool userFinishes(int index, CountdownFinishReason reason)
     {
-        CountdownRecord &r = record(index);
-        if (!r.live) {
-            ADD_FAILURE() << "countdown " << index << " is not on screen";
-            return;
-        }
-        r.live->finish(true, reason);
+        CountdownRecord *r = record(index);
+        if (!r || !r->live)
+            return false;
+        r->live->finish(true, reason);
+        return true;
     }
 };
 
