@@ -1,6 +1,7 @@
 #include "model/Preferences.h"
 
 #include "model/AppIdentity.h"
+#include "model/BoundedRead.h"
 #include "model/Log.h"
 
 #include <QDir>
@@ -13,13 +14,18 @@
 #include <QTemporaryFile>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 const char *kFormat = "mivora-preferences";
+Preferences::SyncFunction g_sync = ::fsync;
 
 QVariant normalized(const QVariant &v)
 {
@@ -194,6 +200,7 @@ QString Preferences::defaultPath()
 
 void Preferences::load()
 {
+    removeStaleTemporaries();
     QFile file(path_);
     if (!file.exists())
         return;
@@ -205,18 +212,22 @@ void Preferences::load()
         path_.clear();
         return;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readAtMost(file, maxFileSize);
     file.close();
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    const QJsonDocument doc =
+        bytes.size() > maxFileSize ? QJsonDocument() : QJsonDocument::fromJson(bytes, &err);
     std::map<QString, QVariant> loaded;
-    if (err.error != QJsonParseError::NoError) {
+    QJsonObject values;
+    if (bytes.size() > maxFileSize) {
+        problem = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
+    } else if (err.error != QJsonParseError::NoError) {
         problem = err.errorString();
     } else if (!doc.isObject() || doc.object().value(QStringLiteral("format")).toString() != QLatin1String(kFormat) ||
                !doc.object().value(QStringLiteral("values")).isObject()) {
         problem = QStringLiteral("not a preferences file");
     } else {
-        const QJsonObject values = doc.object().value(QStringLiteral("values")).toObject();
+        values = doc.object().value(QStringLiteral("values")).toObject();
         for (auto it = values.begin(); it != values.end(); ++it) {
             auto v = decode(it.value());
             if (!v) {
@@ -228,6 +239,7 @@ void Preferences::load()
     }
     if (problem.isEmpty()) {
         values_ = std::move(loaded);
+        encoded_ = values;
         return;
     }
     const QString aside = path_ + QStringLiteral(".unreadable-") +
@@ -243,8 +255,61 @@ void Preferences::load()
     }
 }
 
+void Preferences::removeStaleTemporaries() const
+{
+    const QFileInfo info(path_);
+    const QDir dir = info.absoluteDir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QStringList names = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        // Only the names our writer makes: six letters or digits after the dot.
+        const QStringView tail = QStringView(name).sliced(prefix.size());
+        if (tail.size() != 6 || !std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                return c.unicode() < 128 && c.isLetterOrNumber();
+            }))
+            continue;
+        const QByteArray file = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A writer locks its temporary until the rename: one that can be locked was left by a
+        // process that died while writing.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.constData()) == 0)
+            Log::line(QStringLiteral("[Mivora] preferences: removed %1, left by an interrupted write").arg(name));
+        ::close(fd);
+    }
+}
+
+Preferences::SyncFunction Preferences::setSyncFunction(SyncFunction sync)
+{
+    return std::exchange(g_sync, sync);
+}
+
+Preferences::Batch::Batch(Preferences &prefs) : prefs_(prefs) { ++prefs_.batchDepth_; }
+
+Preferences::Batch::~Batch()
+{
+    if (--prefs_.batchDepth_ == 0)
+        prefs_.flush();
+}
+
+void Preferences::flush()
+{
+    if (pending_)
+        write();
+}
+
 void Preferences::save()
 {
+    if (batchDepth_ > 0)
+        pending_ = true;
+    else
+        write();
+}
+
+void Preferences::write()
+{
+    pending_ = false;
     if (path_.isEmpty() || removed_)
         return;
     const QFileInfo info(path_);
@@ -258,29 +323,31 @@ void Preferences::save()
     }
     QFile::setPermissions(dir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QJsonObject values;
-    for (const auto &[key, value] : values_) {
-        const QJsonValue encoded = encode(value);
-        if (!encoded.isUndefined() && !encoded.isNull())
-            values.insert(key, encoded);
-    }
     QJsonObject root;
     root.insert(QStringLiteral("format"), QLatin1String(kFormat));
     root.insert(QStringLiteral("version"), 1);
-    root.insert(QStringLiteral("values"), values);
+    root.insert(QStringLiteral("values"), encoded_);
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
 
     // A temporary file (created 0600) in the same folder, synced, then renamed
-    // over the old one: a crash leaves either the old or the new file.
+    // over the old one: a crash or a power cut leaves either the old or the new file.
     QTemporaryFile tmp(dir.absoluteFilePath(info.fileName() + QStringLiteral(".XXXXXX")));
     tmp.setAutoRemove(true);
-    bool ok = tmp.open() && tmp.write(bytes) == bytes.size() && tmp.flush() && ::fsync(tmp.handle()) == 0;
+    bool ok = tmp.open() && ::flock(tmp.handle(), LOCK_EX) == 0 && tmp.write(bytes) == bytes.size() &&
+              tmp.flush() && g_sync(tmp.handle()) == 0;
     if (ok) {
         const QByteArray from = QFile::encodeName(tmp.fileName());
         const QByteArray to = QFile::encodeName(path_);
         ok = std::rename(from.constData(), to.constData()) == 0;
-        if (ok)
+        if (ok) {
             tmp.setAutoRemove(false);
+            // The rename itself reaches the disk with the folder.
+            const int dirFd = ::open(QFile::encodeName(dir.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dirFd >= 0) {
+                g_sync(dirFd);
+                ::close(dirFd);
+            }
+        }
     }
     if (!ok)
         Log::line(QStringLiteral("[Mivora] preferences: write failed — %1").arg(tmp.errorString()));
@@ -307,19 +374,28 @@ void Preferences::setValue(const QString &key, const QVariant &value)
         remove(key);
         return;
     }
-    values_[key] = normalized(value);
+    const QVariant &stored = values_[key] = normalized(value);
+    const QJsonValue encoded = encode(stored);
+    if (encoded.isUndefined() || encoded.isNull())
+        encoded_.remove(key);
+    else
+        encoded_.insert(key, encoded);
     save();
 }
 
 void Preferences::remove(const QString &key)
 {
-    if (values_.erase(key))
-        save();
+    if (!values_.erase(key))
+        return;
+    encoded_.remove(key);
+    save();
 }
 
 bool Preferences::removeAll()
 {
     values_.clear();
+    encoded_ = QJsonObject();
+    pending_ = false;
     removed_ = true;
     if (path_.isEmpty())
         return true;

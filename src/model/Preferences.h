@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,10 +15,14 @@
 // ($XDG_CONFIG_HOME/mivora/preferences.json, folder 0700, file 0600) that is
 // rewritten atomically on every change. Types survive a restart: Boolean,
 // integer (qint64), double, text, data, date, array and dictionary.
-// A file that cannot be read is moved aside and logged, never overwritten.
-// Made without a path it keeps everything in memory (tests).
+// A file that cannot be read, or is larger than any real one could be, is
+// moved aside and logged, never overwritten. Made without a path it keeps
+// everything in memory (tests).
 class Preferences {
 public:
+    // Anything larger is not a preferences file of ours: it is set aside unread.
+    static constexpr qint64 maxFileSize = 1024 * 1024;
+
     explicit Preferences(QString filePath = {});
 
     static QString defaultPath();
@@ -54,12 +59,39 @@ public:
     // False when the last write of the file failed (the values stay in memory).
     bool lastWriteSucceeded() const { return lastWriteOk_; }
 
+    // While one exists, changes are held and the file is written once, when
+    // the outermost batch ends. Batches nest.
+    class Batch {
+    public:
+        explicit Batch(Preferences &prefs);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        Preferences &prefs_;
+    };
+    // Writes held changes now, inside a batch too (before something that must
+    // not happen unless they are on the disk).
+    void flush();
+
+    // Every flush of a file or folder to the disk goes through this (fsync by
+    // default); returns the one it replaces. For tests.
+    using SyncFunction = int (*)(int fd);
+    static SyncFunction setSyncFunction(SyncFunction sync);
+
 private:
     void load();
+    void removeStaleTemporaries() const;
     void save();
+    void write();
 
     QString path_;
     std::map<QString, QVariant> values_;
+    // The stored form of every value, kept so a write encodes only what changed.
+    QJsonObject encoded_;
     bool lastWriteOk_ = true;
     bool removed_ = false;
+    int batchDepth_ = 0;
+    bool pending_ = false;
 };

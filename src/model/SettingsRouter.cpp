@@ -1,6 +1,5 @@
 #include "model/SettingsRouter.h"
 
-template <>
 const std::array<std::pair<SettingsTab, const char *>, 6> EnumText<SettingsTab>::cases = {{
     {SettingsTab::calendar, "calendar"},
     {SettingsTab::countdown, "countdown"},

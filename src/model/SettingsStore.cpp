@@ -29,6 +29,8 @@ SettingsStore::SettingsStore(Dependencies deps) : deps_(std::move(deps))
     Q_ASSERT(deps_.preferences);
     if (!deps_.clock)
         deps_.clock = &Clock::system();
+    // Start-up changes many keys: the file is written once, at the end.
+    Preferences::Batch batch(defaults());
     migrateLegacyKeys();
     applyBrandStyleV1();
     readSettings();
@@ -107,8 +109,10 @@ void SettingsStore::readSettings()
     };
 
     hasCompletedOnboarding_ = prefs.boolConversion(key("mivora.hasOnboarded"));
+    // A damaged or hand-edited value outside the offered range would mean no countdown at all, or one
+    // for hours: clamped as assignments are.
     const qint64 seconds = prefs.integerReading(key("mivora.countdownSeconds"));
-    countdownSeconds_ = seconds == 0 ? 10 : int(std::clamp<qint64>(seconds, INT_MIN, INT_MAX));
+    countdownSeconds_ = seconds == 0 ? 10 : int(std::clamp<qint64>(seconds, 3, 300));
     alertSound_ = AlertSound{prefs.stringValue(key("mivora.alertSound")).value_or(QStringLiteral("off"))};
     countdownStyle_ = fromText<CountdownStyle>(prefs.stringValue(key("mivora.countdownStyle")).value_or(QString()))
                           .value_or(CountdownStyle::classic);
@@ -178,6 +182,7 @@ void SettingsStore::setHasCompletedOnboarding(bool value)
 
 void SettingsStore::setCountdownSeconds(int value)
 {
+    Preferences::Batch batch(defaults());
     countdownSeconds_ = value;
     publish(Setting::countdownSeconds);
     const int clamped = std::clamp(value, 3, 300);
@@ -203,6 +208,7 @@ void SettingsStore::setReminderAlertSound(const AlertSound &value)
 
 void SettingsStore::setCountdownStyle(CountdownStyle value)
 {
+    Preferences::Batch batch(defaults());
     countdownStyle_ = value;
     publish(Setting::countdownStyle);
     defaults().setValue(key("mivora.countdownStyle"), toText(value));
@@ -264,6 +270,7 @@ MIVORA_COLOR_SETTINGS(MIVORA_DEFINE_COLOR)
 
 void SettingsStore::setButtonFillOpacity(double value)
 {
+    Preferences::Batch batch(defaults());
     buttonFillOpacity_ = value;
     publish(Setting::buttonFillOpacity);
     const double clamped = clamp01(value);
@@ -275,6 +282,7 @@ void SettingsStore::setButtonFillOpacity(double value)
 
 void SettingsStore::setTraceButtonFillOpacity(double value)
 {
+    Preferences::Batch batch(defaults());
     traceButtonFillOpacity_ = value;
     publish(Setting::traceButtonFillOpacity);
     const double clamped = clamp01(value);
@@ -320,6 +328,7 @@ MIVORA_BOOL_SETTINGS(MIVORA_DEFINE_BOOL)
 
 void SettingsStore::setReminderSnoozeMinutes(int value)
 {
+    Preferences::Batch batch(defaults());
     reminderSnoozeMinutes_ = value;
     publish(Setting::reminderSnoozeMinutes);
     const int clamped = std::clamp(value, 1, 30);

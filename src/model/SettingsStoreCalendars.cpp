@@ -1,4 +1,5 @@
 #include "model/AppIdentity.h"
+#include "model/Log.h"
 #include "model/SettingsStore.h"
 
 #include <QTextBoundaryFinder>
@@ -63,9 +64,12 @@ void SettingsStore::migrateCalendarURLFromKeychain()
     const auto address = keychain()->readPassword(service, kLegacyKey);
     if (!address)
         return;
-    // Written first, so a failed delete can never lose the address.
+    // On the disk first, so a failed delete can never lose the address; kept in the
+    // keychain while the preferences cannot be written.
     prefs.setValue(kLegacyKey, *address);
-    keychain()->deletePassword(service, kLegacyKey);
+    prefs.flush();
+    if (prefs.lastWriteSucceeded())
+        keychain()->deletePassword(service, kLegacyKey);
 }
 
 void SettingsStore::loadCalendarURLs()
@@ -112,16 +116,22 @@ void SettingsStore::loadDismissedMeetings()
 {
     QHash<QString, QDateTime> loaded;
     const QVariant stored = defaults().value(kDismissedKey);
+    bool unreadable = stored.isValid() && stored.typeId() != QMetaType::QVariantMap;
     if (stored.typeId() == QMetaType::QVariantMap) {
         const QVariantMap map = stored.toMap();
         for (auto it = map.begin(); it != map.end(); ++it) {
             if (it.value().typeId() != QMetaType::QDateTime) {
                 loaded.clear();
+                unreadable = true;
                 break;
             }
             loaded.insert(it.key(), it.value().toDateTime());
         }
     }
+    if (unreadable)
+        Log::line(QStringLiteral("[Mivora] settings: stored dismissed meetings unreadable; starting with none"));
+    // Kept aside before the write below replaces it.
+    keepUnreadableValue(kDismissedKey, &unreadable);
     dismissedMeetings_ = laterThan(loaded, clock().now());
     defaults().setValue(kDismissedKey, datesToVariant(dismissedMeetings_));
 }
@@ -132,6 +142,7 @@ bool SettingsStore::addCalendar(const QUrl &url, const std::optional<QString> &n
 {
     if (calendarURLs_.contains(url))
         return false;
+    Preferences::Batch batch(defaults());
     calendarURLs_.append(url);
     publish(Setting::calendarURLs);
     saveCalendarURLs();
@@ -160,6 +171,7 @@ void SettingsStore::removeCalendar(const QUrl &url)
 {
     if (!calendarURLs_.contains(url))
         return;
+    Preferences::Batch batch(defaults());
     calendarURLs_.removeAll(url);
     publish(Setting::calendarURLs);
     saveCalendarURLs();
@@ -182,6 +194,7 @@ std::optional<QString> SettingsStore::calendarName(const QUrl &url) const
 
 void SettingsStore::saveCalendarURLs()
 {
+    Preferences::Batch batch(defaults());
     QVariantList texts;
     for (const QUrl &url : calendarURLs_)
         texts.append(calendarKey(url));

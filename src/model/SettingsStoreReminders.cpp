@@ -90,6 +90,7 @@ void SettingsStore::saveReminders()
     const QByteArray bytes = Reminder::encodeList(reminders_);
     if (bytes.isEmpty())
         return;
+    Preferences::Batch batch(defaults());
     keepUnreadableValue(kRemindersKey, &remindersUnreadable_);
     defaults().setValue(kRemindersKey, bytes);
 }

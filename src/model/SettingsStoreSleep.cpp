@@ -35,6 +35,7 @@ void SettingsStore::writeSleepSchedule()
     const QByteArray json = sleepSchedule_.toJson();
     if (json.isEmpty())
         return;
+    Preferences::Batch batch(defaults());
     keepUnreadableValue(kSleepScheduleKey, &sleepScheduleUnreadable_);
     defaults().setValue(kSleepScheduleKey, QString::fromUtf8(json));
 }
@@ -68,6 +69,7 @@ void SettingsStore::clearExpiredSleepSuppression(const QDateTime &t)
 
 void SettingsStore::setPaused(bool on, const QDateTime &t)
 {
+    Preferences::Batch batch(defaults());
     if (!on && sleepSchedule_.enabled) {
         const QTimeZone zone = clock().timeZone();
         if (const auto end = sleepSchedule_.activeUntil(t, zone)) {

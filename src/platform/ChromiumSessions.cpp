@@ -1,14 +1,17 @@
 #include "platform/ChromiumSessions.h"
 
+#include "model/BoundedRead.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -24,8 +27,6 @@ enum Command : quint8 {
     windowClosed = 17,
     tabNavigationPathPruned = 24,
 };
-
-constexpr qsizetype kMaxFileSize = 64 * 1024 * 1024;
 
 // Little-endian fields of a command payload, bounds-checked.
 class Reader {
@@ -58,18 +59,51 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Browsers keep 50 entries of history per tab; an index far beyond that is not a
+// real one and is ignored, which keeps every operation on a tab's history short.
+constexpr qint32 kMaxNavigationIndex = 256;
+// How many commands are replayed between two looks at the deadline.
+constexpr int kCommandsPerDeadlineCheck = 1024;
+
+struct Navigation {
+    qint32 index;
+    QByteArray url;
+};
+
 struct Tab {
     qint32 window = -1;
     bool hasWindow = false;
     qint32 visualIndex = 0;
     qint32 selected = -1;
-    std::map<qint32, QByteArray> navigations;  // navigation index → address
-    qint64 order = 0;                          // first appearance, breaks ties
+    std::vector<Navigation> navigations;  // sorted by index, each index below kMaxNavigationIndex
+    qint64 order = 0;                     // first appearance, breaks ties
+
+    void setNavigation(qint32 index, const QByteArray &url)
+    {
+        if (index < 0 || index >= kMaxNavigationIndex)
+            return;
+        const auto it = std::lower_bound(navigations.begin(), navigations.end(), index,
+                                         [](const Navigation &n, qint32 i) { return n.index < i; });
+        if (it != navigations.end() && it->index == index)
+            it->url = url;
+        else
+            navigations.insert(it, Navigation{index, url});
+    }
+    // Removes the entries from first (inclusive) to end (exclusive) and moves the later ones down
+    // to close the gap. Indices are computed in 64 bits: any 32-bit input is safe.
+    void removeRange(qint64 first, qint64 end)
+    {
+        const qint64 gap = end - first;
+        std::erase_if(navigations, [&](const Navigation &n) { return n.index >= first && n.index < end; });
+        for (Navigation &n : navigations)
+            if (n.index >= end)
+                n.index = qint32(n.index - gap);
+    }
 };
 
 }  // namespace
 
-ChromiumSession::ParseResult ChromiumSession::parse(const QByteArray &bytes)
+ChromiumSession::ParseResult ChromiumSession::parse(const QByteArray &bytes, QDeadlineTimer deadline)
 {
     ParseResult result;
     if (bytes.size() < 8 || !bytes.startsWith("SNSS")) {
@@ -90,7 +124,15 @@ ChromiumSession::ParseResult ChromiumSession::parse(const QByteArray &bytes)
     qint64 sequence = 0;
 
     qsizetype pos = 8;
+    int untilDeadlineCheck = kCommandsPerDeadlineCheck;
     while (pos + 2 <= bytes.size()) {
+        if (--untilDeadlineCheck == 0) {
+            untilDeadlineCheck = kCommandsPerDeadlineCheck;
+            if (deadline.hasExpired()) {
+                result.error = QStringLiteral("deadline passed");
+                return result;
+            }
+        }
         quint16 size = 0;
         std::memcpy(&size, bytes.constData() + pos, 2);
         pos += 2;
@@ -130,39 +172,24 @@ ChromiumSession::ParseResult ChromiumSession::parse(const QByteArray &bytes)
                 Tab &tab = tabs[a];
                 if (tab.order == 0)
                     tab.order = ++sequence;
-                tab.navigations[b] = url;
+                tab.setNavigation(b, url);
             }
             break;
         }
         case tabNavigationPathPrunedFromBack:  // tab, count kept
-            if (r.int32(a) && r.int32(b)) {
-                auto &nav = tabs[a].navigations;
-                nav.erase(nav.lower_bound(b), nav.end());
-            }
+            if (r.int32(a) && r.int32(b) && b >= 0)
+                tabs[a].removeRange(b, kMaxNavigationIndex);
             break;
         case tabNavigationPathPrunedFromFront:  // tab, count removed from the front
             if (r.int32(a) && r.int32(b) && b > 0) {
                 Tab &tab = tabs[a];
-                std::map<qint32, QByteArray> shifted;
-                for (const auto &[index, url] : tab.navigations)
-                    if (index >= b)
-                        shifted[index - b] = url;
-                tab.navigations = std::move(shifted);
-                tab.selected = std::max(0, tab.selected - b);
+                tab.removeRange(0, b);
+                tab.selected = qint32(std::max<qint64>(0, qint64(tab.selected) - b));
             }
             break;
         case tabNavigationPathPruned:  // tab, first index, count
-            if (r.int32(a) && r.int32(b) && r.int32(c) && c > 0) {
-                Tab &tab = tabs[a];
-                std::map<qint32, QByteArray> kept;
-                for (const auto &[index, url] : tab.navigations) {
-                    if (index < b)
-                        kept[index] = url;
-                    else if (index >= b + c)
-                        kept[index - c] = url;
-                }
-                tab.navigations = std::move(kept);
-            }
+            if (r.int32(a) && r.int32(b) && r.int32(c) && b >= 0 && c > 0)
+                tabs[a].removeRange(b, qint64(b) + c);
             break;
         case tabClosed:
             if (r.int32(a))
@@ -178,24 +205,27 @@ ChromiumSession::ParseResult ChromiumSession::parse(const QByteArray &bytes)
     }
 
     // Windows in order of appearance, tabs by their place in the window.
+    std::map<qint32, std::vector<const Tab *>> byWindow;
+    for (const auto &[tabId, tab] : tabs)
+        if (tab.hasWindow && !tab.navigations.empty())
+            byWindow[tab.window].push_back(&tab);
     QList<qint32> windowOrder = windows.keys();
     std::sort(windowOrder.begin(), windowOrder.end(), [&](qint32 x, qint32 y) { return windows[x] < windows[y]; });
     for (qint32 window : windowOrder) {
-        if (closedWindows.contains(window))
+        const auto found = byWindow.find(window);
+        if (closedWindows.contains(window) || found == byWindow.end())
             continue;
-        QList<const Tab *> inWindow;
-        for (const auto &[tabId, tab] : tabs)
-            if (tab.hasWindow && tab.window == window && !tab.navigations.empty())
-                inWindow.append(&tab);
+        std::vector<const Tab *> &inWindow = found->second;
         std::sort(inWindow.begin(), inWindow.end(), [](const Tab *x, const Tab *y) {
             return x->visualIndex != y->visualIndex ? x->visualIndex < y->visualIndex : x->order < y->order;
         });
         for (const Tab *tab : inWindow) {
             // The selected entry, else the newest one the log still has.
-            auto it = tab->navigations.find(tab->selected);
-            if (it == tab->navigations.end())
-                it = std::prev(tab->navigations.end());
-            const QString address = QString::fromUtf8(it->second);
+            const auto &nav = tab->navigations;
+            auto it = std::find_if(nav.begin(), nav.end(), [&](const Navigation &n) { return n.index == tab->selected; });
+            if (it == nav.end())
+                it = std::prev(nav.end());
+            const QString address = QString::fromUtf8(it->url);
             if (!address.isEmpty())
                 result.addresses.append(address);
         }
@@ -236,8 +266,7 @@ QStringList ChromiumTabsProbe::configFolders(const QString &bundleId)
 
 BrowserTabsResult ChromiumTabsProbe::tabAddresses(const QString &bundleId)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const QDeadlineTimer deadline(deadlineMs_);
     BrowserTabsResult result;
     QStringList errors;
     for (const QString &folder : configFolders(bundleId)) {
@@ -245,7 +274,7 @@ BrowserTabsResult ChromiumTabsProbe::tabAddresses(const QString &bundleId)
         // Profiles are the sub-folders that hold session data ("Default", "Profile 1", …).
         const QStringList profiles = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &profile : profiles) {
-            if (timer.elapsed() > deadlineMs_) {
+            if (deadline.hasExpired()) {
                 errors.append(QStringLiteral("deadline passed"));
                 break;
             }
@@ -257,12 +286,12 @@ BrowserTabsResult ChromiumTabsProbe::tabAddresses(const QString &bundleId)
                 errors.append(path + QStringLiteral(": ") + file.errorString());
                 continue;
             }
-            if (file.size() > kMaxFileSize) {
+            const QByteArray bytes = readAtMost(file, ChromiumSession::maxFileSize);
+            if (bytes.size() > ChromiumSession::maxFileSize) {
                 errors.append(path + QStringLiteral(": too large"));
                 continue;
             }
-            const QByteArray bytes = file.readAll();
-            const ChromiumSession::ParseResult parsed = ChromiumSession::parse(bytes);
+            const ChromiumSession::ParseResult parsed = ChromiumSession::parse(bytes, deadline);
             if (parsed.error)
                 errors.append(path + QStringLiteral(": ") + *parsed.error);
             result.addresses += parsed.addresses;

@@ -3,6 +3,7 @@
 #include "scheduling/PresenceProbes.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -14,11 +15,17 @@
 // gives the address of its selected navigation entry.
 namespace ChromiumSession {
 
+// Larger files are not read: no browser writes one this big, and reading it
+// would not fit the probe's time anyway.
+constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+
 struct ParseResult {
     QStringList addresses;  // window by window, tabs in their visual order
     std::optional<QString> error;
 };
-ParseResult parse(const QByteArray &bytes);
+// Past the deadline the replay stops and gives an error and no addresses: a
+// log read halfway would show tabs that were closed later on.
+ParseResult parse(const QByteArray &bytes, QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever));
 
 // The newest session file of one profile folder, or empty.
 QString newestSessionFile(const QString &profileDir);

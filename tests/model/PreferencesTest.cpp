@@ -1,6 +1,7 @@
 #include "model/Log.h"
 #include "model/Preferences.h"
 #include "support/TestEnv.h"
+#include "SyncRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 QString freshPath(QTemporaryDir &dir) { return dir.path() + QStringLiteral("/conf/mivora/preferences.json"); }
@@ -114,7 +118,10 @@ TEST(Preferences, UnreadableFileIsMovedAsideNeverOverwritten)
     const QByteArray broken[] = {QByteArray("{\"format\":\"mivora-preferences\",\"values\":{\"k\":"),
                                  QByteArray("[1,2,3]"),
                                  QByteArray(R"({"format":"mivora-preferences","values":{"k":{"int":"abc"}}})"),
-                                 QByteArray("\xff\xfe garbage")};
+                                 QByteArray("\xff\xfe garbage"),
+                                 // Valid, but larger than any preferences file of ours: not even parsed.
+                                 QByteArray(R"({"format":"mivora-preferences","values":{"k":{"string":")") +
+                                     QByteArray(Preferences::maxFileSize, 'x') + QByteArray(R"("}}})")};
     for (const QByteArray &content : broken) {
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/preferences.json");
@@ -127,7 +134,7 @@ TEST(Preferences, UnreadableFileIsMovedAsideNeverOverwritten)
         EXPECT_TRUE(p.keys().isEmpty());
         p.setValue(QStringLiteral("new"), 1);
         const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("preferences.json.unreadable-*")});
-        ASSERT_EQ(aside.size(), 1) << content.toStdString();
+        ASSERT_EQ(aside.size(), 1) << content.left(80).toStdString();
         QFile kept(dir.path() + QLatin1Char('/') + aside.first());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), content);
@@ -189,9 +196,110 @@ TEST(Preferences, WriterKilledMidWriteLeavesAWholeFile)
         const auto previous = Log::setSink([&](const QString &l) { lines << l; });
         const Preferences p(path);
         Log::setSink(previous);
-        EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+        for (const QString &l : lines)
+            EXPECT_TRUE(l.contains(QStringLiteral("left by an interrupted write"))) << l.toStdString();
         EXPECT_TRUE(p.contains(QStringLiteral("counter")));
-        if (p.contains(QStringLiteral("padding")))
+        // Nothing of the killed write is left behind once the next process has started.
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("preferences.json")});
+        if (p.contains(QStringLiteral("padding"))) {
             EXPECT_EQ(p.dataValue(QStringLiteral("padding")).value_or(QByteArray()).size(), 20000);
+        }
     }
+}
+
+// A power cut right after a write must find the old file or the new one: the new content reaches
+// the disk before the rename, and the rename itself with the folder right after.
+TEST(Preferences, NewContentIsOnTheDiskBeforeItReplacesTheOld)
+{
+    QTemporaryDir dir;
+    const QString path = freshPath(dir);
+    Preferences p(path);
+    p.setValue(QStringLiteral("a"), 1);
+    const QByteArray before = contentOf(path);
+
+    RecordSyncs syncs(path);
+    p.setValue(QStringLiteral("a"), 2);
+    const QByteArray after = contentOf(path);
+    ASSERT_NE(before, after);
+    ASSERT_EQ(g_syncCalls.size(), 2);
+    const SyncCall &file = g_syncCalls[0];
+    EXPECT_FALSE(file.isFolder);
+    EXPECT_EQ(file.inode, inodeOf(path));  // the very file that then took the name
+    EXPECT_EQ(file.flushedContent, after);
+    EXPECT_EQ(file.finalFileThen, before);  // not renamed yet
+    const SyncCall &folder = g_syncCalls[1];
+    EXPECT_TRUE(folder.isFolder);
+    EXPECT_EQ(folder.inode, inodeOf(QFileInfo(path).absolutePath()));
+    EXPECT_EQ(folder.finalFileThen, after);  // after the rename
+}
+
+TEST(Preferences, ABatchWritesTheFileOnceAtItsEnd)
+{
+    QTemporaryDir dir;
+    const QString path = freshPath(dir);
+    Preferences p(path);
+    p.setValue(QStringLiteral("kept"), 1);
+    const QByteArray before = contentOf(path);
+    RecordSyncs syncs(path);
+    {
+        Preferences::Batch outer(p);
+        for (int i = 0; i < 20; ++i)
+            p.setValue(QStringLiteral("k%1").arg(i), i);
+        {
+            Preferences::Batch inner(p);
+            p.remove(QStringLiteral("kept"));
+        }
+        EXPECT_EQ(contentOf(path), before);  // the inner end writes nothing
+        EXPECT_TRUE(syncs.fileSyncs().isEmpty());
+    }
+    EXPECT_EQ(syncs.fileSyncs().size(), 1);
+    const Preferences reloaded(path);
+    EXPECT_FALSE(reloaded.contains(QStringLiteral("kept")));
+    EXPECT_EQ(reloaded.integerValue(QStringLiteral("k19")), 19);
+
+    // flush() writes at once, inside a batch too; the batch's end then has nothing left to write.
+    {
+        Preferences::Batch batch(p);
+        p.setValue(QStringLiteral("now"), true);
+        p.flush();
+        EXPECT_TRUE(Preferences(path).contains(QStringLiteral("now")));
+    }
+    EXPECT_EQ(syncs.fileSyncs().size(), 2);
+}
+
+// Temporaries are removed only when no writer holds them: a live writer keeps its lock until
+// the rename. Other files beside the preferences are never touched.
+TEST(Preferences, StartRemovesOnlyTemporariesNoWriterHolds)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/mivora");
+    QDir().mkpath(folder);
+    const auto make = [&](const QString &name) {
+        QFile f(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+    };
+    make(QStringLiteral("preferences.json.Ab3xYz"));           // left by a killed writer
+    make(QStringLiteral("preferences.json.Held42"));           // a writer is still at work on it
+    make(QStringLiteral("preferences.json.unreadable-20260101-120000"));
+    make(QStringLiteral("preferences.json.ab-xyz"));           // not a name the writer makes
+    make(QStringLiteral("other.json.Ab3xYz"));
+    const int held = ::open(QFile::encodeName(folder + QStringLiteral("/preferences.json.Held42")).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    QStringList lines;
+    const auto previous = Log::setSink([&](const QString &l) { lines << l; });
+    const Preferences p(folder + QStringLiteral("/preferences.json"));
+    Log::setSink(previous);
+    ::close(held);
+
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{QStringLiteral("other.json.Ab3xYz"), QStringLiteral("preferences.json.Held42"),
+                                 QStringLiteral("preferences.json.ab-xyz"),
+                                 QStringLiteral("preferences.json.unreadable-20260101-120000")}));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("preferences.json.Ab3xYz")));
 }

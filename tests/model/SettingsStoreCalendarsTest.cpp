@@ -1,4 +1,5 @@
 #include "model/AppIdentity.h"
+#include "model/Log.h"
 #include "model/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -217,16 +218,31 @@ TEST(SettingsStoreCalendars, DismissalsLapseAtTheMeetingStart)
     EXPECT_EQ(f.prefs->value(kDismissed).typeId(), QMetaType::QVariantMap);
 }
 
-TEST(SettingsStoreCalendars, DismissalMapWithANonDateLoadsEmptyAndIsWrittenBack)
+TEST(SettingsStoreCalendars, UnreadableDismissalsAreKeptAsideBeforeTheListIsWrittenBack)
 {
-    Fixture f;
-    const QDateTime future = f.clock.now().addDays(1);
-    f.prefs->setValue(kDismissed, QVariantMap{{QStringLiteral("a@1"), future}, {QStringLiteral("b@2"), 17}});
-    auto s = f.start();
-    EXPECT_TRUE(s->dismissedMeetings().isEmpty());
-    EXPECT_EQ(f.prefs->value(kDismissed), QVariant(QVariantMap{}));
+    const QDateTime future = FakeClock().now().addDays(1);
+    const QVariant wrong[] = {
+        QVariantMap{{QStringLiteral("a@1"), future}, {QStringLiteral("b@2"), 17}},  // one entry not a date
+        QStringLiteral("a@1"),                                                      // not a map at all
+        QVariantList{future},
+    };
+    for (const QVariant &stored : wrong) {
+        SCOPED_TRACE(stored.typeName());
+        Fixture f;
+        f.prefs->setValue(kDismissed, stored);
+        QStringList lines;
+        const auto previous = Log::setSink([&](const QString &l) { lines << l; });
+        auto s = f.start();
+        Log::setSink(previous);
+        EXPECT_TRUE(s->dismissedMeetings().isEmpty());
+        EXPECT_EQ(f.prefs->value(kDismissed), QVariant(QVariantMap{}));
+        EXPECT_EQ(f.prefs->value(kDismissed + QStringLiteral(".unreadable")), stored);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("dismissed meetings unreadable")));
+    }
 
     Fixture g;
     g.prefs->setValue(kDismissed, QVariantMap{{QStringLiteral("a@1"), future}});
     EXPECT_EQ(g.start()->dismissedMeetings().value(QStringLiteral("a@1")), future);
+    EXPECT_FALSE(g.prefs->contains(kDismissed + QStringLiteral(".unreadable")));
 }

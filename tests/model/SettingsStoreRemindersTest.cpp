@@ -144,11 +144,16 @@ TEST(SettingsStoreReminders, LoadAdvancesDropsAndRewrites)
                                   localTime(kBerlin, 2026, 3, 27, 8, 0), "exhausted");
     exhausted.laterTimes = {localTime(kBerlin, 2026, 3, 27, 9, 0)};
     stored.append(exhausted);
+    // Due exactly at the start, to the millisecond, counts as past; a millisecond later does not.
+    stored.append(reminder("EEEEEEEE-0000-4000-8000-000000000005", ReminderRepeat::once, start, "now once"));
+    stored.append(reminder("FFFFFFFF-0000-4000-8000-000000000006", ReminderRepeat::once, start.addMSecs(1),
+                           "just after once"));
 
     ReminderStore s({{kKey, Reminder::encodeList(stored)}}, start);
     const auto &list = s.store->reminders();
-    EXPECT_EQ(titles(list), (QStringList{"future once", "daily"}));
-    EXPECT_EQ(localText(list[1].fireDate, kBerlin), QStringLiteral("2026-03-29T08:15:00+02:00"));
+    EXPECT_EQ(titles(list), (QStringList{"just after once", "future once", "daily"}));
+    EXPECT_EQ(list[0].fireDate, start.addMSecs(1));
+    EXPECT_EQ(localText(list[2].fireDate, kBerlin), QStringLiteral("2026-03-29T08:15:00+02:00"));
     EXPECT_EQ(s.prefs->dataValue(kKey), Reminder::encodeList(list));
 }
 

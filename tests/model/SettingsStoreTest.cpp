@@ -1,10 +1,13 @@
 #include "model/AppEvents.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
+#include "SyncRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 class FakeLoginItem final : public LoginItemService {
@@ -113,7 +116,12 @@ TEST(SettingsStore, ReadRulesForStoredValues)
     const auto mode = [](const SettingsStore &s) { return QVariant(int(s.appearanceMode())); };
     const Case cases[] = {
         {QStringLiteral("mivora.countdownSeconds"), 0, seconds, 10},
-        {QStringLiteral("mivora.countdownSeconds"), 500, seconds, 500},
+        // A damaged or hand-edited length outside 3…300 is clamped like an assignment.
+        {QStringLiteral("mivora.countdownSeconds"), 500, seconds, 300},
+        {QStringLiteral("mivora.countdownSeconds"), 100000, seconds, 300},
+        {QStringLiteral("mivora.countdownSeconds"), -5, seconds, 3},
+        {QStringLiteral("mivora.countdownSeconds"), 2, seconds, 3},
+        {QStringLiteral("mivora.countdownSeconds"), 45, seconds, 45},
         {QStringLiteral("mivora.countdownSeconds"), QStringLiteral("25"), seconds, 25},
         {QStringLiteral("mivora.countdownSeconds"), QStringLiteral("soon"), seconds, 10},
         {QStringLiteral("mivora.reminderSnoozeMinutes"), 0, snooze, 1},
@@ -273,4 +281,74 @@ TEST(SettingsStore, LaunchAtLoginFollowsTheLoginItemRule)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.last(), QStringLiteral("Mivora: failed to register as Login Item — Operation not permitted"));
     Log::setSink(previous);
+}
+
+// Start-up and assignments whose rule changes several keys write the file once: each write
+// encodes and flushes the whole file, so a large file made every extra write cost seconds.
+TEST(SettingsStore, StartUpAndEachAssignmentWriteTheFileOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/mivora/preferences.json");
+    {
+        // A first start of this version: legacy keys to move, the colour reset, lists to rewrite.
+        Preferences earlier(path);
+        earlier.setValue(QStringLiteral("velmarind.countdownSeconds"), 20);
+        earlier.setValue(QStringLiteral("velmarind.calendarURL"), QStringLiteral("https://example.com/a.ics"));
+        earlier.setValue(QStringLiteral("mivora.reminders"), QByteArray("[]"));
+    }
+    RecordSyncs syncs(path);
+    auto prefs = std::make_shared<Preferences>(path);
+    auto s = storeOn(prefs);
+    EXPECT_EQ(syncs.fileSyncs().size(), 1);
+    const Preferences written(path);
+    EXPECT_EQ(written.integerValue(QStringLiteral("mivora.countdownSeconds")), 20);
+    EXPECT_EQ(written.boolValue(QStringLiteral("mivora.brandStyleV1")), true);
+    EXPECT_EQ(written.stringValue(QStringLiteral("mivora.accentColor")), QStringLiteral("#21AA64"));
+    EXPECT_FALSE(written.contains(QStringLiteral("mivora.calendarURL")));
+
+    const struct {
+        const char *name;
+        std::function<void()> assign;
+    } cases[] = {
+        {"style and its two colours", [&] { s->setCountdownStyle(CountdownStyle::neon); }},
+        {"clamped snooze", [&] { s->setReminderSnoozeMinutes(45); }},
+        {"clamped countdown", [&] { s->setCountdownSeconds(1); }},
+        {"clamped opacity", [&] { s->setTraceButtonFillOpacity(-1); }},
+        {"feed with a name", [&] { s->addCalendar(QUrl(QStringLiteral("https://example.com/b.ics")), QStringLiteral("B")); }},
+        {"feed and its name removed", [&] { s->removeCalendar(QUrl(QStringLiteral("https://example.com/b.ics"))); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        g_syncCalls.clear();
+        c.assign();
+        EXPECT_EQ(syncs.fileSyncs().size(), 1);
+    }
+    const Preferences after(path);
+    EXPECT_EQ(after.stringValue(QStringLiteral("mivora.digitColor")), QStringLiteral("#5CF5FF"));
+    EXPECT_EQ(after.integerValue(QStringLiteral("mivora.reminderSnoozeMinutes")), 30);
+    EXPECT_EQ(after.integerValue(QStringLiteral("mivora.countdownSeconds")), 3);
+    EXPECT_EQ(after.value(QStringLiteral("mivora.calendarURLs")).toList().size(), 1);
+}
+
+// A preferences file far larger than any real one (a huge string in valid JSON) is set aside
+// unread and the program starts from the defaults.
+TEST(SettingsStore, OversizedPreferencesAreSetAsideIntact)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/mivora/preferences.json");
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray huge = R"({"format":"mivora-preferences","values":{"mivora.countdownSeconds":{"int":"42"},)"
+                            R"("mivora.digitColor":{"string":")" +
+                            QByteArray(8 * 1024 * 1024, 'a') + R"("}}})";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(huge);
+    }
+    auto s = storeOn(std::make_shared<Preferences>(path));
+    EXPECT_EQ(s->countdownSeconds(), 10);
+    const QStringList aside = QDir(QFileInfo(path).path()).entryList({QStringLiteral("preferences.json.unreadable-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(contentOf(QFileInfo(path).path() + QLatin1Char('/') + aside.first()), huge);
+    EXPECT_LT(QFileInfo(path).size(), 64 * 1024);
 }

@@ -8,6 +8,9 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <functional>
+#include <limits>
+
 namespace {
 
 // Writes session logs the way the browser does: a header, then commands of
@@ -23,6 +26,7 @@ public:
     SessionWriter &tabIndex(qint32 tab, qint32 index) { return command(2, ints({tab, index})); }
     SessionWriter &selected(qint32 tab, qint32 index) { return command(7, ints({tab, index})); }
     SessionWriter &prunedFromBack(qint32 tab, qint32 kept) { return command(5, ints({tab, kept})); }
+    SessionWriter &prunedFromFront(qint32 tab, qint32 count) { return command(11, ints({tab, count})); }
     SessionWriter &pruned(qint32 tab, qint32 index, qint32 count) { return command(24, ints({tab, index, count})); }
     SessionWriter &tabClosed(qint32 tab) { return command(16, ints({tab, 0, 0, 0})); }
     SessionWriter &windowClosed(qint32 window) { return command(17, ints({window, 0, 0, 0})); }
@@ -152,6 +156,59 @@ TEST(ChromiumSession, DamagedOrForeignFiles)
     EXPECT_FALSE(ChromiumSession::parse(SessionWriter(3).bytes()).error.has_value());
 }
 
+// Any program of the user can write into the browser's folder: crafted indexes and counts
+// neither overflow nor disturb the tabs they do not name.
+TEST(ChromiumSession, CraftedIndexesLeaveTheOtherEntriesAlone)
+{
+    const qint32 low = std::numeric_limits<qint32>::min();
+    const qint32 high = std::numeric_limits<qint32>::max();
+    const struct {
+        const char *name;
+        std::function<void(SessionWriter &)> commands;
+        QStringList tabs;
+    } cases[] = {
+        {"lowest selected index, then a prune from the front",
+         [&](SessionWriter &w) { w.selected(20, low).prunedFromFront(20, 1); }, {"https://a.test/", "https://b2.test/"}},
+        {"prune of the highest range", [&](SessionWriter &w) { w.pruned(20, high, high); },
+         {"https://a.test/", "https://b2.test/"}},
+        {"prune from 1 of the highest count", [&](SessionWriter &w) { w.pruned(20, 1, high); },
+         {"https://a.test/", "https://b1.test/"}},
+        {"prune from a negative index", [&](SessionWriter &w) { w.pruned(20, -5, 7); },
+         {"https://a.test/", "https://b2.test/"}},
+        {"everything pruned from the front", [&](SessionWriter &w) { w.prunedFromFront(20, high); }, {"https://a.test/"}},
+        {"negative count kept", [&](SessionWriter &w) { w.prunedFromBack(20, low); },
+         {"https://a.test/", "https://b2.test/"}},
+        {"entries at impossible indexes", [&](SessionWriter &w) {
+             w.navigation(20, high, "https://high.test/").navigation(20, low, "https://low.test/").selected(20, high);
+         },
+         {"https://a.test/", "https://b2.test/"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionWriter w;
+        w.tabWindow(1, 10).navigation(10, 0, "https://a.test/");
+        w.tabWindow(1, 20).tabIndex(20, 1).navigation(20, 0, "https://b1.test/").navigation(20, 1, "https://b2.test/");
+        w.selected(20, 1);
+        c.commands(w);
+        EXPECT_EQ(tabsOf(w), c.tabs);
+    }
+}
+
+// Reading stops at the deadline, and then shows nothing: tabs read from part of the log may
+// have been closed further on.
+TEST(ChromiumSession, APassedDeadlineGivesAnErrorAndNoTabs)
+{
+    SessionWriter w;
+    w.tabWindow(1, 10).navigation(10, 0, "https://meet.google.com/abc");
+    for (int i = 0; i < 5000; ++i)
+        w.selected(10, 0);
+    w.tabClosed(10);
+    const auto late = ChromiumSession::parse(w.bytes(), QDeadlineTimer(0));
+    EXPECT_EQ(late.error, QStringLiteral("deadline passed"));
+    EXPECT_TRUE(late.addresses.isEmpty());
+    EXPECT_TRUE(tabsOf(w).isEmpty());
+}
+
 TEST(ChromiumSession, ReadsTheNewestFileOfEveryProfile)
 {
     QTemporaryDir root;
@@ -188,6 +245,18 @@ TEST(ChromiumSession, ReadsTheNewestFileOfEveryProfile)
     EXPECT_TRUE(edge.addresses.isEmpty());
     ASSERT_TRUE(edge.error.has_value());
     EXPECT_TRUE(edge.error->contains(QStringLiteral("not a session file")));
+
+    // A file larger than any browser writes is not read; the other profiles still are.
+    QByteArray huge = session("https://huge.test/");
+    huge += QByteArray(ChromiumSession::maxFileSize, '\0');
+    write("microsoft-edge/Default/Sessions/Session_1", huge);
+    write("microsoft-edge/Profile 1/Sessions/Session_1", session("https://small.test/"));
+    const BrowserTabsResult big = probe.tabAddresses(QStringLiteral("com.microsoft.edgemac"));
+    EXPECT_EQ(big.addresses, QStringList{"https://small.test/"});
+    write("microsoft-edge/Profile 1/Sessions/Session_1", "");
+    const BrowserTabsResult none = probe.tabAddresses(QStringLiteral("com.microsoft.edgemac"));
+    ASSERT_TRUE(none.error.has_value());
+    EXPECT_TRUE(none.error->contains(QStringLiteral("too large")));
 }
 
 }  // namespace

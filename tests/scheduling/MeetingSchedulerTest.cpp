@@ -90,7 +90,18 @@ struct Harness {
     // Runs the clock to t0 + seconds, firing every timer on the way.
     void runTo(double seconds) { clock.advance(std::chrono::milliseconds(clock.now().msecsTo(at(seconds)))); }
     int countdowns() const { return int(presenter.made.size()); }
-    CountdownRecord &countdown(int i) { return *presenter.made.at(i); }
+    CountdownRecord &countdown(int i)
+    {
+        if (CountdownRecord *r = presenter.record(i))
+            return *r;
+        ADD_FAILURE() << "countdown " << i << " asked for, but " << countdowns() << " made";
+        static CountdownRecord none;
+        return none = CountdownRecord();
+    }
+    void finish(int i, CountdownFinishReason reason)
+    {
+        EXPECT_TRUE(presenter.userFinishes(i, reason)) << "countdown " << i << " is not on screen";
+    }
 };
 
 }  // namespace
@@ -140,7 +151,7 @@ TEST(MeetingScheduler, CountsDownEachMeetingOnceEvenAcrossAFailedRefresh)
     EXPECT_EQ(h.sound.played, QStringList{QStringLiteral("chime")});
 
     // Dismissed by the user; then one refresh fails (empty list) and the next succeeds.
-    h.presenter.userFinishes(0, Reason::userCancelled);
+    h.finish(0, Reason::userCancelled);
     h.runTo(22);
     h.source.publish({});
     h.runTo(24);
@@ -185,8 +196,8 @@ TEST(MeetingScheduler, AutoOpenOpensTheLinkOnceOnlyWhenTheCountdownRunsOut)
         h.start();
         h.runTo(2);
         ASSERT_EQ(h.countdowns(), 1);
-        h.presenter.userFinishes(0, c.reason);
-        h.presenter.userFinishes(0, c.reason);  // a second finish reports nothing
+        h.finish(0, c.reason);
+        (void)h.presenter.userFinishes(0, c.reason);  // a second finish reports nothing
         EXPECT_EQ(h.countdown(0).reported.size(), 1);
         h.runTo(30);
         EXPECT_EQ(h.opened.size(), c.opens);
@@ -211,7 +222,7 @@ TEST(MeetingScheduler, ExaminesOnlyTheFirstEligibleMeetingAhead)
     for (int t = 1; t <= 100; ++t) {
         h.runTo(t);
         if (h.countdowns() > 0 && h.presenter.made.last()->live)
-            h.presenter.userFinishes(h.countdowns() - 1, Reason::countdownEnded);
+            h.finish(h.countdowns() - 1, Reason::countdownEnded);
     }
 
     QStringList counted;
@@ -295,7 +306,7 @@ TEST(MeetingScheduler, PresenceRulesSkipOrDockTheCountdown)
         h.presence = FakePresence{};
         h.sound.playing = false;
         if (c.countdown)
-            h.presenter.userFinishes(0, Reason::userCancelled);
+            h.finish(0, Reason::userCancelled);
         h.runTo(31);
         EXPECT_EQ(h.countdowns(), c.countdown ? 1 : 0);
         // The probes ran in one tick only.
@@ -416,15 +427,32 @@ TEST(MeetingScheduler, RemindersShowOneAtATimeAndAdvanceWhenAcknowledged)
     EXPECT_FALSE(h.countdown(0).compact);
     EXPECT_EQ(h.sound.played, QStringList{QStringLiteral("bell")});
 
-    h.presenter.userFinishes(0, Reason::acknowledged);
+    h.finish(0, Reason::acknowledged);
     EXPECT_EQ(h.store.fired, QList<QUuid>{water.id});
     h.runTo(6);
     ASSERT_EQ(h.countdowns(), 2);
     EXPECT_EQ(h.countdown(1).reminder.id, stretch.id);
-    h.presenter.userFinishes(1, Reason::acknowledged);
+    h.finish(1, Reason::acknowledged);
     h.runTo(20);
     EXPECT_EQ(h.countdowns(), 2);  // the daily one moved on to tomorrow
     EXPECT_EQ(h.store.list.size(), 1);
+}
+
+// Due means not after the tick's moment: a reminder set for the very millisecond of a tick shows at
+// that tick, one a millisecond later at the next.
+TEST(MeetingScheduler, ReminderDueToTheMillisecondShowsAtThatTick)
+{
+    for (const double fireSecs : {3.0, 3.001}) {
+        SCOPED_TRACE(fireSecs);
+        Harness h;
+        h.store.list = {h.reminder(QStringLiteral("r"), fireSecs)};
+        h.start();
+        h.runTo(3);
+        ASSERT_EQ(h.clock.now(), h.at(3));
+        EXPECT_EQ(h.countdowns(), fireSecs == 3.0 ? 1 : 0);
+        h.runTo(4);
+        EXPECT_EQ(h.countdowns(), 1);
+    }
 }
 
 TEST(MeetingScheduler, SnoozedReminderComesBackAfterTheSnoozeLength)
@@ -437,7 +465,7 @@ TEST(MeetingScheduler, SnoozedReminderComesBackAfterTheSnoozeLength)
     h.runTo(1);
     ASSERT_EQ(h.countdowns(), 1);
     h.runTo(10);
-    h.presenter.userFinishes(0, Reason::snoozed);  // at t0 + 10 s
+    h.finish(0, Reason::snoozed);  // at t0 + 10 s
     h.runTo(129);
     EXPECT_EQ(h.countdowns(), 1);
     h.runTo(130);
@@ -445,7 +473,7 @@ TEST(MeetingScheduler, SnoozedReminderComesBackAfterTheSnoozeLength)
     EXPECT_EQ(h.countdown(1).reminder.id, r.id);
 
     // A snooze whose reminder was deleted meanwhile is dropped when it comes due.
-    h.presenter.userFinishes(1, Reason::snoozed);
+    h.finish(1, Reason::snoozed);
     h.store.list.clear();
     h.runTo(400);
     EXPECT_EQ(h.countdowns(), 2);
@@ -471,7 +499,7 @@ TEST(MeetingScheduler, DueMeetingSnoozesTheReminderOnScreen)
     h.store.list.append(later);
     h.runTo(19);
     EXPECT_EQ(h.countdowns(), 2);
-    h.presenter.userFinishes(1, Reason::countdownEnded);
+    h.finish(1, Reason::countdownEnded);
     h.runTo(21);
     ASSERT_EQ(h.countdowns(), 3);
     EXPECT_EQ(h.countdown(2).reminder.id, later.id);
@@ -529,13 +557,13 @@ TEST(MeetingScheduler, EditingAReminderDropsItsSnoozeButNotTheOneOnScreen)
     h.store.list = {a, b};
     h.start();
     h.runTo(1);
-    h.presenter.userFinishes(0, Reason::snoozed);  // A snoozed
+    h.finish(0, Reason::snoozed);  // A snoozed
     h.runTo(2);
     ASSERT_EQ(h.countdowns(), 2);                  // B on screen
     Q_EMIT h.settings->reminderEdited(b.id);
     EXPECT_NE(h.countdown(1).live, nullptr);
     EXPECT_TRUE(h.countdown(1).reported.isEmpty());
-    h.presenter.userFinishes(1, Reason::acknowledged);
+    h.finish(1, Reason::acknowledged);
 
     // A fires again at its fire date (already passed) instead of after its snooze.
     Q_EMIT h.settings->reminderEdited(a.id);
@@ -557,7 +585,7 @@ TEST(MeetingScheduler, StartOnceStopTakesTheCountdownAwayAtOnce)
     EXPECT_EQ(h.source.refreshCount, 4);  // at once, then every 10 s
     ASSERT_EQ(h.countdowns(), 1);
 
-    h.presenter.userFinishes(0, Reason::countdownEnded);
+    h.finish(0, Reason::countdownEnded);
     h.source.list = {h.meeting(QStringLiteral("n"), 40)};
     h.runTo(31);
     ASSERT_EQ(h.countdowns(), 2);
@@ -618,7 +646,7 @@ TEST(MeetingScheduler, FinishedCountdownIsReleasedOutsideItsOwnCall)
     h.start();
     h.runTo(1);
     ASSERT_EQ(h.countdowns(), 1);
-    h.presenter.userFinishes(0, Reason::userJoined);
+    h.finish(0, Reason::userJoined);
     EXPECT_NE(h.countdown(0).live, nullptr);  // still alive inside the event that finished it
     QCoreApplication::processEvents();
     EXPECT_EQ(h.countdown(0).live, nullptr);

@@ -186,10 +186,21 @@ public:
         made.append(record);
         return std::make_unique<FakeCountdown>(record);
     }
-    // The user (or the countdown running out) ends the countdown on screen.
-    void userFinishes(int index, CountdownFinishReason reason)
+    // The countdown made index-th (from 0); none for a wrong index, so a test can fail
+    // with a message instead of the program crashing.
+    CountdownRecord *record(int index) const
     {
-        made.at(index)->live->finish(true, reason);
+        return index >= 0 && index < made.size() ? made[index].get() : nullptr;
+    }
+    // The user (or the countdown running out) ends the countdown on screen; false when
+    // there is no such countdown or it is no longer on screen.
+    [[nodiscard]] bool userFinishes(int index, CountdownFinishReason reason)
+    {
+        CountdownRecord *r = record(index);
+        if (!r || !r->live)
+            return false;
+        r->live->finish(true, reason);
+        return true;
     }
 };
 

@@ -28,9 +28,9 @@
 struct LoopbackRoute {
     int status = 200;
     QByteArray body;
-    QList<std::pair<QByteArray, QByteArray>> headers;
+    QList<std::pair<QByteArray, QByteArray>> headers{};
     bool hang = false;                     // read the request, never answer
-    std::optional<qint64> declaredLength;  // Content-Length other than the body's; when longer, the server
+    std::optional<qint64> declaredLength{};  // Content-Length other than the body's; when longer, the server
                                            // hangs up after the body, as one cut off halfway does
     int chunkBytes = 0;                    // >0: send the body in pieces of this size
     int chunkIntervalMs = 0;               // ... one piece per interval
