@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/Uninstaller.h"
 #include "platform/DesktopEntry.h"
 #include "model/AppLanguage.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 TEST(AppLanguage, TableCurrentChoiceAndRelaunch)
 {
@@ -41,6 +44,15 @@ TEST(AppLanguage, TableCurrentChoiceAndRelaunch)
         prefs.setValue(AppLanguage::preferenceKey, stored);
         EXPECT_FALSE(AppLanguage::current(prefs)) << stored.toStdString();
     }
+}
+
+TEST(AppLanguage, AFailedRelaunchKeepsThisInstanceRunning)
+{
+    EXPECT_FALSE(relaunchApplication(TestEnv::root() + QStringLiteral("/no-such-program")));
+    // No quit was posted: the event loop still runs what comes after it.
+    bool ran = false;
+    QTimer::singleShot(0, qApp, [&] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 2000));
 }
 
 TEST(SettingsRouter, RequestsYoungerThanThreeSecondsWin)
