@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, bool onSurface)
 {
@@ -16,6 +18,9 @@ void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, 
     picker->setTimeSpec(Qt::LocalTime);
     MivoraInputModifier::apply(picker, onSurface);
 }
+
+// Qt's hint leaves out the input look's text margins (12 px each side).
+QSize withInputMargins(QSize hint) { return {hint.width() + 24, std::max(hint.height(), 36)}; }
 }  // namespace
 
 QString pickerDateFormat(const QLocale &locale)
@@ -30,6 +35,13 @@ QString pickerDateFormat(const QLocale &locale)
 MivoraTimePicker::MivoraTimePicker(const QLocale &locale, bool onSurface, QWidget *parent) : QTimeEdit(parent)
 {
     setUp(this, locale, DateText::shortTimeFormat(locale), onSurface);
+}
+
+QSize MivoraTimePicker::sizeHint() const { return withInputMargins(QTimeEdit::sizeHint()); }
+QSize MivoraDatePicker::sizeHint() const
+{
+    // Qt counts the pop-up arrow inside the text's room as well.
+    return withInputMargins(QDateEdit::sizeHint()) + QSize(32, 0);
 }
 
 void MivoraTimePicker::setTimeQuietly(QTime time)

@@ -4,6 +4,7 @@
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
 #include "menubar/PopoverHeader.h"
+#include "menubar/ReminderSections.h"
 #include "menubar/SleepTile.h"
 #include "model/AppEvents.h"
 #include "model/SettingsStore.h"
@@ -65,6 +66,7 @@ void MenuBarView::addSections()
     addSection(PopoverSlot::sleepBanner, new SleepBanner(*this));
     auto *sleepTile = new SleepTile(settings(), &scheduler(), [this] { openSettingsTab(SettingsTab::sleep); });
     addSection(PopoverSlot::sleepTile, new HostedSection(*this, sleepTile, [sleepTile] { sleepTile->updateStatus(); }));
+    addReminderSections(*this);
     addSection(PopoverSlot::actionBar, new ActionBar(*this));
     addSection(PopoverSlot::statusLine, new StatusLine(*this));
 }

@@ -61,7 +61,7 @@ TEST_F(PopoverFrame, SignalsOfOnePassMakeOneUpdateAndAHiddenPopoverDoesNone)
 {
     MenuBarView &v = view();
     auto *probe = new ProbeSection(v, 20);
-    v.addSection(PopoverSlot::otherReminders, probe);
+    v.addSection(PopoverSlot::dayMeetingList, probe);
     QCoreApplication::processEvents();
     const QSet<QWidget *> widgets = widgetsOf(v);
     const int passes = v.updatePasses();
@@ -93,12 +93,8 @@ TEST_F(PopoverFrame, SignalsOfOnePassMakeOneUpdateAndAHiddenPopoverDoesNone)
 TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
 {
     MenuBarView &v = view();
-    auto *later = new ProbeSection(v, 11);
     auto *pager = new ProbeSection(v, 12);
-    auto *reminders = new ProbeSection(v, 50);
     auto *absent = new ProbeSection(v, 30, /*present=*/false);
-    v.addSection(PopoverSlot::otherReminders, later);
-    v.addSection(PopoverSlot::remindersTile, reminders);
     v.addSection(PopoverSlot::dayPager, pager);
     v.addSection(PopoverSlot::upNextCard, absent);
     v.resize(MenuBarView::kWidth, v.sizeHint().height());
@@ -106,6 +102,8 @@ TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
     QCoreApplication::processEvents();
 
     const QWidget *header = v.section(PopoverSlot::header);
+    const QWidget *reminders = v.section(PopoverSlot::remindersTile);
+    const QWidget *later = v.section(PopoverSlot::newReminderForm);
     EXPECT_LT(header->geometry().bottom(), pager->mapTo(&v, QPoint(0, 0)).y());
     // No banner and no absent card take space: the pager follows the header 10 px below.
     EXPECT_EQ(pager->mapTo(&v, QPoint(0, 0)).y() - header->geometry().bottom() - 1, MenuBarView::kSpacing);
