@@ -4,6 +4,7 @@
 #include "design/Fonts.h"
 #include "model/DateText.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -60,4 +61,12 @@ void MivoraDatePicker::setDateQuietly(QDate date)
 {
     const QSignalBlocker blocker(this);
     setDate(date);
+}
+
+void removeInputLook(QAbstractSpinBox *picker)
+{
+    delete picker->findChild<MivoraInputModifier *>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto *edit = picker->findChild<QLineEdit *>())
+        edit->setTextMargins(0, 0, 0, 0);
+    picker->setMinimumHeight(0);
 }

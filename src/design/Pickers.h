@@ -31,3 +31,7 @@ public:
 
 // The locale's short date format with the year written in full.
 QString pickerDateFormat(const QLocale &locale);
+
+// Takes the input look off a picker that sits inside a box drawing its own
+// (several pickers in one bordered row); the field stays clear.
+void removeInputLook(QAbstractSpinBox *picker);

@@ -3,56 +3,32 @@
 #include "design/Buttons.h"
 #include "design/Fonts.h"
 #include "design/PaintedButton.h"
+#include "design/Pickers.h"
 #include "design/Switches.h"
+#include "design/Symbols.h"
 #include "model/SleepSchedule.h"
 
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <cmath>
 
-namespace {
-// Qt's pickers draw their own field; inside an input box only the text shows.
-void makeBare(QAbstractSpinBox *edit)
-{
-    edit->setFrame(false);
-    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    edit->setPalette(palette);
-    edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-// 24-hour locales get "HH:mm", the others "h:mm AP" (the pickers have no
-// day-period field such as zh_TW's "B").
-QString timeEditFormat(const QLocale &locale)
-{
-    const QString format = locale.timeFormat(QLocale::ShortFormat);
-    const bool twelveHour = format.contains(QLatin1Char('h')) || format.contains(QLatin1Char('a')) ||
-                            format.contains(QLatin1Char('A'));
-    return twelveHour ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm");
-}
-}  // namespace
-
-QColor SleepColors::warning() { return adaptiveColor(0xFF9F0A, 0xFF9500); }
 
 // ---- ToneLabel --------------------------------------------------------------------
 
-ToneLabel::ToneLabel(const QString &text, std::function<QColor()> color, const QFont &font, QWidget *parent)
-    : QLabel(text, parent), color_(std::move(color))
+ToneLabel::ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setFont(font);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTone(tone);
 }
 
-ToneLabel::ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent)
-    : ToneLabel(text, [tone] { return adaptiveColor(tone); }, font, parent)
+void ToneLabel::setTone(Tone tone)
 {
+    setColor([tone] { return adaptiveColor(tone); });
 }
 
 void ToneLabel::setColor(std::function<QColor()> color)
@@ -61,25 +37,12 @@ void ToneLabel::setColor(std::function<QColor()> color)
     update();
 }
 
-void ToneLabel::setElided(bool elided)
-{
-    elided_ = elided;
-    setWordWrap(!elided);
-    setSizePolicy(elided ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Preferred);
-    updateGeometry();
-    update();
-}
-
 void ToneLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());
     p.setPen(color_());
-    const QRect r = contentsRect();
-    if (elided_)
-        p.drawText(r, int(alignment()) | Qt::TextSingleLine, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
-    else
-        p.drawText(r, int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0), text());
+    p.drawText(contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine), text());
 }
 
 // ---- SymbolView -------------------------------------------------------------------
@@ -91,6 +54,12 @@ SymbolView::SymbolView(Painter paint, qreal size, std::function<QColor()> color,
     setFixedSize(side, side);
     setAccessibleName(QString());
     setFocusPolicy(Qt::NoFocus);
+}
+
+SymbolView::SymbolView(const QString &name, qreal size, Tone tone, QWidget *parent)
+    : SymbolView([name](QPainter &p, const QRectF &box, const QColor &color) { Symbols::paint(p, name, box, color); },
+                 size, [tone] { return adaptiveColor(tone); }, parent)
+{
 }
 
 void SymbolView::setRotation(qreal degrees)
@@ -163,14 +132,13 @@ void SleepInputBox::paintEvent(QPaintEvent *)
 
 // ---- SleepTimePicker ------------------------------------------------------------------
 
-SleepTimePicker::SleepTimePicker(const QString &label, Binding<QString> time, QWidget *parent)
-    : QWidget(parent), time_(std::move(time)), edit_(new QTimeEdit(this))
+SleepTimePicker::SleepTimePicker(const QString &label, Binding<QString> time, const QLocale &locale, QWidget *parent)
+    : QWidget(parent), time_(std::move(time)), edit_(new MivoraTimePicker(locale, true, this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit_);
-    makeBare(edit_);
-    edit_->setDisplayFormat(timeEditFormat(QLocale()));
+    removeInputLook(edit_);
     edit_->setAccessibleName(label);
     edit_->setWrapping(true);
     setFocusProxy(edit_);
@@ -182,34 +150,25 @@ SleepTimePicker::SleepTimePicker(const QString &label, Binding<QString> time, QW
     sync();
 }
 
-void SleepTimePicker::setTime(Binding<QString> time)
-{
-    time_ = std::move(time);
-    sync();
-}
-
 void SleepTimePicker::sync()
 {
     const int minutes = SleepSchedule::minutesOfDay(time_.get()).value_or(0);
     const QTime shown(minutes / 60, minutes % 60);
-    if (edit_->time() == shown)
-        return;
-    const QSignalBlocker block(edit_);
-    edit_->setTime(shown);
+    if (edit_->time() != shown)
+        edit_->setTimeQuietly(shown);
 }
 
 // ---- SleepDatePicker ------------------------------------------------------------------
 
 SleepDatePicker::SleepDatePicker(const QString &label, Binding<QString> dayKey, std::function<QDate()> today,
-                                 QWidget *parent)
-    : QWidget(parent), dayKey_(std::move(dayKey)), today_(std::move(today)), edit_(new QDateEdit(this))
+                                 const QLocale &locale, QWidget *parent)
+    : QWidget(parent), dayKey_(std::move(dayKey)), today_(std::move(today)),
+      edit_(new MivoraDatePicker(locale, true, this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(edit_);
-    makeBare(edit_);
-    edit_->setCalendarPopup(true);
-    edit_->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    removeInputLook(edit_);
     setLabel(label);
     setFocusProxy(edit_);
     connect(edit_, &QDateEdit::dateChanged, this, [this](QDate d) {
@@ -225,10 +184,8 @@ void SleepDatePicker::setLabel(const QString &label) { edit_->setAccessibleName(
 void SleepDatePicker::sync()
 {
     const QDate shown = SleepSchedule::parseDay(dayKey_.get()).value_or(today_());
-    if (edit_->date() == shown)
-        return;
-    const QSignalBlocker block(edit_);
-    edit_->setDate(shown);
+    if (edit_->date() != shown)
+        edit_->setDateQuietly(shown);
 }
 
 // ---- SleepPlainButton ------------------------------------------------------------------
@@ -278,15 +235,15 @@ void SleepPlainButton::paintFace(QPainter &p)
 
 // ---- SleepSwitchRow ---------------------------------------------------------------------
 
-SleepSwitchRow::SleepSwitchRow(SymbolView::Painter symbol, qreal symbolSize, Tone symbolTone, const QString &title,
+SleepSwitchRow::SleepSwitchRow(const QString &symbol, qreal symbolSize, Tone symbolTone, const QString &title,
                                const QString &switchName, Binding<bool> isOn, QWidget *parent)
     : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    if (symbol) {
-        auto *view = new SymbolView(std::move(symbol), symbolSize, [symbolTone] { return adaptiveColor(symbolTone); }, this);
+    if (!symbol.isEmpty()) {
+        auto *view = new SymbolView(symbol, symbolSize, symbolTone, this);
         view->setFixedWidth(26);
         row->addWidget(view, 0, Qt::AlignVCenter);
     }

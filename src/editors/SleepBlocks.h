@@ -12,9 +12,9 @@
 #include <functional>
 
 class MivoraSwitch;
-class QDateEdit;
+class MivoraDatePicker;
+class MivoraTimePicker;
 class QHBoxLayout;
-class QTimeEdit;
 
 // The colours of the sleep-mode views beside the design system's own,
 // made at every paint so a theme switch only needs a repaint.
@@ -26,19 +26,19 @@ inline constexpr Tone accent = Tones::accentText;
 inline constexpr Tone error = Tones::destructive;
 inline constexpr Tone title = Tones::primaryText;
 inline constexpr Tone surface = Tones::surface;
-QColor warning();
+inline constexpr Tone warning = Tones::systemOrange;
 }  // namespace SleepColors
 
-// A label whose text colour is chosen at every paint (QLabel keeps the
-// palette it was given). Plain text only; wraps, or cuts a single line at
-// the tail when elided.
+// Text in a colour of the theme taken at every paint (QLabel keeps the
+// palette it was given), wrapping over as many lines as it needs unless told
+// not to; plain text only. Lines cut with an ellipsis use LineLabel.
 class ToneLabel final : public QLabel {
     Q_OBJECT
 public:
-    ToneLabel(const QString &text, std::function<QColor()> color, const QFont &font, QWidget *parent = nullptr);
     ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent = nullptr);
+    void setTone(Tone tone);
+    // A colour that is not one pair of the theme (an opacity, a mix).
     void setColor(std::function<QColor()> color);
-    void setElided(bool elided);
     QColor shownColor() const { return color_(); }
 
 protected:
@@ -46,7 +46,6 @@ protected:
 
 private:
     std::function<QColor()> color_;
-    bool elided_ = false;
 };
 
 // A small painted symbol, hidden from assistive technology.
@@ -55,6 +54,8 @@ class SymbolView final : public QWidget {
 public:
     using Painter = std::function<void(QPainter &, const QRectF &, const QColor &)>;
     SymbolView(Painter paint, qreal size, std::function<QColor()> color, QWidget *parent = nullptr);
+    // A symbol of the design system by its name (Symbols::paint) in a theme colour.
+    SymbolView(const QString &name, qreal size, Tone tone, QWidget *parent = nullptr);
     // Degrees, about the centre.
     void setRotation(qreal degrees);
     qreal rotation() const { return rotation_; }
@@ -111,14 +112,13 @@ private:
 class SleepTimePicker final : public QWidget {
     Q_OBJECT
 public:
-    SleepTimePicker(const QString &label, Binding<QString> time, QWidget *parent = nullptr);
-    void setTime(Binding<QString> time);
-    QTimeEdit *editor() const { return edit_; }
+    SleepTimePicker(const QString &label, Binding<QString> time, const QLocale &locale, QWidget *parent = nullptr);
+    MivoraTimePicker *editor() const { return edit_; }
     void sync();
 
 private:
     Binding<QString> time_;
-    QTimeEdit *edit_;
+    MivoraTimePicker *edit_;
 };
 
 // The compact date picker, bound to a "YYYY-MM-DD" day key; an unreadable
@@ -126,16 +126,16 @@ private:
 class SleepDatePicker final : public QWidget {
     Q_OBJECT
 public:
-    SleepDatePicker(const QString &label, Binding<QString> dayKey, std::function<QDate()> today,
+    SleepDatePicker(const QString &label, Binding<QString> dayKey, std::function<QDate()> today, const QLocale &locale,
                     QWidget *parent = nullptr);
-    QDateEdit *editor() const { return edit_; }
+    MivoraDatePicker *editor() const { return edit_; }
     void setLabel(const QString &label);
     void sync();
 
 private:
     Binding<QString> dayKey_;
     std::function<QDate()> today_;
-    QDateEdit *edit_;
+    MivoraDatePicker *edit_;
 };
 
 // A plain button whose content is laid out in a row of child widgets, on an
@@ -173,7 +173,7 @@ private:
 class SleepSwitchRow final : public QWidget {
     Q_OBJECT
 public:
-    SleepSwitchRow(SymbolView::Painter symbol, qreal symbolSize, Tone symbolTone, const QString &title,
+    SleepSwitchRow(const QString &symbol, qreal symbolSize, Tone symbolTone, const QString &title,
                    const QString &switchName, Binding<bool> isOn, QWidget *parent = nullptr);
     ToneLabel *note() const { return note_; }
     MivoraSwitch *switchControl() const { return switch_; }

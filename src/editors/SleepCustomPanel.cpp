@@ -1,10 +1,12 @@
 #include "editors/SleepCustomPanel.h"
 
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "design/Switches.h"
 #include "editors/SleepBlocks.h"
 #include "editors/SleepEditorModel.h"
-#include "editors/SleepSymbols.h"
+#include "design/Symbols.h"
+#include "model/DateText.h"
 #include "model/Text.h"
 
 #include <QHBoxLayout>
@@ -13,30 +15,24 @@
 
 namespace {
 constexpr Tone kPlusGlyph{0x16171F, 0x1D1E2C};
-
-// Narrow standalone names: short names share their first character in some
-// languages (Arabic, Traditional Chinese), which would give seven equal chips.
-QString chipLetter(const QLocale &locale, int mondayIndex)
-{
-    const QString narrow = locale.standaloneDayName(mondayIndex + 1, QLocale::NarrowFormat);
-    return narrow.isEmpty() ? SleepSchedule::shortWeekdayNames(locale).at(mondayIndex).left(1) : narrow;
-}
 }  // namespace
 
 // ---- SleepSlotRow -----------------------------------------------------------------
 
-SleepSlotRow::SleepSlotRow(int index, Binding<QString> start, Binding<QString> end, QWidget *parent)
+SleepSlotRow::SleepSlotRow(int index, Binding<QString> start, Binding<QString> end, const QLocale &locale,
+                           QWidget *parent)
     : QWidget(parent), index_(index)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     box_ = new SleepInputBox(SleepColors::inputBorder, 1, this);
-    start_ = new SleepTimePicker(formatText(Mivora::tr("Time %lld starts"), qint64(index + 1)), std::move(start), box_);
+    start_ = new SleepTimePicker(formatText(Mivora::tr("Time %lld starts"), qint64(index + 1)), std::move(start), locale,
+                                 box_);
     box_->row()->addWidget(start_);
-    auto *arrow = new SymbolView(SleepSymbols::arrowRight, 11, [] { return adaptiveColor(SleepColors::muted); }, box_);
+    auto *arrow = new SymbolView(QStringLiteral("arrow.right"), 11, SleepColors::muted, box_);
     box_->row()->addWidget(arrow, 0, Qt::AlignVCenter);
-    end_ = new SleepTimePicker(formatText(Mivora::tr("Time %lld ends"), qint64(index + 1)), std::move(end), box_);
+    end_ = new SleepTimePicker(formatText(Mivora::tr("Time %lld ends"), qint64(index + 1)), std::move(end), locale, box_);
     box_->row()->addWidget(end_);
     box_->row()->addStretch(1);
     box_->row()->addSpacing(4);
@@ -45,7 +41,7 @@ SleepSlotRow::SleepSlotRow(int index, Binding<QString> start, Binding<QString> e
     remove_->setFixedSize(26, 26);
     remove_->setRadius(13);
     remove_->setToolTip(Mivora::tr("Remove this time"));
-    auto *x = new SymbolView(SleepSymbols::xmark, 11, [] { return adaptiveColor(SleepColors::muted); }, remove_);
+    auto *x = new SymbolView(QStringLiteral("xmark"), 11, SleepColors::muted, remove_);
     remove_->row()->addWidget(x, 0, Qt::AlignCenter);
     box_->row()->addWidget(remove_, 0, Qt::AlignVCenter);
     column->addWidget(box_);
@@ -93,8 +89,9 @@ SleepCustomPanel::SleepCustomPanel(Binding<SleepSchedule> draft, Binding<int> se
 void SleepCustomPanel::buildChips(QVBoxLayout *column)
 {
     auto *row = new MivoraDayRow(this);
+    const QStringList letters = DateText::weekdayLetters(locale_);
     for (int d = 0; d < 7; ++d) {
-        auto *chip = new MivoraDayCircle(chipLetter(locale_, d), false, false, QString(), row);
+        auto *chip = new MivoraDayCircle(letters.value(d), false, false, QString(), row);
         connect(chip, &QAbstractButton::clicked, this, [this, d] { selectDay(d); });
         row->addCircle(chip);
         chips_.append(chip);
@@ -105,13 +102,12 @@ void SleepCustomPanel::buildChips(QVBoxLayout *column)
 void SleepCustomPanel::buildDayHeader(QVBoxLayout *column)
 {
     auto *header = new QHBoxLayout;
-    dayTitle_ = new ToneLabel(QString(), SleepColors::title, bodyFont(13, QFont::Bold), this);
-    dayTitle_->setWordWrap(false);
+    dayTitle_ = new LineLabel(QString(), bodyFont(13, QFont::Bold), SleepColors::title, this);
     header->addWidget(dayTitle_, 0, Qt::AlignVCenter);
     header->addStretch(1);
     header->addSpacing(6);
     copy_ = new SleepPlainButton(this);
-    copy_->row()->addWidget(new ToneLabel(Mivora::tr("Copy to all days"), SleepColors::accent, bodyFont(12, QFont::Bold), copy_));
+    copy_->row()->addWidget(new LineLabel(Mivora::tr("Copy to all days"), bodyFont(12, QFont::Bold), SleepColors::accent, copy_));
     copy_->setAccessibleName(Mivora::tr("Copy to all days"));
     connect(copy_, &QAbstractButton::clicked, this, [this] { write(SleepCustomDays::copyToAllDays(draft_.get(), day())); });
     header->addWidget(copy_, 0, Qt::AlignVCenter);
@@ -126,12 +122,11 @@ void SleepCustomPanel::buildAddButton(QVBoxLayout *column)
             p.setPen(Qt::NoPen);
             p.setBrush(adaptiveColor(SleepColors::accent));
             p.drawEllipse(box);
-            SleepSymbols::plus(p, box.adjusted(6.5, 6.5, -6.5, -6.5), color);
+            Symbols::paint(p, QStringLiteral("plus"), box.adjusted(6.5, 6.5, -6.5, -6.5), color);
         },
         24, [] { return adaptiveColor(kPlusGlyph); }, add_);
     add_->row()->addWidget(plus, 0, Qt::AlignVCenter);
-    addText_ = new ToneLabel(QString(), SleepColors::accent, bodyFont(12.5, QFont::Bold), add_);
-    addText_->setWordWrap(false);
+    addText_ = new LineLabel(QString(), bodyFont(12.5, QFont::Bold), SleepColors::accent, add_);
     add_->row()->addWidget(addText_, 0, Qt::AlignVCenter);
     connect(add_, &QAbstractButton::clicked, this, [this] { write(SleepCustomDays::addAnotherTime(draft_.get(), day())); });
     column->addWidget(add_, 0, Qt::AlignLeft);
@@ -206,7 +201,7 @@ void SleepCustomPanel::syncRows(const QList<SleepSlot> &daySlots, const QString 
     }
     while (rows_.size() < daySlots.size()) {
         const int index = int(rows_.size());
-        auto *row = new SleepSlotRow(index, slotTime(index, false), slotTime(index, true), this);
+        auto *row = new SleepSlotRow(index, slotTime(index, false), slotTime(index, true), locale_, this);
         connect(row->removeButton(), &QAbstractButton::clicked, this,
                 [this, index] { write(SleepCustomDays::removeTime(draft_.get(), day(), index)); });
         rowsLayout_->addWidget(row);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class LineLabel;
 class MivoraDayCircle;
 class QVBoxLayout;
 class SleepInputBox;
@@ -19,7 +20,8 @@ class ToneLabel;
 class SleepSlotRow final : public QWidget {
     Q_OBJECT
 public:
-    SleepSlotRow(int index, Binding<QString> start, Binding<QString> end, QWidget *parent = nullptr);
+    SleepSlotRow(int index, Binding<QString> start, Binding<QString> end, const QLocale &locale,
+                 QWidget *parent = nullptr);
     int index() const { return index_; }
     void present(const QString &dayName, bool overlaps);
     SleepInputBox *box() const { return box_; }
@@ -52,11 +54,11 @@ public:
 
     const QList<MivoraDayCircle *> &chips() const { return chips_; }
     QList<SleepSlotRow *> rows() const;
-    ToneLabel *dayTitle() const { return dayTitle_; }
+    LineLabel *dayTitle() const { return dayTitle_; }
     SleepPlainButton *copyButton() const { return copy_; }
     ToneLabel *emptyLabel() const { return empty_; }
     SleepPlainButton *addButton() const { return add_; }
-    ToneLabel *addLabel() const { return addText_; }
+    LineLabel *addLabel() const { return addText_; }
 
 private:
     void buildChips(QVBoxLayout *column);
@@ -71,11 +73,11 @@ private:
     Binding<int> selectedDay_;
     QLocale locale_;
     QList<MivoraDayCircle *> chips_;
-    ToneLabel *dayTitle_ = nullptr;
+    LineLabel *dayTitle_ = nullptr;
     SleepPlainButton *copy_ = nullptr;
     ToneLabel *empty_ = nullptr;
     QVBoxLayout *rowsLayout_ = nullptr;
     QList<QPointer<SleepSlotRow>> rows_;
     SleepPlainButton *add_ = nullptr;
-    ToneLabel *addText_ = nullptr;
+    LineLabel *addText_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "editors/SleepBlocks.h"
 #include "editors/SleepEditorModel.h"
 #include "editors/SleepModeNow.h"
-#include "editors/SleepSymbols.h"
+#include "design/Symbols.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 
@@ -22,7 +22,7 @@ SleepModeCard::SleepModeCard(SettingsStore &store, MeetingScheduler *scheduler, 
     auto *card = new SleepCard(compact, this);
     outer->addWidget(card);
 
-    auto *row = new SleepSwitchRow(SleepSymbols::moonZzz, 20, kMoon, Mivora::tr("Sleep mode"),
+    auto *row = new SleepSwitchRow(QStringLiteral("moon.zzz.fill"), 20, kMoon, Mivora::tr("Sleep mode"),
                                    Mivora::tr("Sleep mode now"), sleepModeNowBinding(store, scheduler), card);
     status_ = row->note();
     switch_ = row->switchControl();

@@ -8,12 +8,11 @@
 #include "editors/SleepEditorModel.h"
 #include "editors/SleepModeCard.h"
 #include "editors/SleepRepeatDropdown.h"
-#include "editors/SleepSymbols.h"
+#include "design/Symbols.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 #include "model/WallTime.h"
 
-#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -41,7 +40,7 @@ protected:
             return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(roundedPath(QRectF(rect()), 14), withAlpha(SleepColors::warning(), 0.14));
+        p.fillPath(roundedPath(QRectF(rect()), 14), withAlpha(adaptiveColor(SleepColors::warning), 0.14));
     }
 
 private:
@@ -134,7 +133,7 @@ QWidget *SleepModeEditor::buildScheduleCard(bool compact)
     auto *row = new QHBoxLayout(summaryRow);
     row->setSpacing(8);
     row->setContentsMargins(0, 0, 0, 0);
-    summaryIcon_ = new SymbolView(SleepSymbols::warningTriangle, 12, [] { return SleepColors::warning(); }, summaryRow);
+    summaryIcon_ = new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 12, SleepColors::warning, summaryRow);
     row->addWidget(summaryIcon_, 0, Qt::AlignTop);
     summary_ = mutedText(QString(), 12, QFont::Medium, summaryRow);
     row->addWidget(summary_, 1);
@@ -166,7 +165,8 @@ QWidget *SleepModeEditor::buildFields(QWidget *parent)
     auto *dateBox = new SleepInputBox(SleepColors::inputBorder, 1, block);
     const Clock &clock = store_.clock();
     datePicker_ = new SleepDatePicker(QString(), draftField(&SleepSchedule::date),
-                                      [&clock] { return WallTime::dateOf(clock.now(), clock.timeZone()); }, dateBox);
+                                      [&clock] { return WallTime::dateOf(clock.now(), clock.timeZone()); },
+                                      clock.locale(), dateBox);
     dateBox->row()->addWidget(datePicker_, 1);
     dateField->addWidget(dateBox);
     column->addLayout(dateField);
@@ -207,7 +207,8 @@ QWidget *SleepModeEditor::buildTimeColumn(QWidget *parent, const QString &title,
     column->setSpacing(6);
     column->addWidget(mutedText(title, 12, QFont::Bold, field));
     auto *box = new SleepInputBox(SleepColors::inputBorder, 1, field);
-    auto *picker = new SleepTimePicker(title, draftField(end ? &SleepSchedule::end : &SleepSchedule::start), box);
+    auto *picker = new SleepTimePicker(title, draftField(end ? &SleepSchedule::end : &SleepSchedule::start),
+                                       store_.clock().locale(), box);
     box->row()->addWidget(picker);
     box->row()->addStretch(1);
     column->addWidget(box);
@@ -221,7 +222,7 @@ QWidget *SleepModeEditor::buildAlarmCard(bool compact)
     auto allow = Binding<bool>::setting(store_, SettingsStore::Setting::sleepAllowReminderAlarms,
                                         &SettingsStore::sleepAllowReminderAlarms,
                                         &SettingsStore::setSleepAllowReminderAlarms);
-    auto *row = new SleepSwitchRow(SleepSymbols::bell, 16, kBell, Mivora::tr("Allow Reminder alarms"),
+    auto *row = new SleepSwitchRow(QStringLiteral("bell.fill"), 16, kBell, Mivora::tr("Allow Reminder alarms"),
                                    Mivora::tr("Allow Reminder alarms"), allow, card);
     alarmSwitch_ = row->switchControl();
     alarmNote_ = row->note();
@@ -241,8 +242,6 @@ QWidget *SleepModeEditor::buildSaveRow(bool compact)
     saveButton_->setCompact(compact);
     saveButton_->setMinWidth(170);
     saveButton_->setAccessibleName(Mivora::tr("Save schedule"));
-    savedMark_ = new SymbolView(SleepSymbols::checkmarkCircle, 16, [] { return QColor(Qt::white); }, saveButton_);
-    savedMark_->hide();
     connect(saveButton_, &QAbstractButton::clicked, this, [this] { save(); });
     row->addWidget(saveButton_, 0, Qt::AlignHCenter);
     return holder;
@@ -295,15 +294,16 @@ void SleepModeEditor::setSavedFlash(bool shown)
 {
     if (!shown && savedFlash_) {
         // Pending resets of earlier saves are moot once the mark is off.
-        QMetaObject::invokeMethod(this, [this] { if (!savedFlash_) flashTimers_.clear(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!savedFlash_)
+                    flashTimers_.clear();
+            },
+            Qt::QueuedConnection);
     }
     savedFlash_ = shown;
-    if (shown) {
-        const qreal text = QFontMetricsF(bodyFont(14, QFont::Bold)).horizontalAdvance(saveButton_->text());
-        const int x = int((saveButton_->width() - text) / 2 - 8 - savedMark_->width());
-        savedMark_->move(std::max(4, x), (saveButton_->height() - savedMark_->height()) / 2);
-    }
-    savedMark_->setVisible(shown);
+    saveButton_->setSymbol(shown ? QStringLiteral("checkmark.circle.fill") : QString());
 }
 
 void SleepModeEditor::refresh()
@@ -323,7 +323,6 @@ void SleepModeEditor::refresh()
     static_cast<SummaryRow *>(summaryRow_)->setInvalid(!valid);
     summaryIcon_->setVisible(!valid);
     summary_->setText(SleepEditorText::summaryText(draft_, locale));
-    summary_->setColor(valid ? std::function<QColor()>([] { return adaptiveColor(SleepColors::muted); })
-                             : std::function<QColor()>([] { return SleepColors::warning(); }));
+    summary_->setTone(valid ? SleepColors::muted : SleepColors::warning);
     saveButton_->setEnabled(valid);
 }

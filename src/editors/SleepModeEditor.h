@@ -114,5 +114,4 @@ private:
     MivoraSwitch *alarmSwitch_ = nullptr;
     ToneLabel *alarmNote_ = nullptr;
     IndigoButton *saveButton_ = nullptr;
-    SymbolView *savedMark_ = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "editors/SleepRepeatDropdown.h"
 
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "editors/SleepBlocks.h"
 #include "editors/SleepEditorModel.h"
-#include "editors/SleepSymbols.h"
+#include "design/Symbols.h"
 #include "model/Text.h"
 
 #include <QEasingCurve>
@@ -28,7 +29,7 @@ SleepRepeatDropdown::SleepRepeatDropdown(std::function<SleepSchedule()> schedule
     face_->setAccessibleName(Mivora::tr("Repeat"));
     faceTitle_ = addTitleBlock(face_, face_->row());
     face_->row()->addSpacing(6);
-    chevron_ = new SymbolView(SleepSymbols::chevronDown, 11, [] { return adaptiveColor(SleepColors::muted); }, face_);
+    chevron_ = new SymbolView(QStringLiteral("chevron.down"), 11, SleepColors::muted, face_);
     face_->row()->addWidget(chevron_, 0, Qt::AlignVCenter);
     column->addWidget(face_);
     connect(face_, &QAbstractButton::clicked, this, &SleepRepeatDropdown::toggleOpen);
@@ -52,9 +53,8 @@ SleepRepeatDropdown::TitleBlock SleepRepeatDropdown::addTitleBlock(QWidget *owne
 {
     auto *block = new QVBoxLayout;
     block->setSpacing(2);
-    TitleBlock out{new ToneLabel(QString(), SleepColors::title, bodyFont(13, QFont::Bold), owner),
-                   new ToneLabel(QString(), SleepColors::muted, bodyFont(11.5, QFont::Medium), owner)};
-    out.subtitle->setElided(true);
+    TitleBlock out{new LineLabel(QString(), bodyFont(13, QFont::Bold), SleepColors::title, owner),
+                   new LineLabel(QString(), bodyFont(11.5, QFont::Medium), SleepColors::muted, owner)};
     block->addWidget(out.name);
     block->addWidget(out.subtitle);
     into->addLayout(block, 1);
@@ -73,7 +73,7 @@ void SleepRepeatDropdown::buildOptions()
         option->row()->setContentsMargins(10, 7, 10, 7);
         optionTitles_.append(addTitleBlock(option, option->row()));
         option->row()->addSpacing(6);
-        auto *check = new SymbolView(SleepSymbols::checkmark, 12, [] { return adaptiveColor(SleepColors::accent); }, option);
+        auto *check = new SymbolView(QStringLiteral("checkmark"), 12, SleepColors::accent, option);
         QSizePolicy keep = check->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         check->setSizePolicy(keep);

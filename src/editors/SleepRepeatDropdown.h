@@ -13,7 +13,7 @@ class QBoxLayout;
 class QVariantAnimation;
 class SleepPlainButton;
 class SymbolView;
-class ToneLabel;
+class LineLabel;
 
 // Chooses the repeat kind of the schedule being edited. Closed it is one box
 // with the current kind and what it will do; open, the four kinds follow in
@@ -37,8 +37,8 @@ public:
 
 private:
     struct TitleBlock {
-        ToneLabel *name;
-        ToneLabel *subtitle;
+        LineLabel *name;
+        LineLabel *subtitle;
     };
     TitleBlock addTitleBlock(QWidget *owner, QBoxLayout *into);
     void buildOptions();

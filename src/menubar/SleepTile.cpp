@@ -2,13 +2,14 @@
 
 #include "design/Buttons.h"
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "design/Switches.h"
 #include "editors/SleepBlocks.h"
 #include "editors/SleepModeNow.h"
-#include "editors/SleepSymbols.h"
+#include "design/Symbols.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
-#include "model/WallTime.h"
+#include "model/DateText.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -17,11 +18,6 @@ namespace {
 constexpr Tone kTileFill{0x9FCFB8, 0xCDE7DA};
 constexpr Tone kOnTile{0x16171F, 0x1D1E2C};
 
-QString shortTime(const QDateTime &instant, const SettingsStore &store)
-{
-    const QTime t = WallTime::timeOf(instant, store.clock().timeZone());
-    return store.clock().locale().toString(t, QLocale::ShortFormat);
-}
 }  // namespace
 
 QString SleepTile::statusText(const SettingsStore &store, const QDateTime &now)
@@ -30,7 +26,7 @@ QString SleepTile::statusText(const SettingsStore &store, const QDateTime &now)
     if (store.isQuiet(now)) {
         const auto end = store.sleepEnd(now);
         if (!store.isPaused() && end)
-            return formatText(Mivora::tr("Until %@"), shortTime(*end, store));
+            return formatText(Mivora::tr("Until %@"), DateText::shortTime(*end, store.clock()));
         return Mivora::tr("On now");
     }
     if (schedule.enabled && (schedule.repeatMode == SleepRepeat::daily || schedule.repeatMode == SleepRepeat::weekly))
@@ -50,7 +46,7 @@ SleepTile::SleepTile(SettingsStore &store, MeetingScheduler *scheduler, std::fun
 
     auto *top = new QHBoxLayout;
     top->setSpacing(4);
-    top->addWidget(new SymbolView(SleepSymbols::moonZzz, 20, [] { return adaptiveColor(kOnTile); }, this), 0,
+    top->addWidget(new SymbolView(QStringLiteral("moon.zzz.fill"), 20, kOnTile, this), 0,
                    Qt::AlignVCenter);
     top->addStretch(1);
     MivoraSwitchStyle style;
@@ -67,11 +63,8 @@ SleepTile::SleepTile(SettingsStore &store, MeetingScheduler *scheduler, std::fun
     face_->setAccessibleName(Mivora::tr("Schedule sleep mode"));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto *title = new ToneLabel(Mivora::tr("Sleep mode"), kOnTile, bodyFont(13, QFont::Bold), face_);
-    title->setElided(true);
-    texts->addWidget(title);
-    status_ = new ToneLabel(QString(), kOnTile, bodyFont(12, QFont::DemiBold), face_);
-    status_->setElided(true);
+    texts->addWidget(new LineLabel(Mivora::tr("Sleep mode"), bodyFont(13, QFont::Bold), kOnTile, face_));
+    status_ = new LineLabel(QString(), bodyFont(12, QFont::DemiBold), kOnTile, face_);
     texts->addWidget(status_);
     face_->row()->addLayout(texts, 1);
     face_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -81,7 +74,6 @@ SleepTile::SleepTile(SettingsStore &store, MeetingScheduler *scheduler, std::fun
     });
     column->addWidget(face_);
 
-    watchSleepStateCoalesced(store, scheduler, this, [this] { updateStatus(); });
     updateStatus();
 }
 

@@ -9,11 +9,12 @@ class MeetingScheduler;
 class MivoraSwitch;
 class SettingsStore;
 class SleepPlainButton;
-class ToneLabel;
+class LineLabel;
 
 // The popover's sleep tile: the "Sleep mode now" switch, one line on what
-// sleep mode is doing, and a face that opens the Sleep mode tab. It follows
-// the same state as the settings page's status card.
+// sleep mode is doing, and a face that opens the Sleep mode tab. The switch
+// follows the quiet state by itself, like the settings page's status card;
+// the popover calls updateStatus() in its update pass while it is shown.
 class SleepTile final : public QWidget {
     Q_OBJECT
 public:
@@ -25,7 +26,7 @@ public:
     static QString statusText(const SettingsStore &store, const QDateTime &now);
 
     MivoraSwitch *nowSwitch() const { return switch_; }
-    ToneLabel *statusLabel() const { return status_; }
+    LineLabel *statusLabel() const { return status_; }
     SleepPlainButton *settingsButton() const { return face_; }
     void updateStatus();
 
@@ -36,5 +37,5 @@ private:
     SettingsStore &store_;
     MivoraSwitch *switch_;
     SleepPlainButton *face_;
-    ToneLabel *status_;
+    LineLabel *status_;
 };

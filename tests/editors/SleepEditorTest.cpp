@@ -1,5 +1,7 @@
 #include "SleepRig.h"
 #include "design/Buttons.h"
+#include "design/LineLabel.h"
+#include "design/Pickers.h"
 #include "design/Switches.h"
 #include "editors/SleepBlocks.h"
 #include "editors/SleepCustomPanel.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDateEdit>
 #include <QTest>
 #include <QTimeEdit>
@@ -262,7 +265,7 @@ TEST_F(SleepEditor, InvalidCustomDraftCannotBeSavedAndSaysWhy)
         EXPECT_FALSE(editor->saveButton()->isEnabled());
         EXPECT_TRUE(editor->summaryRow()->isVisible());
         EXPECT_EQ(editor->summaryLabel()->text(), QStringLiteral("Pick a day and add at least one time."));
-        EXPECT_EQ(editor->summaryLabel()->shownColor(), SleepColors::warning());
+        EXPECT_EQ(editor->summaryLabel()->shownColor(), adaptiveColor(SleepColors::warning));
         EXPECT_EQ(editor->disabledNote()->isVisible(), !enabled);
         EXPECT_FALSE(editor->save());
     }
@@ -455,4 +458,33 @@ TEST_F(SleepEditor, StatusCardSwitchActsAtOnce)
     QTest::mouseClick(card->nowSwitch(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
+}
+
+TEST_F(SleepEditor, ControlsAreButtonsNamedForAssistiveTechnology)
+{
+    rig.store->setSleepSchedule(customWith(2, slotList({{"22:00", "07:00"}})));
+    auto editor = open();
+    SleepCustomPanel *panel = editor->customPanel();
+    // Switches and day chips carry their state as checked.
+    const auto toggle = QAccessible::CheckBox, button = QAccessible::Button;
+    const QList<std::tuple<QWidget *, QAccessible::Role, QString>> controls = {
+        {editor->modeCard()->nowSwitch(), toggle, QStringLiteral("Sleep mode now")},
+        {editor->scheduleSwitch(), toggle, QStringLiteral("Automatic schedule")},
+        {editor->repeatDropdown()->face(), button, QStringLiteral("Repeat")},
+        {panel->chips()[2], toggle, QStringLiteral("Wednesday, Times: 1, selected")},
+        {panel->rows().first()->removeButton(), button, QStringLiteral("Remove time 1 on Wednesday")},
+        {panel->addButton(), button, QStringLiteral("Add another time")},
+        {editor->saveButton(), button, QStringLiteral("Save schedule")},
+    };
+    for (const auto &[widget, role, name] : controls) {
+        SCOPED_TRACE(name.toStdString());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), role);
+        EXPECT_EQ(a->text(QAccessible::Name), name);
+        EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(panel->chips()[2])->state().checked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor->startPicker()->editor())->text(QAccessible::Name),
+              QStringLiteral("Turns on"));
 }

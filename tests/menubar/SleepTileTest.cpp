@@ -2,6 +2,8 @@
 #include "editors/SleepModeCard.h"
 #include "editors/SleepRig.h"
 #include "design/Switches.h"
+#include "design/LineLabel.h"
+#include "menubar/MenuBarView.h"
 #include "menubar/SleepTile.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +53,20 @@ TEST(SleepTile, CardAndTileFlipTogetherWhenTheWindowBegins)
     SleepRig rig;  // 21:59:30
     rig.startScheduler();
     rig.store->setSleepSchedule(rig.nightly());
-    int opened = 0;
-    SleepTile tile(*rig.store, rig.scheduler.get(), [&] { ++opened; });
+    QList<SettingsTab> opened;
+    MenuBarView::Dependencies deps;
+    deps.settings = rig.store.get();
+    deps.scheduler = rig.scheduler.get();
+    deps.meetings = &rig.source;
+    deps.clock = &rig.clock;
+    deps.openSettingsTab = [&](SettingsTab tab) { opened.append(tab); };
+    MenuBarView popover(deps);
+    popover.setShown(true);
+    showSettled(popover, {MenuBarView::kWidth, popover.sizeHint().height()});
+    auto *hosted = qobject_cast<HostedSection *>(popover.section(PopoverSlot::sleepTile));
+    ASSERT_NE(hosted, nullptr);
+    auto &tile = *qobject_cast<SleepTile *>(hosted->content());
     SleepModeCard card(*rig.store, rig.scheduler.get(), false);
-    showSettled(tile, {160, 110});
     showSettled(card, {480, 90});
     EXPECT_EQ(tile.statusLabel()->text(), QStringLiteral("22:00 – 07:00"));
     EXPECT_FALSE(tile.nowSwitch()->isOn());
@@ -75,5 +87,5 @@ TEST(SleepTile, CardAndTileFlipTogetherWhenTheWindowBegins)
     EXPECT_FALSE(rig.scheduler->isPaused());
 
     QTest::mouseClick(tile.settingsButton(), Qt::LeftButton);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened, QList<SettingsTab>{SettingsTab::sleep});
 }
