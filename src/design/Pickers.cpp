@@ -20,8 +20,14 @@ void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, 
     MivoraInputModifier::apply(picker, onSurface);
 }
 
-// Qt's hint leaves out the input look's text margins (12 px each side).
-QSize withInputMargins(QSize hint) { return {hint.width() + 24, std::max(hint.height(), 36)}; }
+// Qt's hint leaves out the input look's text margins (12 px each side) and,
+// for a date, counts the pop-up arrow inside the text's room.
+QSize withInputLook(const QAbstractSpinBox *picker, QSize hint, int extra)
+{
+    if (!picker->findChild<MivoraInputModifier *>(QString(), Qt::FindDirectChildrenOnly))
+        return hint;
+    return {hint.width() + 24 + extra, std::max(hint.height(), 36)};
+}
 }  // namespace
 
 QString pickerDateFormat(const QLocale &locale)
@@ -38,12 +44,8 @@ MivoraTimePicker::MivoraTimePicker(const QLocale &locale, bool onSurface, QWidge
     setUp(this, locale, DateText::shortTimeFormat(locale), onSurface);
 }
 
-QSize MivoraTimePicker::sizeHint() const { return withInputMargins(QTimeEdit::sizeHint()); }
-QSize MivoraDatePicker::sizeHint() const
-{
-    // Qt counts the pop-up arrow inside the text's room as well.
-    return withInputMargins(QDateEdit::sizeHint()) + QSize(32, 0);
-}
+QSize MivoraTimePicker::sizeHint() const { return withInputLook(this, QTimeEdit::sizeHint(), 0); }
+QSize MivoraDatePicker::sizeHint() const { return withInputLook(this, QDateEdit::sizeHint(), 32); }
 
 void MivoraTimePicker::setTimeQuietly(QTime time)
 {
@@ -69,4 +71,5 @@ void removeInputLook(QAbstractSpinBox *picker)
     if (auto *edit = picker->findChild<QLineEdit *>())
         edit->setTextMargins(0, 0, 0, 0);
     picker->setMinimumHeight(0);
+    picker->updateGeometry();
 }
