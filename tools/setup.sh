@@ -15,6 +15,8 @@ packages=(
   xvfb xauth x11-utils trayer pulseaudio pulseaudio-utils gnome-keyring libsecret-tools dbus dbus-x11
   # opening links needs xdg-open
   xdg-utils fonts-dejavu-core
+  # the language menu names each language in its own script (Devanagari, Arabic, CJK…)
+  fonts-noto-core fonts-noto-cjk
 )
 # Fonts are fetched with npm: Debian's only where no npm is installed already.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

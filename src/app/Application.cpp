@@ -36,11 +36,13 @@
 
 namespace {
 
-void openInBrowser(const QUrl &url)
+bool openInBrowser(const QUrl &url)
 {
     // Callers have checked the scheme; xdg-open gets a URL, never a shell line.
-    if (!QDesktopServices::openUrl(url))
-        Log::line(QStringLiteral("[Mivora] app: could not open a link with the desktop's browser"));
+    if (QDesktopServices::openUrl(url))
+        return true;
+    Log::line(QStringLiteral("[Mivora] app: could not open a link with the desktop's browser"));
+    return false;
 }
 
 void revealInFileManager(const QString &path)

@@ -40,7 +40,7 @@ public:
         std::function<void()> refresh;
         std::function<void()> uninstall;
         std::function<void()> quit;
-        std::function<void(const QUrl &)> openURL;
+        std::function<bool(const QUrl &)> openURL;
         std::function<std::optional<AppLanguage>()> currentLanguage;
         std::function<void(const std::optional<AppLanguage> &)> chooseLanguage;
     };

@@ -211,7 +211,7 @@ void gearFill(Grid &g)
 void power(Grid &g)
 {
     g.stroke(2.3);
-    g.p().drawArc(QRectF(3.5, 4, 17, 17), 125 * 16, -250 * 16);
+    g.p().drawArc(QRectF(3.5, 4, 17, 17), 55 * 16, -290 * 16);  // open at the top, where the bar stands
     g.line(12, 2.5, 12, 11.5);
 }
 

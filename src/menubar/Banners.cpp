@@ -113,7 +113,6 @@ UpdateBanner::UpdateBanner(MenuBarView &view) : BannerFrame(view, Tones::lavende
     hide_->setAccessibleName(Mivora::tr("Hide this notice"));
     hide_->setToolTip(Mivora::tr("Hide this notice"));
     row()->addWidget(face_, 1);
-    row()->addSpacing(6);
     row()->addWidget(hide_);
     connect(face_, &QAbstractButton::clicked, this, [this] {
         UpdateService *updates = this->view().updates();
@@ -173,7 +172,6 @@ SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)
     face_->setFocusPolicy(Qt::NoFocus);
     turnOff_ = new SleepBannerButton(this);
     row()->addWidget(face_, 1);
-    row()->addSpacing(6);
     row()->addWidget(turnOff_, 0, Qt::AlignVCenter);
     connect(turnOff_, &QAbstractButton::clicked, this, [this] {
         this->view().settings().setPaused(false, this->view().clock().now());

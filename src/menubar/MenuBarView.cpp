@@ -3,9 +3,13 @@
 #include "design/Colors.h"
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
+#include "menubar/DayMeetingList.h"
+#include "menubar/MeetingActions.h"
 #include "menubar/PopoverHeader.h"
 #include "menubar/ReminderSections.h"
+#include "menubar/ScheduleMeetingSection.h"
 #include "menubar/SleepTile.h"
+#include "menubar/UpNextCard.h"
 #include "model/AppEvents.h"
 #include "model/SettingsStore.h"
 #include "model/UpdateService.h"
@@ -52,6 +56,7 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
     tiles_->setSpacing(kSpacing);
     tiles_->setAlignment(Qt::AlignTop);
     tilesRow_->hide();
+    actions_ = new MeetingActions(*this);
 
     addSections();
     watchServices();
@@ -64,6 +69,10 @@ void MenuBarView::addSections()
     addSection(PopoverSlot::header, new PopoverHeader(*this));
     addSection(PopoverSlot::updateBanner, new UpdateBanner(*this));
     addSection(PopoverSlot::sleepBanner, new SleepBanner(*this));
+    addSection(PopoverSlot::dayPager, new DayPager(*this));
+    addSection(PopoverSlot::upNextCard, new UpNextCard(*this));
+    addSection(PopoverSlot::dayMeetingList, new DayMeetingList(*this));
+    addSection(PopoverSlot::scheduleMeeting, new ScheduleMeetingSection(*this));
     auto *sleepTile = new SleepTile(settings(), &scheduler(), [this] { openSettingsTab(SettingsTab::sleep); });
     addSection(PopoverSlot::sleepTile, new HostedSection(*this, sleepTile, [sleepTile] { sleepTile->updateStatus(); }));
     addReminderSections(*this);
@@ -89,7 +98,13 @@ void MenuBarView::watchServices()
 
 void MenuBarView::addSection(PopoverSlot slot, PopoverSection *section)
 {
-    Q_ASSERT(section && !sections_.contains(slot));
+    Q_ASSERT(section);
+    if (PopoverSection *old = sections_.take(slot)) {
+        // Replaced (tests put probes in filled slots); it may be inside a call of its own.
+        old->hide();
+        old->setProperty(kSlotProperty, QVariant());
+        old->deleteLater();
+    }
     sections_.insert(slot, section);
     section->setProperty(kSlotProperty, int(slot));
     if (slot == PopoverSlot::remindersTile || slot == PopoverSlot::sleepTile) {

@@ -3,6 +3,7 @@
 #include "menubar/PopoverSection.h"
 #include "model/AppLanguage.h"
 #include "model/Clock.h"
+#include "model/Meeting.h"
 #include "model/SettingsRouter.h"
 
 #include <QMap>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class MeetingActions;
 class MeetingScheduler;
 class MeetingSource;
 class QHBoxLayout;
@@ -45,8 +47,14 @@ public:
         Clock *clock = &Clock::system();
         // The owner closes the popover, then opens the settings window on the tab.
         std::function<void(SettingsTab)> openSettingsTab;
-        // Opens an address the caller has checked (http or https only).
-        std::function<void(const QUrl &)> openURL;
+        // Opens an address the caller has checked (http or https only); false
+        // when the desktop could not open it.
+        std::function<bool(const QUrl &)> openURL;
+        // Asks whether to join a meeting without blocking; the answer comes
+        // later. None: the system's question box (MeetingActions::askToJoin).
+        std::function<void(const Meeting &, std::function<void(bool)>)> confirmJoin;
+        // Tells the user, without blocking, what could not be done. None: a message box.
+        std::function<void(const QString &)> showProblem;
         std::function<void()> quit;
         // The interface language chosen now (none: the system's).
         std::function<std::optional<AppLanguage>()> currentLanguage;
@@ -76,13 +84,15 @@ public:
     Clock &clock() const { return *deps_.clock; }
     const Dependencies &dependencies() const { return deps_; }
     State &state() { return state_; }
+    MeetingActions &meetingActions() const { return *actions_; }
 
     // A section changed the shared state or a setting: update every section
     // once, on the next pass of the event loop.
     void stateChanged() { scheduleUpdate(); }
     void openSettingsTab(SettingsTab tab);
 
-    // Places a section at its slot (the view takes ownership). A slot holds one section.
+    // Places a section at its slot (the view takes ownership). A slot holds one
+    // section: a later one replaces the earlier, which is deleted later.
     void addSection(PopoverSlot slot, PopoverSection *section);
     PopoverSection *section(PopoverSlot slot) const { return sections_.value(slot); }
 
@@ -111,6 +121,7 @@ private:
 
     Dependencies deps_;
     State state_;
+    MeetingActions *actions_ = nullptr;
     QVBoxLayout *column_ = nullptr;
     QWidget *tilesRow_ = nullptr;
     QHBoxLayout *tiles_ = nullptr;

@@ -80,6 +80,7 @@ void PopoverWindow::open()
 {
     anchor_ = deps_.anchor && !asWindow_ ? deps_.anchor() : PopoverAnchor{};
     content_->setShown(true);  // sections are current before the size is taken
+    content_->updateNow();
     fitToContent();
     show();
     raise();

@@ -288,6 +288,7 @@ void MeetingScheduler::presentMeeting(const Meeting &meeting, bool docked, doubl
             self->onMeetingFinished(meeting, reason);
     });
     activeCountdown_ = std::move(handle);
+    activeMeetingID_ = meeting.id;
     activeCountdown_->show();
     if (!docked && activeCountdown_)
         deps_.sound->play(deps_.settings->alertSound());
@@ -295,6 +296,7 @@ void MeetingScheduler::presentMeeting(const Meeting &meeting, bool docked, doubl
 
 void MeetingScheduler::onMeetingFinished(const Meeting &meeting, CountdownFinishReason reason)
 {
+    activeMeetingID_.reset();
     retire(std::move(activeCountdown_));
     if (reason == CountdownFinishReason::countdownEnded && deps_.settings->autoOpenMeetingURL() &&
         opensInBrowser(meeting.meetingURL) && deps_.openURL)
@@ -357,6 +359,7 @@ void MeetingScheduler::presentReminder(const Reminder &reminder, bool compact, d
             self->onReminderFinished(identity, id, reason);
     });
     activeCountdown_ = std::move(handle);
+    activeMeetingID_.reset();
     activeCountdown_->show();
 
     const bool soundAllowed =
@@ -383,6 +386,14 @@ void MeetingScheduler::onReminderFinished(const CountdownHandle *handle, const Q
         presentedReminderIDs_.remove(id);
         break;
     }
+}
+
+void MeetingScheduler::endMeetingCountdown(const QString &meetingID)
+{
+    if (!activeCountdown_ || activeMeetingID_ != meetingID)
+        return;
+    // Cancelled, not ended: a cancelled countdown never opens the link.
+    activeCountdown_->finish(false, CountdownFinishReason::userCancelled);
 }
 
 void MeetingScheduler::retire(std::unique_ptr<CountdownHandle> handle)

@@ -53,6 +53,10 @@ public:
     // Runs done when the feed refresh it starts has completed.
     void refreshNow(std::function<void()> done = {});
 
+    // Takes away the countdown of that meeting if one is on screen, without
+    // opening its link: the user skipped or joined the meeting elsewhere.
+    void endMeetingCountdown(const QString &meetingID);
+
     bool isPaused() const { return isPaused_; }
     bool isRunning() const { return isRunning_; }
     const std::optional<Meeting> &nextMeeting() const { return nextMeeting_; }
@@ -100,6 +104,7 @@ private:
     QSet<QUuid> presentedReminderIDs_;
     QHash<QUuid, QDateTime> snoozedUntil_;
     std::unique_ptr<CountdownHandle> activeCountdown_;
+    std::optional<QString> activeMeetingID_;  // the meeting of activeCountdown_, if it is a meeting's
     std::optional<qint64> lastSoundPresenceCheckMs_;
     bool inTick_ = false;
 };

@@ -20,24 +20,16 @@ public:
     PopoverFixture()
         : clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC), QTimeZone("Europe/Berlin"),
                 QLocale(QLocale::English, QLocale::UnitedStates)),
-          settings(sharedStoreOn(clock))
+          settings(sharedStoreOn(clock)),
+          rig(std::make_unique<SchedulerRig>(settings, clock, [this](const QUrl &url) { opened.append(url); })),
+          source(rig->source), presenter(rig->presenter), scheduler(rig->scheduler)
     {
-        MeetingScheduler::Dependencies sched;
-        sched.settings = &settings;
-        sched.store = &schedulerStore;
-        sched.meetings = &source;
-        sched.presence = &presence;
-        sched.countdowns = &presenter;
-        sched.sound = &sound;
-        sched.openURL = [this](const QUrl &url) { opened.append(url); };
-        sched.clock = &clock;
-        scheduler = std::make_unique<MeetingScheduler>(sched);
     }
 
     ~PopoverFixture()
     {
         view_.reset();
-        scheduler.reset();
+        rig.reset();
         freshSharedStore();  // the next user of the shared store must not meet this clock
     }
 
@@ -63,7 +55,14 @@ public:
         deps.updates = updates;
         deps.clock = &clock;
         deps.openSettingsTab = [this](SettingsTab tab) { tabsOpened.append(tab); };
-        deps.openURL = [this](const QUrl &url) { opened.append(url); };
+        deps.openURL = [this](const QUrl &url) {
+            opened.append(url);
+            return openSucceeds;
+        };
+        deps.confirmJoin = [this](const Meeting &meeting, std::function<void(bool)> answer) {
+            questions.append({meeting, std::move(answer)});
+        };
+        deps.showProblem = [this](const QString &text) { problems.append(text); };
         deps.quit = [this] { ++quits; };
         deps.chooseLanguage = [this](const std::optional<AppLanguage> &language) { languages.append(language); };
         return deps;
@@ -88,16 +87,21 @@ public:
 
     FakeClock clock;
     SettingsStore &settings;
-    FakeSchedulerStore schedulerStore;
-    FakeMeetingSource source;
-    FakePresence presence;
-    FakePresenter presenter;
-    FakeSound sound;
-    std::unique_ptr<MeetingScheduler> scheduler;
+    std::unique_ptr<SchedulerRig> rig;
+    FakeMeetingSource &source;
+    FakePresenter &presenter;
+    std::unique_ptr<MeetingScheduler> &scheduler;
     UpdateService *updates = nullptr;
 
     QList<SettingsTab> tabsOpened;
     QList<QUrl> opened;
+    bool openSucceeds = true;
+    struct Question {
+        Meeting meeting;
+        std::function<void(bool)> answer;
+    };
+    QList<Question> questions;  // join questions not answered yet
+    QStringList problems;
     QList<std::optional<AppLanguage>> languages;
     int quits = 0;
 

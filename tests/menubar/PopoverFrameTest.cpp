@@ -93,29 +93,27 @@ TEST_F(PopoverFrame, SignalsOfOnePassMakeOneUpdateAndAHiddenPopoverDoesNone)
 TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
 {
     MenuBarView &v = view();
-    auto *pager = new ProbeSection(v, 12);
-    auto *absent = new ProbeSection(v, 30, /*present=*/false);
-    v.addSection(PopoverSlot::dayPager, pager);
-    v.addSection(PopoverSlot::upNextCard, absent);
-    v.resize(MenuBarView::kWidth, v.sizeHint().height());
     v.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // the update pass hides the absent section
+    QCoreApplication::processEvents();  // and the column lays itself out again
 
-    const QWidget *header = v.section(PopoverSlot::header);
-    const QWidget *reminders = v.section(PopoverSlot::remindersTile);
-    const QWidget *later = v.section(PopoverSlot::newReminderForm);
-    EXPECT_LT(header->geometry().bottom(), pager->mapTo(&v, QPoint(0, 0)).y());
-    // No banner and no absent card take space: the pager follows the header 10 px below.
-    EXPECT_EQ(pager->mapTo(&v, QPoint(0, 0)).y() - header->geometry().bottom() - 1, MenuBarView::kSpacing);
-    // Tiles side by side, reminders first, between the pager and the reminder list.
-    const QWidget *sleepTile = v.section(PopoverSlot::sleepTile);
-    const QPoint remindersAt = reminders->mapTo(&v, QPoint(0, 0)), sleepAt = sleepTile->mapTo(&v, QPoint(0, 0));
-    EXPECT_EQ(remindersAt.y(), sleepAt.y());
-    EXPECT_LT(remindersAt.x(), sleepAt.x());
-    EXPECT_GT(remindersAt.y(), pager->mapTo(&v, QPoint(0, 0)).y());
-    EXPECT_GT(later->mapTo(&v, QPoint(0, 0)).y(), remindersAt.y() + 40);
+    const auto top = [&](PopoverSlot slot) { return v.section(slot)->mapTo(&v, QPoint(0, 0)).y(); };
+    const auto bottom = [&](PopoverSlot slot) { return top(slot) + v.section(slot)->height(); };
+    // No banner takes space: the pager follows the header 10 px below.
+    EXPECT_EQ(top(PopoverSlot::dayPager) - bottom(PopoverSlot::header), MenuBarView::kSpacing);
+    // Tiles side by side, reminders first.
+    EXPECT_EQ(top(PopoverSlot::remindersTile), top(PopoverSlot::sleepTile));
+    EXPECT_LT(v.section(PopoverSlot::remindersTile)->mapTo(&v, QPoint(0, 0)).x(),
+              v.section(PopoverSlot::sleepTile)->mapTo(&v, QPoint(0, 0)).x());
+    // With no other reminder the list is absent and takes no space: the form's
+    // button follows the row of tiles 10 px below, the action bar the form.
+    EXPECT_FALSE(v.section(PopoverSlot::otherReminders)->isVisible());
+    const int tilesBottom = std::max(bottom(PopoverSlot::remindersTile), bottom(PopoverSlot::sleepTile));
+    EXPECT_EQ(top(PopoverSlot::newReminderForm) - tilesBottom, MenuBarView::kSpacing);
+    EXPECT_EQ(top(PopoverSlot::actionBar) - bottom(PopoverSlot::newReminderForm), MenuBarView::kSpacing);
+    EXPECT_GT(top(PopoverSlot::statusLine), top(PopoverSlot::actionBar));
     EXPECT_EQ(v.width(), 320);
-    EXPECT_EQ(header->geometry().left(), MenuBarView::kPadding);
+    EXPECT_EQ(v.section(PopoverSlot::header)->geometry().left(), MenuBarView::kPadding);
 }
 
 TEST_F(PopoverFrame, OpeningSettingsClosesThePopoverFirst)
@@ -235,7 +233,7 @@ TEST_F(PopoverWindowTest, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMenu)
 TEST_F(PopoverWindowTest, AColumnTallerThanTheScreenScrolls)
 {
     PopoverWindow &w = window({QRect(0, 0, 800, 300)});
-    w.content()->addSection(PopoverSlot::dayMeetingList, new ProbeSection(*w.content(), 900));
+    w.content()->addSection(PopoverSlot::otherReminders, new ProbeSection(*w.content(), 900));
     w.open();
     EXPECT_EQ(w.height(), 300);
     EXPECT_TRUE(w.scrollArea()->verticalScrollBar()->isVisible());

@@ -192,3 +192,28 @@ public:
         made.at(index)->live->finish(true, reason);
     }
 };
+
+// A scheduler on fake neighbours over a given store and clock, for windows,
+// benches and galleries that need a live one without the desktop.
+struct SchedulerRig {
+    FakeSchedulerStore store;
+    FakeMeetingSource source;
+    FakePresence presence;
+    FakePresenter presenter;
+    FakeSound sound;
+    std::unique_ptr<MeetingScheduler> scheduler;
+
+    SchedulerRig(SettingsStore &settings, Clock &clock, std::function<void(const QUrl &)> openURL = {})
+    {
+        MeetingScheduler::Dependencies deps;
+        deps.settings = &settings;
+        deps.store = &store;
+        deps.meetings = &source;
+        deps.presence = &presence;
+        deps.countdowns = &presenter;
+        deps.sound = &sound;
+        deps.openURL = openURL ? std::move(openURL) : [](const QUrl &) {};
+        deps.clock = &clock;
+        scheduler = std::make_unique<MeetingScheduler>(std::move(deps));
+    }
+};

@@ -37,7 +37,8 @@ inline bool hasProgram(const QString &name) { return !QStandardPaths::findExecut
 // Xvfb with an XEmbed tray of its own; stopped with the object.
 class XServer {
 public:
-    bool start(QString *error)
+    // With `withTray` false the tray comes later (startTray), as a panel that starts after the program.
+    bool start(QString *error, bool withTray = true)
     {
         if (!hasProgram(QStringLiteral("Xvfb")) || !hasProgram(QStringLiteral("trayer"))) {
             *error = QStringLiteral("Xvfb or trayer is not installed");
@@ -67,6 +68,10 @@ public:
             return false;
         }
         display_ = QStringLiteral(":") + QString::fromLatin1(number);
+        return !withTray || startTray();
+    }
+    bool startTray()
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display_);
         trayer_.setProcessEnvironment(env);
@@ -138,6 +143,73 @@ public:
         return false;
     }
 
+    // The docked tray icon of the process: its window and where it is on the screen.
+    std::optional<std::pair<xcb_window_t, QRect>> dockedIconOf(qint64 pid)
+    {
+        for (const xcb_window_t top : children(root_))
+            for (const xcb_window_t w : windowsOf(top, pid, 1))
+                return std::make_pair(w, screenGeometry(w));
+        return std::nullopt;
+    }
+
+    // Shown top-level windows of the process (not docked ones), on the screen.
+    QList<QRect> shownTopLevelsOf(qint64 pid)
+    {
+        QList<QRect> found;
+        for (const xcb_window_t w : children(root_))
+            if (isViewable(w) && cardinal(w, pidAtom_) == std::optional<quint32>(quint32(pid)))
+                found.append(screenGeometry(w));
+        return found;
+    }
+
+    // A left click in the middle of a window, as the server would deliver it.
+    void click(xcb_window_t window)
+    {
+        const QRect g = screenGeometry(window);
+        for (const uint8_t type : {uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE)}) {
+            xcb_button_press_event_t e{};
+            e.response_type = type;
+            e.detail = 1;
+            e.root = root_;
+            e.event = window;
+            e.child = XCB_NONE;
+            e.event_x = int16_t(g.width() / 2);
+            e.event_y = int16_t(g.height() / 2);
+            e.root_x = int16_t(g.center().x());
+            e.root_y = int16_t(g.center().y());
+            e.same_screen = 1;
+            e.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
+            xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE,
+                           reinterpret_cast<const char *>(&e));
+        }
+        xcb_flush(conn_);
+    }
+
+    // A key pressed and released in a window (9 is Esc in the server's default map).
+    void pressKey(xcb_window_t window, uint8_t keycode)
+    {
+        for (const uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+            xcb_key_press_event_t e{};
+            e.response_type = type;
+            e.detail = keycode;
+            e.root = root_;
+            e.event = window;
+            e.same_screen = 1;
+            xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
+                           reinterpret_cast<const char *>(&e));
+        }
+        xcb_flush(conn_);
+    }
+
+    // The first shown top-level window of the process.
+    std::optional<xcb_window_t> shownTopLevelWindowOf(qint64 pid)
+    {
+        for (const xcb_window_t w : children(root_))
+            if (isViewable(w) && cardinal(w, pidAtom_) == std::optional<quint32>(quint32(pid)))
+                return w;
+        return std::nullopt;
+    }
+
     QImage grab()
     {
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
@@ -157,9 +229,10 @@ public:
     }
 
 private:
+    // Made when missing: a fresh server knows no window-manager atoms until a client sets one.
     xcb_atom_t atom(const char *name)
     {
-        auto *r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 1, uint16_t(std::strlen(name)), name), nullptr);
+        auto *r = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, uint16_t(std::strlen(name)), name), nullptr);
         const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(r);
         return a;
@@ -191,6 +264,31 @@ private:
             value = *static_cast<const quint32 *>(xcb_get_property_value(p));
         std::free(p);
         return value;
+    }
+    QList<xcb_window_t> windowsOf(xcb_window_t w, qint64 pid, int depth)
+    {
+        QList<xcb_window_t> found;
+        if (depth > 6)
+            return found;
+        for (const xcb_window_t c : children(w)) {
+            if (cardinal(c, pidAtom_) == std::optional<quint32>(quint32(pid)) && isViewable(c))
+                found.append(c);
+            found += windowsOf(c, pid, depth + 1);
+        }
+        return found;
+    }
+    QRect screenGeometry(xcb_window_t w)
+    {
+        QRect r;
+        if (auto *g = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr)) {
+            r = QRect(0, 0, g->width, g->height);
+            std::free(g);
+        }
+        if (auto *t = xcb_translate_coordinates_reply(conn_, xcb_translate_coordinates(conn_, w, root_, 0, 0), nullptr)) {
+            r.moveTo(t->dst_x, t->dst_y);
+            std::free(t);
+        }
+        return r;
     }
     bool hasWindowOf(xcb_window_t w, qint64 pid, int depth)
     {

@@ -1,0 +1,221 @@
+#include "menubar/DayMeetingList.h"
+
+#include "design/Buttons.h"
+#include "design/Colors.h"
+#include "design/Containers.h"
+#include "design/Fonts.h"
+#include "design/Symbols.h"
+#include "design/LineLabel.h"
+#include "menubar/MeetingActions.h"
+#include "menubar/MeetingButtons.h"
+#include "menubar/MeetingTexts.h"
+#include "menubar/MenuBarView.h"
+#include "menubar/PopoverTexts.h"
+#include "model/SettingsStore.h"
+#include "model/Text.h"
+#include "model/WallTime.h"
+#include "scheduling/MeetingSource.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+// "See more" / "See less" under a list.
+class SeeMoreButton final : public PaintedButton {
+public:
+    explicit SeeMoreButton(QWidget *parent) : PaintedButton(parent)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFixedHeight(32);
+    }
+
+protected:
+    void paintFace(QPainter &p) override
+    {
+        p.setPen(adaptiveColor(Tones::accentText));
+        p.setFont(bodyFont(12, QFont::Bold));
+        p.drawText(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+};
+
+constexpr qreal kBadgeFont = 10;
+}  // namespace
+
+MeetingRowFace::MeetingRowFace(QWidget *parent) : PaintedButton(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(40);
+}
+
+void MeetingRowFace::setMeeting(const Meeting &meeting, const QString &timeText, int timeColumn)
+{
+    if (meeting == meeting_ && timeText == time_ && timeColumn == timeColumn_)
+        return;
+    meeting_ = meeting;
+    time_ = timeText;
+    timeColumn_ = timeColumn;
+    setEnabled(meeting.meetingURL.has_value());
+    setAccessibleName(timeText + QStringLiteral(", ") + meeting.title);
+    setToolTip(QString());
+    update();
+}
+
+void MeetingRowFace::paintFace(QPainter &p)
+{
+    // Drawn at full strength even without a link: the row is text, not a dimmed control.
+    p.setOpacity(1);
+    const QRectF r(rect());
+    QFont timeFont = displayFont(14, QFont::Bold);
+    const qreal timeWidth = QFontMetricsF(timeFont).horizontalAdvance(time_);
+    if (timeWidth > timeColumn_)
+        setFontPixelSize(timeFont, 14 * std::max(0.8, timeColumn_ / timeWidth));
+    p.setFont(timeFont);
+    p.setPen(adaptiveColor(Tones::accentText));
+    p.drawText(QRectF(0, 0, timeColumn_, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetricsF(timeFont).elidedText(time_, Qt::ElideRight, timeColumn_));
+
+    const qreal left = timeColumn_ + 8, width = r.width() - left;
+    const bool badge = meeting_.calendarName && !meeting_.calendarName->isEmpty();
+    const QFont titleFont = bodyFont(14, QFont::DemiBold), badgeFont = bodyFont(kBadgeFont, QFont::Bold);
+    const QFontMetricsF tm(titleFont), bm(badgeFont);
+    const qreal badgeHeight = bm.height() + 2;
+    const qreal block = tm.height() + (badge ? 3 + badgeHeight : 0);
+    const qreal top = r.center().y() - block / 2;
+    const qreal mark = meeting_.isRecurring ? 9 + 5 : 0;
+    const QString title = tm.elidedText(meeting_.title, Qt::ElideRight, std::max(0.0, width - mark));
+    p.setFont(titleFont);
+    p.setPen(adaptiveColor(Tones::primaryText));
+    p.drawText(QRectF(left, top, width, tm.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    if (meeting_.isRecurring)
+        Symbols::paint(p, QStringLiteral("arrow.triangle.2.circlepath"),
+                       QRectF(left + tm.horizontalAdvance(title) + 5, top + tm.height() / 2 - 4.5, 9, 9),
+                       adaptiveColor(Tones::secondaryText));
+    if (badge) {
+        const QString name = bm.elidedText(*meeting_.calendarName, Qt::ElideRight, width - 12);
+        const QRectF chip(left, top + tm.height() + 3, bm.horizontalAdvance(name) + 12, badgeHeight);
+        p.fillPath(roundedPath(chip, chip.height() / 2), adaptiveColor(Tones::border));
+        p.setFont(badgeFont);
+        p.setPen(adaptiveColor(Tones::secondaryText));
+        p.drawText(chip, Qt::AlignCenter, name);
+    }
+}
+
+MeetingRow::MeetingRow(MenuBarView &view, QWidget *parent) : QWidget(parent), view_(view)
+{
+    face_ = new MeetingRowFace(this);
+    join_ = new JoinMeetingButton(this);
+    skip_ = new SkipMeetingButton(false, this);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 8, 14, 8);
+    row->setSpacing(6);
+    row->addWidget(face_, 1);
+    row->addWidget(join_, 0, Qt::AlignVCenter);
+    row->addWidget(skip_, 0, Qt::AlignVCenter);
+    connect(face_, &QAbstractButton::clicked, this, [this] { view_.meetingActions().openLink(meeting_); });
+    connect(join_, &QAbstractButton::clicked, this, [this] { view_.meetingActions().join(meeting_); });
+    // Skipping removes this row on the next update, outside this click.
+    connect(skip_, &QAbstractButton::clicked, this, [this] { view_.meetingActions().skip(meeting_); });
+}
+
+void MeetingRow::setMeeting(const Meeting &meeting)
+{
+    meeting_ = meeting;
+    const Clock &clock = view_.clock();
+    face_->setMeeting(meeting, MeetingTexts::meetingTimeText(meeting, clock.timeZone(), clock.locale()),
+                      MeetingTexts::timeColumnWidth(clock.locale()));
+    join_->setVisible(meeting.meetingURL.has_value());
+}
+
+DayMeetingList::DayMeetingList(MenuBarView &view) : PopoverSection(view)
+{
+    panel_ = new MivoraPanel(0, 20, Tones::surface, this);
+    panel_->contentLayout()->setContentsMargins(0, 4, 0, 4);
+    panel_->contentLayout()->setSpacing(0);
+    rowsLayout_ = new QVBoxLayout;
+    rowsLayout_->setSpacing(0);
+    panel_->contentLayout()->addLayout(rowsLayout_);
+    seeMore_ = new SeeMoreButton(panel_);
+    panel_->contentLayout()->addWidget(seeMore_);
+    noMeetings_ = new MivoraPanel(16, 20, Tones::surface, this);
+    noMeetings_->contentLayout()->addWidget(
+        new LineLabel(Mivora::tr("No meetings"), bodyFont(14, QFont::DemiBold), Tones::secondaryText, noMeetings_));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(panel_);
+    column->addWidget(noMeetings_);
+    connect(seeMore_, &QAbstractButton::clicked, this, [this] {
+        this->view().state().showAllMeetings = !this->view().state().showAllMeetings;
+        this->view().stateChanged();
+    });
+}
+
+QList<Meeting> DayMeetingList::meetingsOfSelectedDay() const
+{
+    MenuBarView &v = view();
+    const QDateTime now = v.clock().now();
+    const QTimeZone zone = v.clock().timeZone();
+    const QList<Meeting> meetings = v.meetings().meetings();
+    if (v.state().dayOffset == 0) {
+        QList<Meeting> upcoming =
+            PopoverTexts::upcomingMeetingsToday(meetings, v.settings().dismissedMeetings(), now, zone);
+        if (!upcoming.isEmpty())
+            upcoming.removeFirst();  // the card shows it
+        return upcoming;
+    }
+    const QDate day = WallTime::dateOf(now, zone).addDays(v.state().dayOffset);
+    return MeetingTexts::meetingsOfDay(meetings, v.settings().dismissedMeetings(), day, now, zone);
+}
+
+void DayMeetingList::updateSection()
+{
+    const QList<Meeting> all = meetingsOfSelectedDay();
+    const bool expanded = view().state().showAllMeetings || all.size() < 3;
+    const QList<Meeting> shown = expanded ? all : all.mid(0, 2);
+    placeRows(shown);
+    seeMore_->setText(view().state().showAllMeetings ? Mivora::tr("See less") : Mivora::tr("See more"));
+    seeMore_->setAccessibleName(seeMore_->text());
+    seeMore_->setVisible(all.size() >= 3);
+    panel_->setVisible(!shown.isEmpty());
+    noMeetings_->setVisible(shown.isEmpty() && view().state().dayOffset != 0);
+    setVisible(!shown.isEmpty() || view().state().dayOffset != 0);
+}
+
+void DayMeetingList::placeRows(const QList<Meeting> &shown)
+{
+    QHash<QString, MeetingRow *> kept;
+    for (int i = 0; i < shown.size(); ++i) {
+        MeetingRow *row = rows_.take(shown[i].id);
+        if (!row)
+            row = new MeetingRow(view(), panel_);
+        row->setMeeting(shown[i]);
+        if (rowsLayout_->indexOf(row) != i) {
+            rowsLayout_->removeWidget(row);
+            rowsLayout_->insertWidget(i, row);
+        }
+        row->show();
+        kept.insert(shown[i].id, row);
+    }
+    // Rows of meetings gone: removed from the event loop, never inside a click of their own.
+    for (MeetingRow *gone : std::as_const(rows_)) {
+        rowsLayout_->removeWidget(gone);
+        gone->hide();
+        gone->deleteLater();
+    }
+    rows_ = kept;
+}
+
+QList<MeetingRow *> DayMeetingList::rows() const
+{
+    QList<MeetingRow *> list;
+    for (int i = 0; i < rowsLayout_->count(); ++i)
+        if (auto *row = qobject_cast<MeetingRow *>(rowsLayout_->itemAt(i)->widget()))
+            list.append(row);
+    return list;
+}
+
+bool DayMeetingList::isShowingNoMeetings() const { return !noMeetings_->isHidden(); }

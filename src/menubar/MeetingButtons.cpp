@@ -1,0 +1,106 @@
+#include "menubar/MeetingButtons.h"
+
+#include "design/Buttons.h"
+#include "design/Colors.h"
+#include "design/Fonts.h"
+#include "design/Symbols.h"
+#include "model/Text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+JoinMeetingButton::JoinMeetingButton(QWidget *parent) : PaintedButton(parent)
+{
+    setText(Mivora::tr("Join"));
+    setAccessibleName(Mivora::tr("Join"));
+    setToolTip(Mivora::tr("Join this meeting now. Mivora will skip the countdown reminder."));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize JoinMeetingButton::sizeHint() const
+{
+    return {int(std::ceil(QFontMetricsF(bodyFont(12, QFont::Bold)).horizontalAdvance(text()) + 20)), 26};
+}
+
+QPainterPath JoinMeetingButton::hitShape() const { return roundedPath(QRectF(rect()), height() / 2.0); }
+
+void JoinMeetingButton::paintFace(QPainter &p)
+{
+    const QRectF r(rect());
+    p.fillPath(roundedPath(r, r.height() / 2), brightened(adaptiveColor(Tones::indigoFill), isHovered() ? 0.06 : 0));
+    p.setPen(Qt::white);
+    p.setFont(bodyFont(12, QFont::Bold));
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+SkipMeetingButton::SkipMeetingButton(bool onCard, QWidget *parent) : PaintedButton(parent), onCard_(onCard)
+{
+    setAccessibleName(Mivora::tr("Skip meeting"));
+    setToolTip(Mivora::tr("Skip in Mivora — hides this meeting and stops its countdown. Your calendar isn't changed."));
+    setFixedSize(sizeHint());
+}
+
+QRectF SkipMeetingButton::shape() const
+{
+    const QRectF r(rect());
+    return onCard_ ? r : QRectF(r.center() - QPointF(13, 13), QSizeF(26, 26));
+}
+
+QPainterPath SkipMeetingButton::hitShape() const
+{
+    QPainterPath path;
+    if (onCard_)
+        return roundedPath(shape(), 14);
+    path.addEllipse(shape());
+    return path;
+}
+
+void SkipMeetingButton::paintFace(QPainter &p)
+{
+    const QRectF s = shape();
+    if (onCard_) {
+        if (isHovered())
+            p.fillPath(hitShape(), withAlpha(Qt::white, 0.10));
+        p.setPen(QPen(withAlpha(rgbColor(0x7F7F7F), 0.45), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(roundedPath(insetForStroke(s, 2), 13));
+    } else {
+        p.fillPath(hitShape(), isHovered() ? withAlpha(adaptiveColor(Tones::stoneFill), 0.35)
+                                           : adaptiveColor(Tones::border));
+    }
+    const qreal side = onCard_ ? 13 : 9;
+    Symbols::paint(p, QStringLiteral("xmark"), QRectF(s.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                   onCard_ ? QColor(Qt::white) : adaptiveColor(Tones::secondaryText));
+}
+
+AddRowButton::AddRowButton(const QString &title, QWidget *parent) : PaintedButton(parent)
+{
+    setText(title);
+    setAccessibleName(title);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(40);
+}
+
+QPainterPath AddRowButton::hitShape() const { return roundedPath(QRectF(rect()), 14); }
+
+void AddRowButton::paintFace(QPainter &p)
+{
+    const QRectF r(rect());
+    QPen dash(adaptiveColor(Tones::border), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dash.setDashPattern({3, 2});  // 6 on, 4 off: the pattern counts in pen widths
+    p.setPen(dash);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(roundedPath(insetForStroke(r, 2), 13));
+    const QColor color = adaptiveColor(Tones::accentText);
+    const QFont font = bodyFont(14, QFont::Bold);
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text());
+    const qreal symbol = 13, gap = 8;
+    const qreal left = r.center().x() - (symbol + gap + textWidth) / 2;
+    Symbols::paint(p, QStringLiteral("plus"), QRectF(left, r.center().y() - symbol / 2, symbol, symbol), color);
+    p.setPen(color);
+    p.setFont(font);
+    p.drawText(QRectF(left + symbol + gap, r.top(), textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               text());
+}

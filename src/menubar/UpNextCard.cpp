@@ -1,0 +1,320 @@
+#include "menubar/UpNextCard.h"
+
+#include "design/Buttons.h"
+#include "design/Colors.h"
+#include "design/Containers.h"
+#include "design/Fonts.h"
+#include "design/Symbols.h"
+#include "design/LineLabel.h"
+#include "menubar/MeetingActions.h"
+#include "menubar/MeetingButtons.h"
+#include "menubar/MeetingTexts.h"
+#include "menubar/MenuBarView.h"
+#include "menubar/PopoverTexts.h"
+#include "model/DateText.h"
+#include "model/SettingsStore.h"
+#include "model/Text.h"
+#include "model/WallTime.h"
+#include "scheduling/MeetingSource.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr Tone kWhite{0xFFFFFF, 0xFFFFFF};
+
+// One symbol in a fixed square, for marks next to text.
+class SymbolMark final : public QWidget {
+public:
+    SymbolMark(const QString &symbol, Tone tone, qreal opacity, int side, QWidget *parent)
+        : QWidget(parent), symbol_(symbol), tone_(tone), opacity_(opacity)
+    {
+        setFixedSize(side, side);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setOpacity(opacity_);
+        Symbols::paint(p, symbol_, QRectF(rect()), adaptiveColor(tone_));
+    }
+
+private:
+    QString symbol_;
+    Tone tone_;
+    qreal opacity_;
+};
+
+double secondsUntil(const QDateTime &from, const QDateTime &to) { return from.msecsTo(to) / 1000.0; }
+}  // namespace
+
+DayPagerChevron::DayPagerChevron(const QString &symbol, const QString &help, QWidget *parent)
+    : PaintedButton(parent), symbol_(symbol)
+{
+    setToolTip(help);
+    setAccessibleName(help);
+    setFixedSize(sizeHint());
+}
+
+void DayPagerChevron::paintFace(QPainter &p)
+{
+    if (!isEnabled()) {
+        p.setOpacity(0);  // keeps its place so the title never moves
+        return;
+    }
+    const QRectF r(rect());
+    if (isHovered())
+        p.fillPath(roundedPath(r, 8), adaptiveColor(Tones::surface));
+    Symbols::paint(p, symbol_, QRectF(r.center() - QPointF(5.5, 5.5), QSizeF(11, 11)),
+                   adaptiveColor(Tones::accentText));
+}
+
+DayPager::DayPager(MenuBarView &view) : PopoverSection(view)
+{
+    previous_ = new DayPagerChevron(QStringLiteral("chevron.backward"), Mivora::tr("Previous day"), this);
+    next_ = new DayPagerChevron(QStringLiteral("chevron.forward"), Mivora::tr("Next day"), this);
+    title_ = new LineLabel(QString(), bodyFont(13, QFont::Bold), Tones::primaryText, this);
+    title_->setAlignment(Qt::AlignCenter);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(0);
+    row->addWidget(previous_);
+    row->addWidget(title_, 1);
+    row->addWidget(next_);
+    connect(previous_, &QAbstractButton::clicked, this, [this] { shiftDay(-1); });
+    connect(next_, &QAbstractButton::clicked, this, [this] { shiftDay(+1); });
+}
+
+void DayPager::shiftDay(int step)
+{
+    MenuBarView::State &state = view().state();
+    state.showAllMeetings = false;
+    state.dayOffset = std::clamp(state.dayOffset + step, 0, 6);
+    updateSection();
+    view().stateChanged();
+}
+
+void DayPager::updateSection()
+{
+    const int offset = view().state().dayOffset;
+    const Clock &clock = view().clock();
+    const QDate day = WallTime::dateOf(clock.now(), clock.timeZone()).addDays(offset);
+    title_->setText(offset == 0 ? Mivora::tr("Today") : DateText::weekdayName(day, clock.locale()));
+    previous_->setEnabled(offset > 0);
+    next_->setEnabled(offset < 6);
+}
+
+QString DayPager::title() const { return title_->text(); }
+
+CountdownValueView::CountdownValueView(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(sizeHint().height());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CountdownValueView::setTexts(const QString &value, const QString &unit)
+{
+    if (value == value_ && unit == unit_)
+        return;
+    value_ = value;
+    unit_ = unit;
+    update();  // a repaint only: the size never changes
+}
+
+void CountdownValueView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont valueFont = displayFont(52, QFont::Black);
+    valueFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
+    const QFont unitFont = displayFont(18, QFont::Bold);
+    const qreal unitWidth = unit_.isEmpty() ? 0 : QFontMetricsF(unitFont).horizontalAdvance(unit_) + 8;
+    // Shrinks down to 70 % rather than cut the value.
+    const qreal room = width() - unitWidth;
+    const qreal natural = QFontMetricsF(valueFont).horizontalAdvance(value_);
+    if (natural > room && natural > 0)
+        setFontPixelSize(valueFont, 52 * std::max(0.7, room / natural));
+    const QFontMetricsF vm(valueFont);
+    const qreal baseline = height() - 10;
+    p.setPen(Qt::white);
+    p.setFont(valueFont);
+    p.drawText(QPointF(0, baseline), value_);
+    if (!unit_.isEmpty()) {
+        p.setFont(unitFont);
+        p.drawText(QPointF(vm.horizontalAdvance(value_) + 8, baseline), unit_);
+    }
+}
+
+CardJoinButton::CardJoinButton(QWidget *parent) : PaintedButton(parent)
+{
+    setText(Mivora::tr("Join meeting"));
+    setAccessibleName(text());
+    setToolTip(Mivora::tr("Join this meeting now. Mivora will skip the countdown reminder."));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(40);
+}
+
+QPainterPath CardJoinButton::hitShape() const { return roundedPath(QRectF(rect()), 14); }
+
+void CardJoinButton::paintFace(QPainter &p)
+{
+    const QRectF r(rect());
+    p.fillPath(hitShape(), Qt::white);
+    const QColor ink = adaptiveColor(Tones::indigoFill);
+    const QFont font = bodyFont(14, QFont::Bold);
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text()), symbol = 16, gap = 7;
+    const qreal left = r.center().x() - (symbol + gap + textWidth) / 2;
+    Symbols::paint(p, QStringLiteral("video.fill"), QRectF(left, r.center().y() - symbol / 2, symbol, symbol), ink);
+    p.setPen(ink);
+    p.setFont(font);
+    p.drawText(QRectF(left + symbol + gap, r.top(), textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               text());
+}
+
+UpNextCard::UpNextCard(MenuBarView &view) : PopoverSection(view)
+{
+    // One of the two shows; the hidden one takes no space.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    card_ = buildCard();
+    empty_ = new MivoraPanel(16, 20, Tones::surface, this);
+    empty_->contentLayout()->addWidget(new LineLabel(Mivora::tr("No more meetings today"),
+                                                     bodyFont(14, QFont::DemiBold), Tones::secondaryText, empty_));
+    column->addWidget(card_);
+    column->addWidget(empty_);
+    empty_->hide();
+
+    connect(join_, &QAbstractButton::clicked, this, [this] {
+        if (meeting_)
+            this->view().meetingActions().join(*meeting_);
+    });
+    connect(skip_, &QAbstractButton::clicked, this, [this] {
+        if (meeting_)
+            this->view().meetingActions().skip(*meeting_);
+    });
+}
+
+UpNextCard::~UpNextCard() = default;
+
+QWidget *UpNextCard::buildCard()
+{
+    auto *card = new QWidget(this);
+    pill_ = new LineLabel(QString(), bodyFont(12, QFont::Bold), kWhite, card);
+    pill_->setContentsMargins(10, 4, 10, 4);
+    pill_->setAutoFillBackground(false);
+    startTime_ = new LineLabel(QString(), bodyFont(12, QFont::Bold), kWhite, card);
+    startTime_->setNeverCut(true);
+    countdown_ = new CountdownValueView(card);
+    title_ = new LineLabel(QString(), bodyFont(15, QFont::Bold), kWhite, card);
+    repeatMark_ = new SymbolMark(QStringLiteral("arrow.triangle.2.circlepath"), kWhite, 0.6, 12, card);
+    repeatMark_->setToolTip(Mivora::tr("Repeating meeting"));
+    join_ = new CardJoinButton(card);
+    joinSpacer_ = new QWidget(card);
+    joinSpacer_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    skip_ = new SkipMeetingButton(true, card);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    header->addWidget(pill_, 0);
+    header->addStretch(1);
+    header->addWidget(startTime_);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(6);
+    titleRow->addWidget(title_, 1);
+    titleRow->addWidget(repeatMark_);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    actions->addWidget(join_, 1);
+    actions->addWidget(joinSpacer_, 1);
+    actions->addWidget(skip_);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+    column->addLayout(header);
+    column->addWidget(countdown_);
+    column->addLayout(titleRow);
+    column->addLayout(actions);
+    return card;
+}
+
+bool UpNextCard::isShowingEmptyPanel() const { return !empty_->isHidden(); }
+
+void UpNextCard::updateSection()
+{
+    MenuBarView &v = view();
+    if (v.state().dayOffset != 0) {
+        setVisible(false);
+        return;
+    }
+    const QDateTime now = v.clock().now();
+    const QList<Meeting> upcoming = PopoverTexts::upcomingMeetingsToday(
+        v.meetings().meetings(), v.settings().dismissedMeetings(), now, v.clock().timeZone());
+    if (upcoming.isEmpty())
+        meeting_.reset();
+    else
+        showMeeting(upcoming.first());
+    card_->setVisible(meeting_.has_value());
+    empty_->setVisible(!meeting_);
+    setVisible(true);
+    tick();
+}
+
+void UpNextCard::showMeeting(const Meeting &meeting)
+{
+    const bool same = meeting_ && *meeting_ == meeting;
+    meeting_ = meeting;
+    if (same)
+        return;
+    labelledMinute_ = -1;
+    pill_->setText(MeetingTexts::upNextTitle(meeting));
+    startTime_->setText(DateText::shortTime(meeting.start, view().clock()));
+    title_->setText(meeting.title);
+    repeatMark_->setVisible(meeting.isRecurring);
+    const bool link = meeting.meetingURL.has_value();
+    join_->setVisible(link);
+    joinSpacer_->setVisible(!link);
+}
+
+void UpNextCard::popoverShown()
+{
+    timer_ = view().clock().startTimer(std::chrono::seconds(1), true, [this] { tick(); });
+}
+
+void UpNextCard::popoverHidden() { timer_.reset(); }
+
+void UpNextCard::tick()
+{
+    if (!meeting_)
+        return;
+    const double seconds = secondsUntil(view().clock().now(), meeting_->start);
+    const MeetingTexts::CountdownText text = MeetingTexts::countdownDisplayText(seconds);
+    countdown_->setTexts(text.value, text.unit);
+    // Read out when the meeting changes and once a minute, never every second.
+    const qint64 minute = seconds > 0 ? qint64(seconds) / 60 : -2;
+    if (minute != labelledMinute_) {
+        labelledMinute_ = minute;
+        countdown_->setAccessibleName(seconds > 0 ? formatText(Mivora::tr("Next meeting in %@"),
+                                                               MeetingTexts::durationPhrase(seconds))
+                                                  : Mivora::tr("Next meeting — starting now"));
+    }
+    // The shown meeting has begun: the next one takes the card.
+    if (seconds <= 0)
+        view().stateChanged();
+}
+
+void UpNextCard::paintEvent(QPaintEvent *)
+{
+    if (card_->isHidden())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(roundedPath(QRectF(rect()), 20), adaptiveColor(Tones::indigoFill));
+    const QRect pill = pill_->geometry().translated(card_->pos());
+    p.fillPath(roundedPath(QRectF(pill), pill.height() / 2.0), withAlpha(rgbColor(0x7F7F7F), 0.22));
+}
