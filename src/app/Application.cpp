@@ -12,6 +12,7 @@
 #include "model/Text.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
+#include "design/Fonts.h"
 #include "design/WindowTheme.h"
 #include "model/Translations.h"
 #include "model/UpdateService.h"
@@ -149,6 +150,8 @@ int runMivora(int argc, char **argv)
     SettingsStore &store = SettingsStore::shared();
     // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.
     installApplicationTheme();
+    // Registered now, in the background of the start, rather than when the popover first opens.
+    registerBundledFontsOnce();
 
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;
