@@ -13,6 +13,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # headless desktop services for the tests and for running without a display
   xvfb xauth x11-utils trayer pulseaudio pulseaudio-utils gnome-keyring libsecret-tools dbus dbus-x11
+  # the install test validates the launcher entry
+  desktop-file-utils
   # opening links needs xdg-open
   xdg-utils fonts-dejavu-core
   # the language menu names each language in its own script (Devanagari, Arabic, CJK…)

@@ -12,6 +12,7 @@
 #include "model/Text.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
+#include "design/AppIcon.h"
 #include "design/Fonts.h"
 #include "design/WindowTheme.h"
 #include "model/Translations.h"
@@ -129,6 +130,9 @@ int runMivora(int argc, char **argv)
     QCoreApplication::setOrganizationName(QLatin1String(AppIdentity::organizationName));
     QCoreApplication::setApplicationName(QLatin1String(AppIdentity::applicationName));
     QCoreApplication::setApplicationVersion(QStringLiteral(MIVORA_VERSION));
+    // Ties our windows to the installed launcher entry and its icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(AppIdentity::applicationId));
+    QApplication::setWindowIcon(AppIcon::icon());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One instance per session, decided before anything reads or writes the preferences.

@@ -5,8 +5,8 @@
 #include "model/LoginItem.h"
 #include "model/Preferences.h"
 #include "model/Text.h"
+#include "platform/DesktopEntry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,10 +44,7 @@ QStringList Uninstaller::defaultDataFolders()
 
 QString Uninstaller::defaultProgramPath()
 {
-    const QString appImage = qEnvironmentVariable("APPIMAGE");
-    if (!appImage.isEmpty() && QFileInfo(appImage).isFile())
-        return appImage;
-    return QCoreApplication::applicationFilePath();
+    return DesktopEntry::runningProgram();
 }
 
 bool Uninstaller::userOwnsProgram(const QString &programPath, const QString &homeDir)
@@ -58,6 +55,37 @@ bool Uninstaller::userOwnsProgram(const QString &programPath, const QString &hom
     if (canonical.isEmpty() || home.isEmpty())
         return false;
     return program.ownerId() == ::getuid() && canonical.startsWith(home + QLatin1Char('/'));
+}
+
+QStringList Uninstaller::installedFiles(const QString &programPath)
+{
+    if (programPath.isEmpty())
+        return {};
+    const QFileInfo program(programPath);
+    QDir prefix = program.absoluteDir();
+    if (prefix.dirName() != QLatin1String("bin") || !prefix.cdUp())
+        return {};
+    const QDir share(prefix.filePath(QStringLiteral("share")));
+    const QString entry = share.filePath(QStringLiteral("applications/") + DesktopEntry::fileName());
+    QFile file(entry);
+    // Another copy's entry (and so its icons) is not ours to remove.
+    if (!file.open(QIODevice::ReadOnly) ||
+        !DesktopEntry::samePath(DesktopEntry::execProgram(DesktopEntry::execValue(file.read(64 * 1024))),
+                                programPath))
+        return {};
+    QStringList files{entry};
+    const QDir hicolor(share.filePath(QStringLiteral("icons/hicolor")));
+    const QStringList iconFiles{DesktopEntry::iconName() + QStringLiteral(".png"),
+                                DesktopEntry::iconName() + QStringLiteral(".svg")};
+    for (const QString &size : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir apps(hicolor.filePath(size + QStringLiteral("/apps")));
+        for (const QString &icon : apps.entryList(iconFiles, QDir::Files))
+            files.append(apps.filePath(icon));
+    }
+    const QString docs = share.filePath(QStringLiteral("doc/") + QLatin1String(AppIdentity::folderName));
+    if (QFileInfo(docs).isDir())
+        files.append(docs);
+    return files;
 }
 
 Uninstaller::Result Uninstaller::perform(const Dependencies &deps)
@@ -94,11 +122,22 @@ Uninstaller::Result Uninstaller::perform(const Dependencies &deps)
     }
 
     result.programPath = deps.programPath;
+    result.installedFiles = installedFiles(deps.programPath);
     if (!userOwnsProgram(deps.programPath, deps.homeDir)) {
-        result.program = ProgramFate::leftForPackageManager;
+        // Debian's packages live under /usr; anything else was installed by hand.
+        const bool packaged = result.installedFiles.isEmpty() ||
+                              QFileInfo(deps.programPath).absolutePath() == QLatin1String("/usr/bin");
+        result.program = packaged ? ProgramFate::leftForPackageManager : ProgramFate::leftForAdministrator;
     } else if (trash(deps.programPath)) {
         result.program = ProgramFate::movedToTrash;
         result.moved.append(deps.programPath);
+        // The launcher entry and icons go only once the program has: never an entry without its program.
+        for (const QString &file : std::as_const(result.installedFiles)) {
+            if (trash(file))
+                result.moved.append(file);
+            else
+                result.failed.append(file);
+        }
     } else {
         result.program = ProgramFate::moveFailed;
     }
@@ -134,7 +173,8 @@ QString Uninstaller::resultTitle(const Result &result)
     switch (result.program) {
     case ProgramFate::movedToTrash: return Mivora::tr("Mivora has been uninstalled.");
     case ProgramFate::moveFailed: return Mivora::tr("Uninstall mostly complete.");
-    case ProgramFate::leftForPackageManager: return Mivora::tr("Mivora's data has been removed.");
+    case ProgramFate::leftForPackageManager:
+    case ProgramFate::leftForAdministrator: return Mivora::tr("Mivora's data has been removed.");
     }
     return {};
 }
@@ -176,6 +216,16 @@ QString Uninstaller::resultText(const Result &result)
         lines.append(formatText(Mivora::tr("The program itself (%@) was installed by your system's package "
                                            "manager. Remove it there, for example with \"sudo apt remove mivora\"."),
                                 result.programPath));
+        break;
+    case ProgramFate::leftForAdministrator:
+        if (dataDone)
+            lines.append(Mivora::tr("Mivora's data and settings have been moved to your Trash."));
+        lines.append(QString());
+        lines.append(Mivora::tr("The program itself is installed for all users of this computer. To remove it, "
+                                "delete these files with administrator rights:"));
+        lines.append(bullet + result.programPath);
+        for (const QString &path : result.installedFiles)
+            lines.append(bullet + path);
         break;
     }
     if (!result.moved.isEmpty()) {

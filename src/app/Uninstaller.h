@@ -11,8 +11,9 @@ class Preferences;
 
 // Removes Mivora and its data: the autostart entry, the keychain item, the
 // preferences and the program's data folders (moved to the Trash), and the
-// program itself only when the user owns it. A program installed by the
-// system's package manager is left for that package manager.
+// program itself only when the user owns it, with the launcher entry and icons
+// installed beside it. A copy installed for all users is left for whoever
+// installed it: the result says how to remove it.
 class Uninstaller {
 public:
     struct Dependencies {
@@ -26,7 +27,7 @@ public:
         std::function<bool(const QString &path)> moveToTrash;  // default QFile::moveToTrash
     };
 
-    enum class ProgramFate { movedToTrash, moveFailed, leftForPackageManager };
+    enum class ProgramFate { movedToTrash, moveFailed, leftForPackageManager, leftForAdministrator };
 
     struct Result {
         QStringList moved;   // items now in the Trash
@@ -34,6 +35,7 @@ public:
         bool loginItemRemoved = true;
         ProgramFate program = ProgramFate::leftForPackageManager;
         QString programPath;
+        QStringList installedFiles;  // beside the program: launcher entry, icons, documents
 
         bool complete() const { return failed.isEmpty() && loginItemRemoved; }
     };
@@ -44,6 +46,10 @@ public:
     static QString defaultProgramPath();
     // A file the user owns inside their home folder.
     static bool userOwnsProgram(const QString &programPath, const QString &homeDir);
+    // What an install put beside <prefix>/bin/mivora: the launcher entry
+    // (only when it starts this program), the icons and the documents under
+    // <prefix>/share, those that exist. Empty for a program not installed.
+    static QStringList installedFiles(const QString &programPath);
 
     static Result perform(const Dependencies &deps);
 

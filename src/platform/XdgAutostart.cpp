@@ -1,8 +1,7 @@
 #include "platform/XdgAutostart.h"
 
-#include "model/AppIdentity.h"
+#include "platform/DesktopEntry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,32 +13,12 @@ XdgAutostart::XdgAutostart(QString executable) : executable_(std::move(executabl
 QString XdgAutostart::entryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart/") +
-           QLatin1String(AppIdentity::applicationId) + QStringLiteral(".desktop");
+           DesktopEntry::fileName();
 }
 
-QString XdgAutostart::quoteExecArgument(const QString &argument)
+QString XdgAutostart::program() const
 {
-    // Inside double quotes ", `, $ and \ take a backslash; the string escape
-    // rule of the file then doubles every backslash. % is a field code: %%.
-    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-    bool needsQuotes = argument.isEmpty();
-    for (QChar c : argument)
-        needsQuotes = needsQuotes || reserved.contains(c);
-    QString out;
-    for (QChar c : argument) {
-        if (c == QLatin1Char('%')) {
-            out += QStringLiteral("%%");
-        } else if (needsQuotes && (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-                                   c == QLatin1Char('\\'))) {
-            out += QStringLiteral("\\\\");
-            out += c == QLatin1Char('\\') ? QStringLiteral("\\\\") : QString(c);
-        } else if (c == QLatin1Char('\n')) {
-            out += QStringLiteral("\\n");
-        } else {
-            out += c;
-        }
-    }
-    return needsQuotes ? QLatin1Char('"') + out + QLatin1Char('"') : out;
+    return executable_.isEmpty() ? DesktopEntry::runningProgram() : executable_;
 }
 
 LoginItemStatus XdgAutostart::status() const
@@ -47,11 +26,15 @@ LoginItemStatus XdgAutostart::status() const
     QFile file(entryPath());
     if (!file.open(QIODevice::ReadOnly))
         return LoginItemStatus::notRegistered;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.startsWith("Hidden=") && line.mid(7).trimmed() == "true")
+    // An autostart entry is a few lines; anything larger is not ours.
+    const QByteArray entry = file.read(64 * 1024);
+    for (const QByteArray &line : entry.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("Hidden=") && trimmed.mid(7).trimmed() == "true")
             return LoginItemStatus::notRegistered;
     }
+    if (!DesktopEntry::samePath(DesktopEntry::execProgram(DesktopEntry::execValue(entry)), program()))
+        return LoginItemStatus::notFound;
     return LoginItemStatus::enabled;
 }
 
@@ -63,19 +46,9 @@ bool XdgAutostart::registerItem(QString *error)
             *error = QStringLiteral("cannot create %1").arg(QFileInfo(path).absolutePath());
         return false;
     }
-    QString exe = executable_;
-    if (exe.isEmpty())
-        exe = QCoreApplication::applicationFilePath();
-    QString content;
-    content += QStringLiteral("[Desktop Entry]\n");
-    content += QStringLiteral("Type=Application\n");
-    content += QStringLiteral("Name=%1\n").arg(QLatin1String(AppIdentity::applicationName));
-    content += QStringLiteral("Comment=Keeps you on time for online meetings\n");
-    content += QStringLiteral("Exec=%1\n").arg(quoteExecArgument(exe));
-    content += QStringLiteral("Terminal=false\n");
-    content += QStringLiteral("X-GNOME-Autostart-enabled=true\n");
+    const QByteArray content = DesktopEntry::autostart(program());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

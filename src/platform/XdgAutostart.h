@@ -6,20 +6,22 @@
 
 // Launch at login through an XDG autostart entry:
 // $XDG_CONFIG_HOME/autostart/<application id>.desktop. Enabled means the file
-// exists and is not Hidden=true.
+// exists, is not Hidden=true and starts this program; an entry left by a copy
+// that has moved (an old build folder, an earlier install) counts as not found,
+// so the login-item rule writes it again.
 class XdgAutostart final : public LoginItemService {
 public:
-    // executable: the program to start; empty means this process's own binary.
+    // executable: the program to start; empty means the running program.
     explicit XdgAutostart(QString executable = {});
 
     static QString entryPath();
-    // One argument quoted by the Desktop Entry rules, as it stands in Exec=.
-    static QString quoteExecArgument(const QString &argument);
 
     LoginItemStatus status() const override;
     bool registerItem(QString *error) override;
     bool unregisterItem(QString *error) override;
 
 private:
+    QString program() const;
+
     QString executable_;
 };

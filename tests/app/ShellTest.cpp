@@ -1,4 +1,5 @@
 #include "app/Uninstaller.h"
+#include "platform/DesktopEntry.h"
 #include "model/AppLanguage.h"
 #include "model/Keychain.h"
 #include "model/LoginItem.h"
@@ -190,4 +191,77 @@ TEST(Uninstaller, ResultSaysWhatReallyHappened)
         EXPECT_FALSE(r.complete());
         EXPECT_TRUE(Uninstaller::resultText(r).contains(QStringLiteral("startup entry could not be removed")));
     }
+}
+
+namespace {
+
+// An install under `prefix` as `cmake --install` lays it out.
+QStringList installCopy(const QString &prefix)
+{
+    const QString program = prefix + QStringLiteral("/bin/mivora");
+    touch(program);
+    const QString entry = prefix + QStringLiteral("/share/applications/app.mivora.Mivora.desktop");
+    touch(entry);
+    QFile f(entry);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(DesktopEntry::launcher(program));
+    f.close();
+    const QStringList icons{prefix + QStringLiteral("/share/icons/hicolor/16x16/apps/app.mivora.Mivora.png"),
+                            prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/app.mivora.Mivora.svg")};
+    for (const QString &icon : icons)
+        touch(icon);
+    // Another application's icon in the same folders stays.
+    touch(prefix + QStringLiteral("/share/icons/hicolor/16x16/apps/org.example.Other.png"));
+    touch(prefix + QStringLiteral("/share/doc/mivora/fonts-OFL.txt"));
+    return QStringList{program, entry} + icons + QStringList{prefix + QStringLiteral("/share/doc/mivora")};
+}
+
+}  // namespace
+
+TEST(Uninstaller, AnInstallInTheHomeGoesWithItsLauncherEntryAndIcons)
+{
+    UninstallFixture f;
+    Uninstaller::Dependencies d = f.deps();
+    const QStringList files = installCopy(f.home.filePath(QStringLiteral(".local")));
+    ASSERT_FALSE(files.isEmpty());
+    d.programPath = files.first();
+    const Uninstaller::Result r = Uninstaller::perform(d);
+
+    EXPECT_TRUE(r.complete());
+    EXPECT_EQ(r.program, Uninstaller::ProgramFate::movedToTrash);
+    for (const QString &file : files) {
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_TRUE(r.moved.contains(file)) << file.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(
+        f.home.filePath(QStringLiteral(".local/share/icons/hicolor/16x16/apps/org.example.Other.png"))));
+}
+
+TEST(Uninstaller, OnlyTheInstallOfThisProgramCounts)
+{
+    QTemporaryDir root(TestEnv::root() + QStringLiteral("/prefixes-XXXXXX"));
+    const QStringList files = installCopy(root.filePath(QStringLiteral("opt/mivora")));
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_EQ(Uninstaller::installedFiles(files.first()), files.mid(1));
+
+    // A copy beside that install, or one whose folder is not a bin/, owns none of it.
+    for (const QString &other : {root.filePath(QStringLiteral("opt/mivora/bin/mivora-old")),
+                                 root.filePath(QStringLiteral("opt/mivora/build/mivora"))}) {
+        touch(other);
+        EXPECT_TRUE(Uninstaller::installedFiles(other).isEmpty()) << other.toStdString();
+    }
+
+    // Installed for all users (here: outside the home): left, and the result lists what to delete.
+    UninstallFixture f;
+    Uninstaller::Dependencies d = f.deps();
+    d.programPath = files.first();
+    const Uninstaller::Result r = Uninstaller::perform(d);
+    EXPECT_EQ(r.program, Uninstaller::ProgramFate::leftForAdministrator);
+    const QString text = Uninstaller::resultText(r);
+    for (const QString &file : files) {
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        EXPECT_TRUE(text.contains(file)) << file.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("package manager")));
 }

@@ -1,40 +1,21 @@
 #include "model/SettingsStore.h"
+#include "platform/DesktopEntry.h"
 #include "platform/XdgAutostart.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 
 namespace {
-// Undoes the file's string escapes, then the Exec quoting, as a launcher does.
+// What a launcher would start: checked against hand-written values below.
 QString unquoteExec(const QString &value)
 {
-    QString unescaped;
-    for (int i = 0; i < value.size(); ++i) {
-        if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) {
-            const QChar n = value[++i];
-            unescaped += n == QLatin1Char('n') ? QChar('\n') : n;
-        } else {
-            unescaped += value[i];
-        }
-    }
-    QString out;
-    bool quoted = false;
-    for (int i = 0; i < unescaped.size(); ++i) {
-        const QChar c = unescaped[i];
-        if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-        } else if (quoted && c == QLatin1Char('\\') && i + 1 < unescaped.size()) {
-            out += unescaped[++i];
-        } else if (c == QLatin1Char('%') && i + 1 < unescaped.size() && unescaped[i + 1] == QLatin1Char('%')) {
-            out += c;
-            ++i;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return DesktopEntry::execProgram(value);
 }
 
 QString execLine()
@@ -65,8 +46,59 @@ TEST(XdgAutostart, ExecSurvivesAwkwardPaths)
         ASSERT_TRUE(item.registerItem(&error)) << error.toStdString();
         EXPECT_EQ(unquoteExec(execLine()), path) << execLine().toStdString();
     }
-    EXPECT_EQ(XdgAutostart::quoteExecArgument(QStringLiteral("/opt/a b")), QStringLiteral("\"/opt/a b\""));
-    EXPECT_EQ(XdgAutostart::quoteExecArgument(QStringLiteral("/x/$y")), QStringLiteral("\"/x/\\\\$y\""));
+    EXPECT_EQ(DesktopEntry::quoteExecArgument(QStringLiteral("/opt/a b")), QStringLiteral("\"/opt/a b\""));
+    EXPECT_EQ(DesktopEntry::quoteExecArgument(QStringLiteral("/x/$y")), QStringLiteral("\"/x/\\\\$y\""));
+}
+
+TEST(DesktopEntry, ExecProgramReadsWhatOthersWrite)
+{
+    const struct {
+        const char *exec;
+        const char *program;
+    } cases[] = {
+        {"/usr/bin/mivora", "/usr/bin/mivora"},
+        {"  /usr/bin/mivora %U --flag", "/usr/bin/mivora"},
+        {"\"/opt/My Apps/mivora\" --x", "/opt/My Apps/mivora"},
+        {"\"/tmp/a\\\\$b\\\\\\\\c/mivora\"", "/tmp/a$b\\c/mivora"},
+        {"/tmp/100%%/mivora", "/tmp/100%/mivora"},
+        {"\"/opt/unclosed/mivora", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DesktopEntry::execProgram(QString::fromUtf8(c.exec)), QString::fromUtf8(c.program)) << c.exec;
+    EXPECT_EQ(DesktopEntry::execValue("[Desktop Action x]\nExec=/other\n[Desktop Entry]\nName=M\nExec = /a/b c\n"),
+              QStringLiteral("/a/b c"));
+}
+
+TEST(XdgAutostart, AnEntryForAMovedProgramIsWrittenAgain)
+{
+    QTemporaryDir dir(TestEnv::root() + QStringLiteral("/moved-XXXXXX"));
+    const QString installed = dir.filePath(QStringLiteral("usr/local/bin/mivora"));
+    const QString link = dir.filePath(QStringLiteral("mivora-link"));
+    QDir().mkpath(QFileInfo(installed).absolutePath());
+    QFile program(installed);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.close();
+    ASSERT_TRUE(QFile::link(installed, link));
+
+    QString error;
+    // An entry written by a build folder that has since been deleted.
+    ASSERT_TRUE(XdgAutostart(dir.filePath(QStringLiteral("gone/build/src/mivora"))).registerItem(&error));
+    XdgAutostart current(installed);
+    EXPECT_EQ(current.status(), LoginItemStatus::notFound);
+    applyLoginItemRule(current, true);
+    EXPECT_EQ(unquoteExec(execLine()), installed);
+    EXPECT_EQ(current.status(), LoginItemStatus::enabled);
+
+    // An entry naming the program through a link is this program: left as it is.
+    ASSERT_TRUE(XdgAutostart(link).registerItem(&error));
+    EXPECT_EQ(current.status(), LoginItemStatus::enabled);
+    applyLoginItemRule(current, true);
+    EXPECT_EQ(unquoteExec(execLine()), link);
+
+    // Switching off removes it.
+    applyLoginItemRule(current, false);
+    EXPECT_FALSE(QFile::exists(XdgAutostart::entryPath()));
 }
 
 TEST(XdgAutostart, StatusRegisterAndUnregister)
