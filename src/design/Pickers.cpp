@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, bool onSurface)
 {
@@ -16,6 +18,15 @@ void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, 
     picker->setFont(bodyFont(14, QFont::Medium));
     picker->setTimeSpec(Qt::LocalTime);
     MivoraInputModifier::apply(picker, onSurface);
+}
+
+// Qt's hint leaves out the input look's text margins (12 px each side) and,
+// for a date, counts the pop-up arrow inside the text's room.
+QSize withInputLook(const QAbstractSpinBox *picker, QSize hint, int extra)
+{
+    if (!picker->findChild<MivoraInputModifier *>(QString(), Qt::FindDirectChildrenOnly))
+        return hint;
+    return {hint.width() + 24 + extra, std::max(hint.height(), 36)};
 }
 }  // namespace
 
@@ -32,6 +43,9 @@ MivoraTimePicker::MivoraTimePicker(const QLocale &locale, bool onSurface, QWidge
 {
     setUp(this, locale, DateText::shortTimeFormat(locale), onSurface);
 }
+
+QSize MivoraTimePicker::sizeHint() const { return withInputLook(this, QTimeEdit::sizeHint(), 0); }
+QSize MivoraDatePicker::sizeHint() const { return withInputLook(this, QDateEdit::sizeHint(), 32); }
 
 void MivoraTimePicker::setTimeQuietly(QTime time)
 {
@@ -57,4 +71,5 @@ void removeInputLook(QAbstractSpinBox *picker)
     if (auto *edit = picker->findChild<QLineEdit *>())
         edit->setTextMargins(0, 0, 0, 0);
     picker->setMinimumHeight(0);
+    picker->updateGeometry();
 }

@@ -13,6 +13,8 @@ class MivoraTimePicker final : public QTimeEdit {
 public:
     explicit MivoraTimePicker(const QLocale &locale = QLocale(), bool onSurface = false, QWidget *parent = nullptr);
     void setTimeQuietly(QTime time);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 // A compact date picker with a calendar pop-up, the locale's short date
@@ -23,6 +25,8 @@ class MivoraDatePicker final : public QDateEdit {
 public:
     explicit MivoraDatePicker(const QLocale &locale = QLocale(), bool onSurface = false, QWidget *parent = nullptr);
     void setDateQuietly(QDate date);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 // The locale's short date format with the year written in full.

@@ -6,6 +6,7 @@
 #include "menubar/DayMeetingList.h"
 #include "menubar/MeetingActions.h"
 #include "menubar/PopoverHeader.h"
+#include "menubar/ReminderSections.h"
 #include "menubar/ScheduleMeetingSection.h"
 #include "menubar/SleepTile.h"
 #include "menubar/UpNextCard.h"
@@ -74,6 +75,7 @@ void MenuBarView::addSections()
     addSection(PopoverSlot::scheduleMeeting, new ScheduleMeetingSection(*this));
     auto *sleepTile = new SleepTile(settings(), &scheduler(), [this] { openSettingsTab(SettingsTab::sleep); });
     addSection(PopoverSlot::sleepTile, new HostedSection(*this, sleepTile, [sleepTile] { sleepTile->updateStatus(); }));
+    addReminderSections(*this);
     addSection(PopoverSlot::actionBar, new ActionBar(*this));
     addSection(PopoverSlot::statusLine, new StatusLine(*this));
 }
@@ -96,7 +98,13 @@ void MenuBarView::watchServices()
 
 void MenuBarView::addSection(PopoverSlot slot, PopoverSection *section)
 {
-    Q_ASSERT(section && !sections_.contains(slot));
+    Q_ASSERT(section);
+    if (PopoverSection *old = sections_.take(slot)) {
+        // Replaced (tests put probes in filled slots); it may be inside a call of its own.
+        old->hide();
+        old->setProperty(kSlotProperty, QVariant());
+        old->deleteLater();
+    }
     sections_.insert(slot, section);
     section->setProperty(kSlotProperty, int(slot));
     if (slot == PopoverSlot::remindersTile || slot == PopoverSlot::sleepTile) {

@@ -91,7 +91,8 @@ public:
     void stateChanged() { scheduleUpdate(); }
     void openSettingsTab(SettingsTab tab);
 
-    // Places a section at its slot (the view takes ownership). A slot holds one section.
+    // Places a section at its slot (the view takes ownership). A slot holds one
+    // section: a later one replaces the earlier, which is deleted later.
     void addSection(PopoverSlot slot, PopoverSection *section);
     PopoverSection *section(PopoverSlot slot) const { return sections_.value(slot); }
 

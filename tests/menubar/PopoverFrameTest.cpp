@@ -61,7 +61,7 @@ TEST_F(PopoverFrame, SignalsOfOnePassMakeOneUpdateAndAHiddenPopoverDoesNone)
 {
     MenuBarView &v = view();
     auto *probe = new ProbeSection(v, 20);
-    v.addSection(PopoverSlot::otherReminders, probe);
+    v.addSection(PopoverSlot::dayMeetingList, probe);
     QCoreApplication::processEvents();
     const QSet<QWidget *> widgets = widgetsOf(v);
     const int passes = v.updatePasses();
@@ -93,12 +93,6 @@ TEST_F(PopoverFrame, SignalsOfOnePassMakeOneUpdateAndAHiddenPopoverDoesNone)
 TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
 {
     MenuBarView &v = view();
-    auto *later = new ProbeSection(v, 11);
-    auto *reminders = new ProbeSection(v, 50);
-    auto *absent = new ProbeSection(v, 30, /*present=*/false);
-    v.addSection(PopoverSlot::otherReminders, later);
-    v.addSection(PopoverSlot::newReminderForm, absent);
-    v.addSection(PopoverSlot::remindersTile, reminders);
     v.show();
     QCoreApplication::processEvents();  // the update pass hides the absent section
     QCoreApplication::processEvents();  // and the column lays itself out again
@@ -107,12 +101,16 @@ TEST_F(PopoverFrame, SectionsTakeTheirSlotsPlaceWhateverTheOrderTheyAreAdded)
     const auto bottom = [&](PopoverSlot slot) { return top(slot) + v.section(slot)->height(); };
     // No banner takes space: the pager follows the header 10 px below.
     EXPECT_EQ(top(PopoverSlot::dayPager) - bottom(PopoverSlot::header), MenuBarView::kSpacing);
-    // Tiles side by side, reminders first, then the reminder list.
+    // Tiles side by side, reminders first.
     EXPECT_EQ(top(PopoverSlot::remindersTile), top(PopoverSlot::sleepTile));
-    EXPECT_LT(reminders->mapTo(&v, QPoint(0, 0)).x(), v.section(PopoverSlot::sleepTile)->mapTo(&v, QPoint(0, 0)).x());
-    EXPECT_GT(top(PopoverSlot::otherReminders), bottom(PopoverSlot::remindersTile));
-    // The absent form takes no space: the action bar follows the list 10 px below.
-    EXPECT_EQ(top(PopoverSlot::actionBar) - bottom(PopoverSlot::otherReminders), MenuBarView::kSpacing);
+    EXPECT_LT(v.section(PopoverSlot::remindersTile)->mapTo(&v, QPoint(0, 0)).x(),
+              v.section(PopoverSlot::sleepTile)->mapTo(&v, QPoint(0, 0)).x());
+    // With no other reminder the list is absent and takes no space: the form's
+    // button follows the row of tiles 10 px below, the action bar the form.
+    EXPECT_FALSE(v.section(PopoverSlot::otherReminders)->isVisible());
+    const int tilesBottom = std::max(bottom(PopoverSlot::remindersTile), bottom(PopoverSlot::sleepTile));
+    EXPECT_EQ(top(PopoverSlot::newReminderForm) - tilesBottom, MenuBarView::kSpacing);
+    EXPECT_EQ(top(PopoverSlot::actionBar) - bottom(PopoverSlot::newReminderForm), MenuBarView::kSpacing);
     EXPECT_GT(top(PopoverSlot::statusLine), top(PopoverSlot::actionBar));
     EXPECT_EQ(v.width(), 320);
     EXPECT_EQ(v.section(PopoverSlot::header)->geometry().left(), MenuBarView::kPadding);

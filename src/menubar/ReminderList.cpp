@@ -1,0 +1,252 @@
+#include "menubar/ReminderList.h"
+
+#include "design/Buttons.h"
+#include "design/Colors.h"
+#include "design/Fonts.h"
+#include "design/SymbolButtons.h"
+#include "model/DateText.h"
+#include "menubar/ReminderTexts.h"
+#include "model/SettingsStore.h"
+#include "model/Text.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr qreal kRadius = 20;
+constexpr qreal kTextGap = 3;
+constexpr qreal kColumnGap = 8;
+
+QFont timeFont() { return displayFont(14, QFont::Bold); }
+QFont titleFont() { return bodyFont(14, QFont::DemiBold); }
+QFont captionFont() { return bodyFont(11, QFont::DemiBold); }
+
+// Wide enough for "12:45 PM" where the locale's clock has a day period.
+qreal timeColumnWidth(const QLocale &locale)
+{
+    return locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive) ? 66 : 44;
+}
+
+// A centred text button (the list's "See more").
+class CentredTextButton final : public PaintedButton {
+public:
+    explicit CentredTextButton(QWidget *parent) : PaintedButton(parent)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF fm(bodyFont(12, QFont::Bold));
+        return {int(std::ceil(fm.horizontalAdvance(text()))) + 8, int(std::ceil(fm.height())) + 16};
+    }
+
+protected:
+    void paintFace(QPainter &p) override
+    {
+        p.setFont(bodyFont(12, QFont::Bold));
+        p.setPen(adaptiveColor(Tones::accentText));
+        p.drawText(QRectF(rect()), Qt::AlignCenter, text());
+    }
+};
+}  // namespace
+
+// The row's time, title and caption, drawn as one button.
+class RowLabel final : public PaintedButton {
+public:
+    explicit RowLabel(QWidget *parent) : PaintedButton(parent)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setToolTip(Mivora::tr("Edit this reminder in Settings"));
+    }
+    QString time, title, caption;
+    QLocale locale;
+
+    QSize sizeHint() const override
+    {
+        qreal h = QFontMetricsF(titleFont()).height();
+        if (!caption.isEmpty())
+            h += kTextGap + QFontMetricsF(captionFont()).height();
+        h = std::max(h, QFontMetricsF(timeFont()).height());
+        return {200, int(std::ceil(h))};
+    }
+
+protected:
+    void paintFace(QPainter &p) override
+    {
+        const QRectF r(rect());
+        const qreal column = timeColumnWidth(locale);
+        const QFontMetricsF timeMetrics(timeFont());
+        p.setFont(timeFont());
+        p.setPen(adaptiveColor(Tones::accentText));
+        p.drawText(QRectF(r.left(), r.top(), column, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   timeMetrics.elidedText(time, Qt::ElideRight, column));
+
+        const QRectF text = r.adjusted(column + kColumnGap, 0, 0, 0);
+        const QFontMetricsF tm(titleFont()), cm(captionFont());
+        const qreal block = tm.height() + (caption.isEmpty() ? 0 : kTextGap + cm.height());
+        qreal y = text.top() + (text.height() - block) / 2;
+        p.setFont(titleFont());
+        p.setPen(adaptiveColor(Tones::primaryText));
+        p.drawText(QRectF(text.left(), y, text.width(), tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   tm.elidedText(title, Qt::ElideRight, text.width()));
+        if (caption.isEmpty())
+            return;
+        y += tm.height() + kTextGap;
+        p.setFont(captionFont());
+        p.setPen(adaptiveColor(Tones::secondaryText));
+        p.drawText(QRectF(text.left(), y, text.width(), cm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   cm.elidedText(caption, Qt::ElideRight, text.width()));
+    }
+};
+
+SymbolCircleButton *makeRemoveReminderButton(QWidget *parent)
+{
+    SymbolCircleButton::Look look;
+    look.symbol = QStringLiteral("xmark");
+    look.symbolSize = 10;
+    look.circle = 26;
+    look.frame = 32;
+    look.fill = Tones::border;
+    look.hoverFill = Tones::stoneFill;
+    look.hoverOpacity = 0.35;
+    auto *button = new SymbolCircleButton(look, parent);
+    button->setAccessibleName(Mivora::tr("Delete reminder"));
+    button->setToolTip(Mivora::tr("Delete this reminder."));
+    return button;
+}
+
+ReminderRow::ReminderRow(const Reminder &reminder, QWidget *parent) : QWidget(parent), id_(reminder.id)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 8, 14, 8);
+    row->setSpacing(6);
+    label_ = new RowLabel(this);
+    remove_ = makeRemoveReminderButton(this);
+    row->addWidget(label_, 1);
+    row->addWidget(remove_, 0, Qt::AlignVCenter);
+    connect(label_, &QAbstractButton::clicked, this, &ReminderRow::openRequested);
+    connect(remove_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(id_); });
+}
+
+void ReminderRow::setTexts(const QString &time, const QString &title, const QString &caption)
+{
+    if (label_->time == time && label_->title == title && label_->caption == caption)
+        return;
+    const bool captionShown = !label_->caption.isEmpty();
+    label_->time = time;
+    label_->title = title;
+    label_->caption = caption;
+    label_->setAccessibleName(caption.isEmpty() ? time + QStringLiteral(", ") + title
+                                                : time + QStringLiteral(", ") + title + QStringLiteral(", ") + caption);
+    if (captionShown != !caption.isEmpty())
+        label_->updateGeometry();
+    label_->update();
+}
+
+QAbstractButton *ReminderRow::labelButton() const { return label_; }
+QString ReminderRow::timeText() const { return label_->time; }
+QString ReminderRow::titleText() const { return label_->title; }
+QString ReminderRow::captionText() const { return label_->caption; }
+
+ReminderList::ReminderList(SettingsStore &store, QWidget *parent)
+    : QWidget(parent), store_(store), column_(new QVBoxLayout(this))
+{
+    column_->setContentsMargins(0, 4, 0, 4);
+    column_->setSpacing(0);
+    seeMore_ = new CentredTextButton(this);
+    column_->addWidget(seeMore_);
+    connect(seeMore_, &QAbstractButton::clicked, this, [this] {
+        if (onShowAllChanged)
+            onShowAllChanged(!showAll_);
+        else
+            setShowAll(!showAll_);
+    });
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    updateRows();
+}
+
+void ReminderList::setShowAll(bool showAll)
+{
+    showAll_ = showAll;
+    updateRows();
+}
+
+ReminderRow *ReminderList::rowFor(const Reminder &reminder)
+{
+    if (ReminderRow *row = rows_.value(reminder.id))
+        return row;
+    auto *row = new ReminderRow(reminder, this);
+    connect(row, &ReminderRow::openRequested, this, &ReminderList::openSettingsRequested);
+    // The list learns of the deletion from its owner's next update, so the
+    // row is never deleted inside its own click.
+    connect(row, &ReminderRow::removeRequested, this, [this](const QUuid &id) { store_.deleteReminder(id); });
+    rows_.insert(reminder.id, row);
+    return row;
+}
+
+void ReminderList::updateRows()
+{
+    const Clock &clock = store_.clock();
+    const QList<Reminder> others = otherReminders(store_.reminders());
+    const QList<Reminder> shown = shownOtherReminders(others, showAll_);
+    QSet<QUuid> kept;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const Reminder &r = shown[i];
+        ReminderRow *row = rowFor(r);
+        static_cast<RowLabel *>(row->labelButton())->locale = clock.locale();
+        row->setTexts(reminderRowTime(r, clock), r.title, reminderRowCaption(r, clock));
+        if (column_->indexOf(row) != i) {
+            column_->removeWidget(row);
+            column_->insertWidget(int(i), row);
+        }
+        row->show();
+        kept.insert(r.id);
+    }
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        if (kept.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        if (ReminderRow *row = it.value()) {
+            column_->removeWidget(row);
+            row->hide();
+            row->deleteLater();
+        }
+        it = rows_.erase(it);
+    }
+    seeMore_->setText(showAll_ ? Mivora::tr("See less") : Mivora::tr("See more"));
+    seeMore_->setAccessibleName(seeMore_->text());
+    seeMore_->setVisible(showsSeeMore(others));
+    hasRows_ = !shown.isEmpty();
+    // A list without a parent is a window: it is never shown from here.
+    if (parentWidget())
+        setVisible(hasRows_);
+    update();
+}
+
+QList<ReminderRow *> ReminderList::rows() const
+{
+    QList<ReminderRow *> out;
+    for (int i = 0; i < column_->count(); ++i)
+        if (auto *row = qobject_cast<ReminderRow *>(column_->itemAt(i)->widget()))
+            out.append(row);
+    return out;
+}
+
+void ReminderList::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // Day words ("Tomorrow") may have changed while the popover was closed.
+    updateRows();
+}
+
+void ReminderList::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(roundedPath(QRectF(rect()), kRadius), adaptiveColor(Tones::surface));
+}
