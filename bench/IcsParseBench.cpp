@@ -187,6 +187,39 @@ void runLibical(benchmark::State &state, const QByteArray &feed)
 }
 #endif
 
+// Feeds that once cost time growing with the square of their size or expanded
+// without end: daily series past the meeting cap, a link trailed by a million
+// brackets, and ten thousand masters sharing one UID with moved occurrences.
+QByteArray hostileFeed(int kind)
+{
+    QByteArray out = "BEGIN:VCALENDAR\r\n";
+    if (kind == 0) {
+        for (int i = 0; i < 41759; ++i)
+            out += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) +
+                   "\r\nDTSTART:20251201T090000Z\r\nDTEND:20251201T093000Z\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n";
+    } else if (kind == 1) {
+        out += "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20260310T100000Z\r\nDESCRIPTION:https://zoom.us/j/1" +
+               QByteArray(1000000, ')') + "\r\nEND:VEVENT\r\n";
+    } else {
+        for (int i = 0; i < 10000; ++i) {
+            const QByteArray day = QDate(2025, 1, 1).addDays(i % 300).toString(u"yyyyMMdd").toLatin1();
+            out += "BEGIN:VEVENT\r\nUID:shared\r\nDTSTART:" + day + "T100000Z\r\nRRULE:FREQ=YEARLY\r\n"
+                   "RECURRENCE-ID:" + day + "T080000Z\r\nEND:VEVENT\r\n";
+        }
+    }
+    return out + "END:VCALENDAR\r\n";
+}
+
+void BM_Mivora_Hostile(benchmark::State &state)
+{
+    static const QByteArray feeds[] = {hostileFeed(0), hostileFeed(1), hostileFeed(2)};
+    const QByteArray &feed = feeds[state.range(0)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ICSParser::parse(feed, kFrom, kTo, std::nullopt, QTimeZone::utc()).meetings.size());
+    state.counters["MB"] = double(feed.size()) / 1e6;
+}
+BENCHMARK(BM_Mivora_Hostile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 void BM_Mivora_5MB(benchmark::State &state) { runMivora(state, bigFeed()); }
 void BM_Mivora_200KB(benchmark::State &state) { runMivora(state, smallFeed()); }
 BENCHMARK(BM_Mivora_5MB)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // One refresh of three 200 KB feeds served over TLS from loopback by a server
-// on its own thread. Reports the wall time and the main thread's CPU time
-// (downloads' TLS work, parsing and publishing) per refresh.
+// on its own thread. Reports per refresh the wall time, the main thread's CPU
+// time (downloads' TLS work, merging and publishing: what could stall the
+// program) and the whole process's (parsing on workers included, and the
+// loopback server's share of TLS, which a real server would pay).
 
 #include "calendar/CalendarService.h"
 #include "calendar/ICSParser.h"
@@ -78,10 +80,10 @@ public:
     }
 };
 
-double threadCpuMs()
+double cpuMs(clockid_t clock)
 {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
@@ -141,21 +143,25 @@ Setup *g_setup = nullptr;
 void BM_RefreshThreeFeeds(benchmark::State &state)
 {
     double cpu = 0;
+    double processCpu = 0;
     double wall = 0;
     for (auto _ : state) {
         bool done = false;
         QElapsedTimer timer;
         timer.start();
-        const double before = threadCpuMs();
+        const double before = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double processBefore = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         g_setup->service->refresh([&] { done = true; });
         while (!done)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        cpu += threadCpuMs() - before;
+        cpu += cpuMs(CLOCK_THREAD_CPUTIME_ID) - before;
+        processCpu += cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         wall += timer.nsecsElapsed() / 1e6;
         if (g_setup->service->lastError() || g_setup->service->meetings().isEmpty())
             state.SkipWithError("refresh failed");
     }
     state.counters["main_thread_cpu_ms"] = cpu / double(state.iterations());
+    state.counters["process_cpu_ms"] = processCpu / double(state.iterations());
     state.counters["wall_ms"] = wall / double(state.iterations());
     state.counters["meetings"] = double(g_setup->service->meetings().size());
 }

@@ -25,8 +25,13 @@ QString label(const QUrl &stored)
 
 QString describe(ICSParser::ParseError error)
 {
-    return error == ICSParser::ParseError::payloadTooLarge ? HttpResult::describe(HttpResult::Failure::tooLarge)
-                                                            : Mivora::tr("the feed is not valid UTF-8");
+    switch (error) {
+    case ICSParser::ParseError::payloadTooLarge: return HttpResult::describe(HttpResult::Failure::tooLarge);
+    case ICSParser::ParseError::notUTF8: return Mivora::tr("the feed is not valid UTF-8");
+    case ICSParser::ParseError::tooManyMeetings: break;
+    }
+    return formatText(Mivora::tr("the feed holds more than %lld meetings in the coming days; none are shown"),
+                      qint64(ICSParser::maxMeetings));
 }
 }  // namespace
 
@@ -46,6 +51,8 @@ CalendarService::CalendarService(Dependencies deps, QObject *parent)
     : QObject(parent), deps_(std::move(deps)), fetcher_(new HttpFetcher(deps_.network, this))
 {
     Q_ASSERT(deps_.settings);
+    // Feeds are parsed one or two at a time: each holds its whole body.
+    parsers_.setMaxThreadCount(2);
     if (!deps_.clock)
         deps_.clock = &Clock::system();
 }
@@ -139,7 +146,18 @@ void CalendarService::step(const std::shared_ptr<Run> &run)
         fetcher_->get(rewriteToHTTPS(url), [self, run, url](HttpResult result) {
             if (!self)
                 return;
-            self->absorb(*run, url, result);
+            if (!result.succeeded()) {
+                run->errors.append(formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
+            } else if (result.status >= 400) {
+                run->errors.append(formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
+            } else {
+                self->parseInBackground(std::move(result.body), run->windowStart, run->windowEnd,
+                                        ICSParser::emailFromFeedURL(url), [self, run, url](ICSParser::Result parsed) {
+                                            self->absorb(*run, url, parsed);
+                                            self->step(run);
+                                        });
+                return;
+            }
             self->step(run);
         });
         return;
@@ -147,18 +165,23 @@ void CalendarService::step(const std::shared_ptr<Run> &run)
     finishRun(*run);
 }
 
-void CalendarService::absorb(Run &run, const QUrl &url, const HttpResult &result)
+void CalendarService::parseInBackground(QByteArray body, const QDateTime &from, const QDateTime &to,
+                                        const std::optional<QString> &email,
+                                        std::function<void(ICSParser::Result)> done)
 {
-    if (!result.succeeded()) {
-        run.errors.append(formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
-        return;
-    }
-    if (result.status >= 400) {
-        run.errors.append(formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
-        return;
-    }
-    const ICSParser::Result parsed = ICSParser::parse(result.body, run.windowStart, run.windowEnd,
-                                                      ICSParser::emailFromFeedURL(url), deps_.clock->timeZone());
+    // The pool is waited for before this object goes, so the answer always has
+    // somewhere to go; one posted to a service already gone is dropped by Qt.
+    parsers_.start([this, body = std::move(body), from, to, email, zone = deps_.clock->timeZone(),
+                    done = std::move(done)]() mutable {
+        auto parsed = std::make_shared<ICSParser::Result>(ICSParser::parse(body, from, to, email, zone));
+        body = QByteArray();
+        QMetaObject::invokeMethod(
+            this, [parsed, done = std::move(done)] { done(std::move(*parsed)); }, Qt::QueuedConnection);
+    });
+}
+
+void CalendarService::absorb(Run &run, const QUrl &url, const ICSParser::Result &parsed)
+{
     if (parsed.error) {
         run.errors.append(formatText(QStringLiteral("%@: %@"), label(url), describe(*parsed.error)));
         return;
@@ -202,7 +225,7 @@ void CalendarService::testFeed(const QUrl &url, std::function<void(FeedTestResul
         return;
     }
     QPointer<CalendarService> self(this);
-    fetcher_->get(rewriteToHTTPS(url), [self, fail, done = std::move(done)](HttpResult result) {
+    fetcher_->get(rewriteToHTTPS(url), [self, fail, done = std::move(done)](HttpResult result) mutable {
         if (!self)
             return;
         const QString tooLarge = Mivora::tr("Calendar feed is unusually large (over 5 MB).");
@@ -219,13 +242,18 @@ void CalendarService::testFeed(const QUrl &url, std::function<void(FeedTestResul
             return;
         }
         const QDateTime now = self->deps_.clock->now();
-        const ICSParser::Result parsed = ICSParser::parse(result.body, now.addSecs(-kTestBack), now.addSecs(kTestAhead),
-                                                          std::nullopt, self->deps_.clock->timeZone());
-        if (parsed.error == ICSParser::ParseError::notUTF8)
-            done(fail(Mivora::tr("Calendar feed is not valid UTF-8.")));
-        else if (parsed.error)
-            done(fail(tooLarge));
-        else
-            done(FeedTestResult{int(parsed.meetings.size()), QString()});
+        self->parseInBackground(std::move(result.body), now.addSecs(-kTestBack), now.addSecs(kTestAhead),
+                                std::nullopt, [fail, tooLarge, done](ICSParser::Result parsed) {
+                                    if (!parsed.error)
+                                        done(FeedTestResult{int(parsed.meetings.size()), QString()});
+                                    else if (*parsed.error == ICSParser::ParseError::notUTF8)
+                                        done(fail(Mivora::tr("Calendar feed is not valid UTF-8.")));
+                                    else if (*parsed.error == ICSParser::ParseError::tooManyMeetings)
+                                        done(fail(formatText(
+                                            Mivora::tr("Calendar feed holds more than %lld meetings in the next 60 days."),
+                                            qint64(ICSParser::maxMeetings))));
+                                    else
+                                        done(fail(tooLarge));
+                                });
     });
 }

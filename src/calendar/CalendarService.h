@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/ICSParser.h"
 #include "model/Clock.h"
 #include "model/HttpFetcher.h"
 #include "model/Meeting.h"
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
@@ -24,7 +26,8 @@ struct FeedTestResult {
 
 // Downloads the connected feeds, parses them into meetings and publishes the
 // merged list, the time and error text of the last refresh, and whether one
-// runs. Everything happens on the main thread; downloads never block it.
+// runs. Downloads never block the main thread and feeds are parsed on a
+// worker; only the merge of their meetings happens on the main thread.
 class CalendarService final : public QObject {
     Q_OBJECT
 public:
@@ -66,7 +69,10 @@ Q_SIGNALS:
 private:
     struct Run;
     void step(const std::shared_ptr<Run> &run);
-    void absorb(Run &run, const QUrl &url, const HttpResult &result);
+    void absorb(Run &run, const QUrl &url, const ICSParser::Result &parsed);
+    // Parses on a worker thread; `done` runs on this object's thread.
+    void parseInBackground(QByteArray body, const QDateTime &from, const QDateTime &to,
+                           const std::optional<QString> &email, std::function<void(ICSParser::Result)> done);
     void finishRun(Run &run);
     void setIsFetching(bool value);
 
@@ -79,4 +85,6 @@ private:
     // A refresh that started before the one already published never replaces it.
     quint64 startedRuns_ = 0;
     quint64 publishedRun_ = 0;
+    // Declared last: destroyed first, it waits for parses still running.
+    QThreadPool parsers_;
 };

@@ -139,7 +139,7 @@ std::optional<ICSParser::LocalTime> readDate(QByteArrayView value, QByteArrayVie
     ICSParser::LocalTime t;
     t.day = date.toJulianDay();
     if (allDay) {
-        t.zone = &ctx.local;
+        t.zone = ctx.localZone.get();
         t.dateOnly = true;
         return t;
     }
@@ -149,7 +149,7 @@ std::optional<ICSParser::LocalTime> readDate(QByteArrayView value, QByteArrayVie
     if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
         return std::nullopt;
     t.secs = h * 3600 + mi * 60 + s;
-    t.zone = utc ? nullptr : (tzid.isEmpty() ? &ctx.local : ctx.zoneFor(tzid));
+    t.zone = utc ? nullptr : (tzid.isEmpty() ? ctx.localZone.get() : ctx.zoneFor(tzid));
     return t;
 }
 
@@ -208,10 +208,10 @@ public:
             } else if (ieq(name, "RDATE")) {
                 const bool period = cl.valueParam == QByteArrayView("PERIOD");
                 forEachListItem(plainValue(value, storage), [&](QByteArrayView item) {
-                    if (period && item.indexOf('/') >= 0)
-                        item = item.first(item.indexOf('/'));
-                    if (auto t = readDate(item, period ? QByteArrayView() : cl.valueParam, cl.tzid, ctx_, allDay))
-                        ev.rdates.push_back(*t);
+                    if (period)
+                        readPeriod(item, cl.tzid);
+                    else if (auto t = readDate(item, cl.valueParam, cl.tzid, ctx_, allDay))
+                        ev.rdates.push_back({*t, std::nullopt});
                 });
             }
             return;
@@ -283,6 +283,29 @@ public:
     ICSParser::RawEvent ev;
 
 private:
+    // "start/end" or "start/duration"; the occurrence lasts until that end.
+    void readPeriod(QByteArrayView item, QByteArrayView tzid)
+    {
+        const qsizetype slash = item.indexOf('/');
+        if (slash < 0)
+            return;
+        bool allDay = false;
+        const auto start = readDate(item.first(slash), {}, tzid, ctx_, allDay);
+        if (!start || allDay)
+            return;
+        const QByteArrayView rest = item.sliced(slash + 1);
+        std::optional<qint64> endMs;
+        if (!rest.isEmpty() && (rest.front() == 'P' || rest.front() == '+')) {
+            if (const auto d = ICSParser::parseDuration(rest); d && d->first >= 0 && d->second >= 0)
+                endMs = toUtcMs({start->day + d->first, start->secs, start->zone}) + d->second * 1000;
+        } else if (const auto end = readDate(rest, {}, tzid, ctx_, allDay); end && !allDay) {
+            endMs = toUtcMs(*end);
+        }
+        // A period whose end does not read, or lies before its start, is no period.
+        if (endMs && *endMs >= toUtcMs(*start))
+            ev.rdates.push_back({*start, endMs});
+    }
+
     static QByteArray unescaped(QByteArrayView v)
     {
         return hasBackslash(v) ? ICSParser::unescapeText(v) : v.toByteArray();
@@ -293,13 +316,10 @@ private:
     std::optional<QByteArray> organizer, status, busy, intended;
 };
 
-// Splits the unfolded text into VEVENT blocks and reads each one. Lines of
-// components nested in an event (VALARM and the like) are not the event's.
+// Calls fn(line) for every line of unfolded text; fn returns false to stop.
 template <typename Fn>
-void forEachEvent(QByteArrayView text, Context &ctx, Fn fn)
+void forEachLine(QByteArrayView text, Fn fn)
 {
-    std::optional<EventReader> open;
-    int depth = 0;
     qsizetype from = 0;
     while (from <= text.size()) {
         qsizetype nl = text.indexOf('\n', from);
@@ -307,70 +327,236 @@ void forEachEvent(QByteArrayView text, Context &ctx, Fn fn)
             nl = text.size();
         const QByteArrayView line = text.sliced(from, nl - from);
         from = nl + 1;
-        const bool begin = line.size() > 6 && qstrnicmp(line.data(), 6, "BEGIN:", 6) == 0;
-        const bool end = !begin && line.size() > 4 && qstrnicmp(line.data(), 4, "END:", 4) == 0;
-        if (begin && ieq(line.sliced(6), "VEVENT")) {
+        if (!fn(line))
+            return;
+    }
+}
+
+// A "BEGIN:" or "END:" line and the component it names.
+struct Marker {
+    bool begin = false, end = false;
+    QByteArrayView name;
+};
+
+Marker markerOf(QByteArrayView line)
+{
+    if (line.size() > 6 && qstrnicmp(line.data(), 6, "BEGIN:", 6) == 0)
+        return {true, false, line.sliced(6)};
+    if (line.size() > 4 && qstrnicmp(line.data(), 4, "END:", 4) == 0)
+        return {false, true, line.sliced(4)};
+    return {};
+}
+
+// Splits the unfolded text into VEVENT blocks and reads each one. Lines of
+// components nested in an event (VALARM and the like) are not the event's.
+template <typename Fn>
+void forEachEvent(QByteArrayView text, Context &ctx, Fn fn)
+{
+    std::optional<EventReader> open;
+    int depth = 0;
+    forEachLine(text, [&](QByteArrayView line) {
+        const Marker m = markerOf(line);
+        if (m.begin && ieq(m.name, "VEVENT")) {
             open.emplace(ctx);  // a block left open is discarded
             depth = 0;
-            continue;
+            return true;
         }
         if (!open)
-            continue;
-        if (end && ieq(line.sliced(4), "VEVENT")) {
+            return true;
+        if (m.end && ieq(m.name, "VEVENT")) {
             fn(*open);
             open.reset();
-            continue;
+            return true;
         }
-        if (begin) {
+        if (m.begin)
             ++depth;
-        } else if (end && depth > 0) {
+        else if (m.end && depth > 0)
             --depth;
-        } else if (depth == 0) {
+        else if (depth == 0)
             open->line(line);
-        }
-    }
+        return true;
+    });
 }
 
 }  // namespace
 
 // --- context ----------------------------------------------------------------
 
-const QTimeZone *Context::zoneFor(QByteArrayView tzid)
+Zone::Zone(QTimeZone system) : system_(std::move(system)), utc_(system_ == QTimeZone::utc()) {}
+Zone::Zone(std::unique_ptr<FeedZone> defined) : defined_(std::move(defined)) {}
+Zone::~Zone() = default;
+
+qint64 Zone::toUtcMs(qint64 day, int secs) const
+{
+    const qint64 wall = (day - kUnixEpochJulianDay) * kDaySecs + secs;
+    if (defined_)
+        return defined_->toUtcSecs(wall) * 1000;
+    if (utc_)
+        return wall * 1000;
+    const QDateTime at = WallTime::at(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(secs * 1000), system_);
+    return at.isValid() ? at.toMSecsSinceEpoch() : wall * 1000;
+}
+
+void Context::setLocal(const QTimeZone &zone)
+{
+    local = zone.isValid() ? zone : QTimeZone::utc();
+    localZone = std::make_unique<Zone>(local);
+}
+
+void Context::collectDefinitions(QByteArrayView text)
+{
+    static constexpr QByteArrayView begin("BEGIN:VTIMEZONE\n");
+    static constexpr QByteArrayView end("\nEND:VTIMEZONE");
+    qsizetype from = 0;
+    while (definitions.size() < 512) {
+        const qsizetype at = text.indexOf(begin, from);
+        if (at < 0)
+            return;
+        from = at + begin.size();
+        if (at > 0 && text[at - 1] != '\n')
+            continue;
+        const qsizetype close = text.indexOf(end, from);
+        const QByteArrayView block = text.sliced(from, (close < 0 ? text.size() : close) - from);
+        // The block's own TZID line, outside its observances.
+        forEachLine(block, [&](QByteArrayView line) {
+            if (markerOf(line).begin)
+                return false;
+            if (line.size() <= 5 || qstrnicmp(line.data(), 5, "TZID:", 5) != 0)
+                return true;
+            QByteArray storage;
+            const QByteArray id = trimBlanks(plainValue(line.sliced(5), storage)).toByteArray();
+            if (!definitions.contains(id))
+                definitions.insert(id, block);
+            return false;
+        });
+        if (close < 0)
+            return;
+        from = close + end.size();
+    }
+}
+
+const Zone *Context::zoneFor(QByteArrayView tzid)
 {
     auto it = zones.find(tzid);
-    if (it == zones.end()) {
-        const QByteArray id = tzid.toByteArray();
-        QTimeZone zone(id);
-        if (!zone.isValid()) {
-            const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
-            if (!iana.isEmpty())
-                zone = QTimeZone(iana);
-        }
-        if (!zone.isValid())
-            zone = local;
-        // A hostile feed could name endless zones; past a few hundred they all read as local.
-        if (zones.size() >= 512)
-            return &local;
-        it = zones.emplace(id, zone).first;
+    if (it != zones.end())
+        return it->second.get();
+    // A hostile feed could name endless zones; past a few hundred they all read as local.
+    if (zones.size() >= 512)
+        return localZone.get();
+    const QByteArray id = tzid.toByteArray();
+    QTimeZone zone(id);
+    if (!zone.isValid()) {
+        const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
+        if (!iana.isEmpty())
+            zone = QTimeZone(iana);
     }
-    return &it->second;
+    std::unique_ptr<Zone> made;
+    if (zone.isValid()) {
+        made = std::make_unique<Zone>(zone);
+    } else if (const auto def = definitions.constFind(id); def != definitions.cend()) {
+        if (auto defined = readFeedZone(*def, *this))
+            made = std::make_unique<Zone>(std::move(defined));
+    }
+    if (!made)
+        made = std::make_unique<Zone>(local);
+    return zones.emplace(id, std::move(made)).first->second.get();
+}
+
+namespace {
+// "+HHMM" or "+HHMMSS", under a day either way.
+std::optional<int> readUtcOffset(QByteArrayView v)
+{
+    v = trimBlanks(v);
+    if ((v.size() != 5 && v.size() != 7) || (v.front() != '+' && v.front() != '-'))
+        return std::nullopt;
+    const int h = digits(v.data() + 1, 2), m = digits(v.data() + 3, 2), sec = v.size() == 7 ? digits(v.data() + 5, 2) : 0;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59)
+        return std::nullopt;
+    const int secs = h * 3600 + m * 60 + sec;
+    return v.front() == '-' ? -secs : secs;
+}
+}  // namespace
+
+std::unique_ptr<FeedZone> IcsDetail::readFeedZone(QByteArrayView block, Context &ctx)
+{
+    // Bounds on what one definition may hold; real ones have a handful.
+    constexpr size_t kMaxObservances = 64;
+    constexpr size_t kMaxOnsets = 1000;
+    std::vector<FeedZone::Observance> observances;
+    struct Reading {
+        FeedZone::Observance o;
+        bool hasStart = false;
+        std::optional<int> from, to;
+        std::vector<ICSParser::LocalTime> added;
+    };
+    std::optional<Reading> open;
+    int depth = 0;
+    size_t onsets = 0;
+    forEachLine(block, [&](QByteArrayView line) {
+        const Marker m = markerOf(line);
+        if (m.begin && !open && depth == 0 && (ieq(m.name, "STANDARD") || ieq(m.name, "DAYLIGHT"))) {
+            open.emplace();
+            return true;
+        }
+        if (m.begin) {
+            ++depth;
+            return true;
+        }
+        if (m.end && depth > 0) {
+            --depth;
+            return true;
+        }
+        if (!open)
+            return true;
+        if (m.end) {
+            // An observance needs its onset and the offset it moves to.
+            if (open->hasStart && open->to && observances.size() < kMaxObservances) {
+                FeedZone::Observance &o = open->o;
+                o.offsetTo = *open->to;
+                o.offsetFrom = open->from.value_or(*open->to);
+                for (const ICSParser::LocalTime &t : open->added) {
+                    if (onsets++ >= kMaxOnsets)
+                        break;
+                    o.onsets.push_back(t.zone ? t.wallSecs() - o.offsetFrom : t.wallSecs());
+                }
+                observances.push_back(std::move(o));
+            }
+            open.reset();
+            return true;
+        }
+        ContentLine cl;
+        if (!readContentLine(line, cl))
+            return true;
+        bool allDay = false;
+        if (ieq(cl.name, "DTSTART")) {
+            if (const auto t = readDate(trimBlanks(cl.value), cl.valueParam, {}, ctx, allDay); t && !allDay) {
+                open->o.startDay = t->day;
+                open->o.startSecs = t->secs;
+                open->hasStart = true;
+            }
+        } else if (ieq(cl.name, "TZOFFSETFROM")) {
+            open->from = readUtcOffset(cl.value);
+        } else if (ieq(cl.name, "TZOFFSETTO")) {
+            open->to = readUtcOffset(cl.value);
+        } else if (ieq(cl.name, "RRULE")) {
+            open->o.rrule = cl.value.toByteArray();
+        } else if (ieq(cl.name, "RDATE") && open->added.size() < kMaxOnsets) {
+            // Local onsets carry a zone (read at the observance's old offset); UTC ones none.
+            forEachListItem(cl.value, [&](QByteArrayView item) {
+                if (auto t = readDate(item, cl.valueParam, {}, ctx, allDay))
+                    open->added.push_back(*t);
+            });
+        }
+        return true;
+    });
+    if (observances.empty())
+        return nullptr;
+    return std::make_unique<FeedZone>(std::move(observances), &ctx.zoneBudget);
 }
 
 qint64 IcsDetail::toUtcMs(const ICSParser::LocalTime &t)
 {
-    static const QTimeZone utc = QTimeZone::utc();
-    if (!t.zone || *t.zone == utc)
-        return t.wallSecs() * 1000;
-    const QDateTime at =
-        WallTime::at(QDate::fromJulianDay(t.day), QTime::fromMSecsSinceStartOfDay(t.secs * 1000), *t.zone);
-    return at.isValid() ? at.toMSecsSinceEpoch() : t.wallSecs() * 1000;
-}
-
-ICSParser::LocalTime IcsDetail::fromUtcMs(qint64 ms, const QTimeZone *zone)
-{
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    const QDateTime local = zone ? utc.toTimeZone(*zone) : utc;
-    return {local.date().toJulianDay(), local.time().msecsSinceStartOfDay() / 1000, zone};
+    return t.zone ? t.zone->toUtcMs(t.day, t.secs) : t.wallSecs() * 1000;
 }
 
 QDate IcsDetail::dateOf(const ICSParser::LocalTime &t) { return QDate::fromJulianDay(t.day); }
@@ -457,7 +643,8 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
     }
 
     Context ctx;
-    ctx.local = localZone.isValid() ? localZone : QTimeZone::utc();
+    ctx.setLocal(localZone);
+    ctx.collectDefinitions(text);
     ctx.windowStartMs = windowStart.toMSecsSinceEpoch();
     ctx.windowEndMs = windowEnd.toMSecsSinceEpoch();
 
@@ -471,11 +658,17 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
         events.push_back(std::move(reader.ev));
     });
 
-    // Moved and cancelled occurrences, by uid.
-    QHash<QByteArray, std::vector<LocalTime>> overrides;
+    // Moved and cancelled occurrences: the local days they take from their
+    // series, by uid, indexed once so a feed of many masters stays linear.
+    QHash<QByteArray, std::vector<QDate>> overrideDays;
     for (const RawEvent &ev : events)
         if (ev.recurrenceId && !ev.uid.isEmpty())
-            overrides[ev.uid].push_back(*ev.recurrenceId);
+            overrideDays[ev.uid].push_back(WallTime::dateOf(QDateTime::fromMSecsSinceEpoch(toUtcMs(*ev.recurrenceId), Qt::UTC), ctx.local));
+    for (std::vector<QDate> &days : overrideDays) {
+        std::sort(days.begin(), days.end());
+        days.erase(std::unique(days.begin(), days.end()), days.end());
+    }
+    static const std::vector<QDate> noDays;
 
     // Coarse bounds in wall seconds: no zone is more than a day off UTC.
     const qint64 slack = 2 * kDaySecs;
@@ -484,16 +677,16 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
 
     QList<Meeting> all;
     for (const RawEvent &ev : events) {
+        if (all.size() > maxMeetings) {
+            result.error = ParseError::tooManyMeetings;
+            return result;
+        }
         if (ev.status == "CANCELLED" || !ev.start)
             continue;
         MeetingSource source(ev);
         if (ev.rrule || !ev.rdates.empty()) {
-            std::vector<QDate> days;
-            if (auto it = overrides.constFind(ev.uid); it != overrides.cend() && !ev.uid.isEmpty()) {
-                for (const LocalTime &t : *it)
-                    days.push_back(QDateTime::fromMSecsSinceEpoch(toUtcMs(t), Qt::UTC).toTimeZone(ctx.local).date());
-            }
-            expandRecurrence(source, days, ctx, all);
+            const auto it = ev.uid.isEmpty() ? overrideDays.cend() : overrideDays.constFind(ev.uid);
+            expandRecurrence(source, it == overrideDays.cend() ? noDays : *it, ctx, all);
             continue;
         }
         const qint64 startWall = ev.start->wallSecs();
@@ -515,6 +708,10 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
             endMs = startMs + 3600 * 1000;
         if (endMs >= ctx.windowStartMs)
             all.append(source.make(startMs, endMs, false));
+    }
+    if (all.size() > maxMeetings) {
+        result.error = ParseError::tooManyMeetings;
+        return result;
     }
 
     QSet<QString> seen;
@@ -617,7 +814,7 @@ ICSParser::ParsedDate ICSParser::parseDate(QByteArrayView value, QByteArrayView 
                                            const QTimeZone &localZone)
 {
     Context ctx;
-    ctx.local = localZone;
+    ctx.setLocal(localZone);
     ParsedDate out;
     if (auto t = readDate(value, valueParam, tzid, ctx, out.allDay))
         out.date = QDateTime::fromMSecsSinceEpoch(toUtcMs(*t), Qt::UTC);

@@ -15,12 +15,19 @@
 #include <utility>
 #include <vector>
 
+namespace IcsDetail {
+class Zone;
+}
+
 // Turns one iCalendar feed body into the meetings that touch a time window.
 // Stateless: every call starts from nothing.
 class ICSParser {
 public:
-    enum class ParseError { payloadTooLarge, notUTF8 };
+    enum class ParseError { payloadTooLarge, notUTF8, tooManyMeetings };
     static constexpr qsizetype maxPayloadBytes = 5242880;
+    // No real calendar holds this many meetings in a window; a feed that does
+    // is refused whole rather than expanded without end.
+    static constexpr qsizetype maxMeetings = 20000;
 
     struct Result {
         QList<Meeting> meetings;
@@ -39,7 +46,7 @@ public:
     struct LocalTime {
         qint64 day = 0;
         int secs = 0;
-        const QTimeZone *zone = nullptr;
+        const IcsDetail::Zone *zone = nullptr;
         bool dateOnly = false;
         // Wall seconds as if the wall time were UTC; good for coarse comparisons.
         qint64 wallSecs() const { return (day - 2440588) * 86400 + secs; }
@@ -47,6 +54,12 @@ public:
     struct ParsedDate {
         std::optional<QDateTime> date;  // UTC
         bool allDay = false;
+    };
+
+    // An added occurrence; a PERIOD value carries its own end.
+    struct RDate {
+        LocalTime at;
+        std::optional<qint64> endMs;
     };
 
     struct Attendee {
@@ -65,7 +78,8 @@ public:
         qint64 durationDays = 0;
         bool allDay = false;
         std::optional<QByteArrayView> rrule;
-        std::vector<LocalTime> exdates, rdates;
+        std::vector<LocalTime> exdates;
+        std::vector<RDate> rdates;
         std::optional<LocalTime> recurrenceId;
         QByteArray status;
         ParticipationStatus participation = ParticipationStatus::accepted;

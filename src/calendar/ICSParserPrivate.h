@@ -2,27 +2,92 @@
 
 #include "calendar/ICSParser.h"
 
+#include <QHash>
+
 #include <map>
+#include <memory>
 
 namespace IcsDetail {
 
 constexpr qint64 kUnixEpochJulianDay = 2440588;
 constexpr qint64 kDaySecs = 86400;
 
+// A zone a feed defines: its observances, each an onset (with its rule and
+// added dates) from one UTC offset to another.
+class FeedZone {
+public:
+    struct Observance {
+        qint64 startDay = 0;
+        int startSecs = 0;
+        int offsetFrom = 0, offsetTo = 0;
+        QByteArray rrule;           // empty without one
+        std::vector<qint64> onsets;  // the added dates, UTC seconds
+    };
+    FeedZone(std::vector<Observance> observances, qint64 *budget);
+
+    qint64 toUtcSecs(qint64 wallSecs) const;
+    int offsetAt(qint64 utcSecs) const;
+
+private:
+    // Transitions (UTC seconds, offset after) near one stretch of time.
+    using Table = std::vector<std::pair<qint64, int>>;
+    const Table &tableFor(qint64 utcSecs) const;
+
+    std::vector<Observance> observances_;
+    qint64 *budget_;
+    mutable std::map<qint64, Table> tables_;
+};
+
+// A zone wall times are read in: one of the system's database, or one the
+// feed defines itself in a VTIMEZONE.
+class Zone {
+public:
+    explicit Zone(QTimeZone system);
+    explicit Zone(std::unique_ptr<FeedZone> defined);
+    ~Zone();
+    Zone(const Zone &) = delete;
+    Zone &operator=(const Zone &) = delete;
+
+    // Milliseconds since 1970 of a wall time (Julian day, seconds of the day).
+    qint64 toUtcMs(qint64 day, int secs) const;
+
+private:
+    QTimeZone system_;
+    bool utc_ = false;
+    std::unique_ptr<FeedZone> defined_;
+};
+
 // Everything one parse shares between its events.
 struct Context {
     QTimeZone local;
-    std::map<QByteArray, QTimeZone, std::less<>> zones;
+    std::unique_ptr<Zone> localZone;
+    std::map<QByteArray, std::unique_ptr<Zone>, std::less<>> zones;
+    // The feed's own VTIMEZONE blocks by TZID, read only when a TZID needs one.
+    QHash<QByteArray, QByteArrayView> definitions;
+    // Work left for feed-defined zones; a hostile definition cannot take more.
+    qint64 zoneBudget = 200000;
     qint64 windowStartMs = 0;
     qint64 windowEndMs = 0;
 
-    // The zone a TZID names: an IANA name, else a Windows name, else the local zone.
-    const QTimeZone *zoneFor(QByteArrayView tzid);
+    void setLocal(const QTimeZone &zone);
+    // Finds the VTIMEZONE blocks of an unfolded body.
+    void collectDefinitions(QByteArrayView text);
+    // The zone a TZID names: an IANA name, else a Windows name, else the
+    // feed's own definition, else the local zone.
+    const Zone *zoneFor(QByteArrayView tzid);
 };
 
 qint64 toUtcMs(const ICSParser::LocalTime &t);
-ICSParser::LocalTime fromUtcMs(qint64 ms, const QTimeZone *zone);
 QDate dateOf(const ICSParser::LocalTime &t);
+
+// Reads a VTIMEZONE block; none when it defines no usable observance.
+std::unique_ptr<FeedZone> readFeedZone(QByteArrayView block, Context &ctx);
+
+// The instants (UTC seconds) in [fromUtc, toUtc] of a rule whose occurrences are
+// wall times at a fixed offset from UTC, starting at (startDay, startSecs).
+// Spends the periods it walks from `budget`.
+void fixedOffsetOccurrences(QByteArrayView rrule, qint64 startDay, int startSecs, int offset, qint64 fromUtc,
+                            qint64 toUtc, qint64 &budget, std::vector<qint64> &out);
 
 // What the meetings of one event share; texts are decoded once, on first use.
 class MeetingSource {
@@ -40,7 +105,8 @@ private:
     std::optional<QUrl> link_;
 };
 
-// The occurrences of a recurring event (RRULE and/or RDATE) that touch the window.
+// The occurrences of a recurring event (RRULE and/or RDATE) that touch the
+// window. `overrideDays` is sorted: the local days its moved occurrences replace.
 void expandRecurrence(MeetingSource &source, const std::vector<QDate> &overrideDays, Context &ctx,
                       QList<Meeting> &out);
 

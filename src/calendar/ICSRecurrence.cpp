@@ -359,17 +359,19 @@ public:
     {
         const LocalTime &s = *ev_.start;
         firstStartMs_ = toUtcMs(s);
-        firstEndMs_ = endFor(s, firstStartMs_, true);
+        firstEndMs_ = ev_.end ? toUtcMs(*ev_.end) : endFor(s, firstStartMs_);
         // Exclusions near the window only; the rest can never match.
         const qint64 low = lowestWall(), high = ctx.windowEndMs / 1000 + 3 * kDaySecs;
         for (const LocalTime &x : ev_.exdates) {
             if (x.wallSecs() < low || x.wallSecs() > high)
                 continue;
             if (x.dateOnly && !ev_.allDay)
-                overrideDays_.push_back(QDate::fromJulianDay(x.day));
+                exdateDays_.push_back(QDate::fromJulianDay(x.day));
             else
                 exdates_.push_back(toUtcMs(x));
         }
+        std::sort(exdates_.begin(), exdates_.end());
+        std::sort(exdateDays_.begin(), exdateDays_.end());
     }
 
     qint64 durationMs() const { return firstEndMs_ - firstStartMs_; }
@@ -377,15 +379,16 @@ public:
     {
         return (ctx_.windowStartMs - std::max<qint64>(durationMs(), 0)) / 1000 - 3 * kDaySecs;
     }
-    bool full() const { return kept_ >= kMaxMeetingsPerSeries; }
+    bool full() const { return kept_ >= kMaxMeetingsPerSeries || out_.size() > ICSParser::maxMeetings; }
 
-    // Handles one occurrence at or after the window's low edge; false ends the series.
+    // Handles one occurrence at or after the window's low edge; false ends the
+    // series. `periodEndMs` is the end an RDATE period gives itself.
     enum class Step { next, stop };
-    Step offer(const LocalTime &occ, qint64 occMs)
+    Step offer(const LocalTime &occ, qint64 occMs, std::optional<qint64> periodEndMs = std::nullopt)
     {
         if (isExcluded(occMs))
             return Step::next;
-        const qint64 endMs = endFor(occ, occMs, false);
+        const qint64 endMs = periodEndMs ? *periodEndMs : endFor(occ, occMs);
         if (endMs >= ctx_.windowStartMs) {
             out_.append(source_.make(occMs, endMs, true));
             ++kept_;
@@ -396,22 +399,24 @@ public:
 private:
     bool isExcluded(qint64 occMs) const
     {
-        if (std::find(exdates_.begin(), exdates_.end(), occMs) != exdates_.end())
+        if (std::binary_search(exdates_.begin(), exdates_.end(), occMs))
             return true;
-        if (overrideDays_.empty())
+        if (overrideDays_.empty() && exdateDays_.empty())
             return false;
-        // A moved occurrence replaces the series on that local day.
+        // A moved occurrence replaces the series on that local day; so does a date-only EXDATE.
         const QDate day = QDateTime::fromMSecsSinceEpoch(occMs, Qt::UTC).toTimeZone(ctx_.local).date();
-        return std::find(overrideDays_.begin(), overrideDays_.end(), day) != overrideDays_.end();
+        return std::binary_search(overrideDays_.begin(), overrideDays_.end(), day) ||
+               std::binary_search(exdateDays_.begin(), exdateDays_.end(), day);
     }
 
-    qint64 endFor(const LocalTime &occ, qint64 occMs, bool first) const
+    // Every occurrence lasts what the first one does: DTEND gives an exact
+    // duration (whole days for dates), DURATION a nominal one in days plus exact seconds.
+    qint64 endFor(const LocalTime &occ, qint64 occMs) const
     {
-        const LocalTime &s = *ev_.start;
         if (ev_.end) {
-            if (ev_.end->zone == occ.zone && occ.zone == s.zone)
-                return toUtcMs({occ.day + (ev_.end->day - s.day), ev_.end->secs, occ.zone});
-            return first ? toUtcMs(*ev_.end) : occMs + durationMs();
+            if (ev_.end->dateOnly && ev_.start->dateOnly)
+                return toUtcMs({occ.day + (ev_.end->day - ev_.start->day), occ.secs, occ.zone, true});
+            return occMs + durationMs();
         }
         if (ev_.durationSecs)
             return toUtcMs({occ.day + ev_.durationDays, occ.secs, occ.zone}) + *ev_.durationSecs * 1000;
@@ -424,7 +429,8 @@ private:
     const ICSParser::RawEvent &ev_;
     Context &ctx_;
     QList<Meeting> &out_;
-    std::vector<QDate> overrideDays_;
+    const std::vector<QDate> &overrideDays_;
+    std::vector<QDate> exdateDays_;
     std::vector<qint64> exdates_;
     qint64 firstStartMs_ = 0, firstEndMs_ = 0;
     int kept_ = 0;
@@ -514,14 +520,54 @@ void IcsDetail::expandRecurrence(MeetingSource &source, const std::vector<QDate>
         if (ms <= ctx.windowEndMs)
             series.offer(start, ms);
     }
-    for (const LocalTime &r : ev.rdates) {
+    for (const ICSParser::RDate &r : ev.rdates) {
         if (series.full())
             return;
-        if (r.wallSecs() < series.lowestWall() || r.wallSecs() > ctx.windowEndMs / 1000 + 2 * kDaySecs)
+        const qint64 wall = r.at.wallSecs();
+        // A period may run longer than the event's own duration.
+        const qint64 reach = r.endMs ? std::max<qint64>(0, *r.endMs / 1000 - wall) + kDaySecs : 0;
+        if (wall < series.lowestWall() - reach || wall > ctx.windowEndMs / 1000 + 2 * kDaySecs)
             continue;
-        const qint64 ms = toUtcMs(r);
+        const qint64 ms = toUtcMs(r.at);
         if (ms <= ctx.windowEndMs)
-            series.offer(r, ms);
+            series.offer(r.at, ms, r.endMs);
+    }
+}
+
+void IcsDetail::fixedOffsetOccurrences(QByteArrayView rrule, qint64 startDay, int startSecs, int offset,
+                                       qint64 fromUtc, qint64 toUtc, qint64 &budget, std::vector<qint64> &out)
+{
+    if (budget <= 0)
+        return;
+    const auto rule = readRule(rrule, LocalTime{startDay, startSecs});
+    if (!rule || (rule->count && *rule->count <= 0))
+        return;
+    const auto utcOf = [&](qint64 jd) { return (jd - kUnixEpochJulianDay) * kDaySecs + startSecs - offset; };
+    Periods periods(*rule, startDay);
+    const qint64 lowJd = kUnixEpochJulianDay + (fromUtc + offset) / kDaySecs - 1;
+    const qint64 skip = periods.periodsBefore(std::clamp(lowJd, kMinJulianDay, kMaxJulianDay));
+    qint64 produced = 0;
+    if (rule->count) {
+        budget -= 2 * kMaxPeriods;  // what counting may walk
+        produced = countBefore(*rule, periods, skip, *rule->count);
+    }
+    std::vector<qint64> days;
+    for (qint64 p = skip; budget > 0; ++p, --budget) {
+        const auto first = periods.periodStart(p);
+        if (!first || utcOf(*first) - 2 * kDaySecs > toUtc)
+            return;
+        periods.candidates(p, days);
+        for (qint64 jd : days) {
+            const qint64 utc = utcOf(jd);
+            if ((rule->count && produced >= *rule->count) || (rule->untilMs && utc * 1000 > *rule->untilMs) ||
+                utc > toUtc)
+                return;
+            ++produced;
+            if (utc >= fromUtc)
+                out.push_back(utc);
+        }
+        if (rule->freq == Freq::other)
+            return;
     }
 }
 

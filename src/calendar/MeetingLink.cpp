@@ -31,26 +31,35 @@ bool endsLink(QChar c)
 }
 
 // Like a text link detector: trailing sentence punctuation and unmatched
-// closing brackets are not part of the link.
+// closing brackets are not part of the link. Brackets are counted once, so a
+// link followed by any number of them costs one pass.
 qsizetype trimmedEnd(QStringView text, qsizetype begin, qsizetype end)
 {
+    static constexpr char16_t pairs[3][2] = {{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}};
+    qsizetype opens[3] = {}, closes[3] = {};
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = text[i].unicode();
+        for (int k = 0; k < 3; ++k) {
+            opens[k] += c == pairs[k][0];
+            closes[k] += c == pairs[k][1];
+        }
+    }
     while (end > begin) {
-        const QChar c = text[end - 1];
-        if (QStringView(u".,;:!?").contains(c)) {
+        const char16_t c = text[end - 1].unicode();
+        if (QStringView(u".,;:!?").contains(QChar(c))) {
             --end;
             continue;
         }
-        const auto unmatched = [&](QChar open, QChar close) {
-            if (c != close)
-                return false;
-            const QStringView link = text.sliced(begin, end - begin);
-            return link.count(open) < link.count(close);
-        };
-        if (unmatched(u'(', u')') || unmatched(u'[', u']') || unmatched(u'{', u'}')) {
-            --end;
-            continue;
+        bool unmatched = false;
+        for (int k = 0; k < 3; ++k) {
+            if (c == pairs[k][1] && opens[k] < closes[k]) {
+                --closes[k];
+                unmatched = true;
+            }
         }
-        break;
+        if (!unmatched)
+            break;
+        --end;
     }
     return end;
 }

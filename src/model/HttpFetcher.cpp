@@ -32,6 +32,7 @@ QString HttpResult::describe(Failure failure)
     case Failure::insecureRedirect: return Mivora::tr("redirected to an address that is not https");
     case Failure::tooManyRedirects: return Mivora::tr("too many redirects");
     case Failure::tooLarge: return Mivora::tr("the feed is larger than 5 MB");
+    case Failure::incomplete: return Mivora::tr("the download was cut off before its end");
     case Failure::other: break;
     }
     return Mivora::tr("the download failed");
@@ -124,7 +125,12 @@ void HttpFetcher::finishFromReply(QNetworkReply *reply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     using E = QNetworkReply::NetworkError;
     const E error = reply->error();
-    if (status.isValid() && error != E::InsecureRedirectError && error != E::TooManyRedirectsError) {
+    // Qt reports an HTTP error status as a content, protocol or server error
+    // (codes from 200 up); below that the transfer itself broke.
+    const bool redirectRefused = error == E::InsecureRedirectError || error == E::TooManyRedirectsError;
+    const bool transportBroke = error != E::NoError && int(error) < 200 && !redirectRefused &&
+                                error != E::OperationCanceledError && error != E::SslHandshakeFailedError;
+    if (status.isValid() && !transportBroke && !redirectRefused) {
         // An HTTP answer, error statuses included; the caller judges the status.
         if (t.body.size() + reply->bytesAvailable() > options_.maxBodyBytes) {
             r.failure = HttpResult::Failure::tooLarge;
@@ -132,7 +138,16 @@ void HttpFetcher::finishFromReply(QNetworkReply *reply)
             t.body.append(reply->readAll());
             r.status = status.toInt();
             r.body = std::move(t.body);
+            // A body shorter than announced was cut off, whatever the socket said.
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            const bool bodyExpected = r.status >= 200 && r.status != 204 && r.status != 304;
+            if (bodyExpected && length.isValid() && reply->rawHeader("Content-Encoding").isEmpty() &&
+                r.body.size() < length.toLongLong())
+                r = HttpResult{HttpResult::Failure::incomplete, 0, {}};
         }
+    } else if (status.isValid() && transportBroke) {
+        // The answer began but the connection broke before its end.
+        r.failure = HttpResult::Failure::incomplete;
     } else {
         switch (error) {
         case E::NoError: r.failure = HttpResult::Failure::other; break;

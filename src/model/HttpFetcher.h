@@ -36,6 +36,7 @@ struct HttpResult {
         insecureRedirect,
         tooManyRedirects,
         tooLarge,
+        incomplete,  // the answer began but ended short
         other,
     };
     Failure failure = Failure::none;

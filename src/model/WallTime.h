@@ -5,12 +5,17 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <functional>
+
 // The one place where wall-clock times are put on days. A time inside a
 // daylight-saving gap moves to the first time that exists after it; a time
 // that occurs twice takes its first instant. All results are in UTC.
 namespace WallTime {
 
 QDateTime at(QDate date, QTime time, const QTimeZone &zone);
+// The same rules for a zone known only by its offset at each instant (UTC
+// seconds in, seconds east of UTC out); wall and result are whole seconds.
+qint64 utcSeconds(qint64 wallSecs, const std::function<int(qint64)> &offsetAt);
 QDateTime startOfDay(QDate date, const QTimeZone &zone);
 inline QDateTime atMinutes(QDate date, int minutesOfDay, const QTimeZone &zone)
 {

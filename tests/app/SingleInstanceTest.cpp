@@ -111,7 +111,8 @@ TEST(SingleInstance, SecondLaunchAsksTheRunningOneForItsPopoverAndQuits)
     first.process->kill();
     first.finish();
     Child third;
-    third.start({run, QStringLiteral("2000"), QStringLiteral("0")});
+    // Held long enough for the next launch to start on a loaded machine; killed at the end.
+    third.start({run, QStringLiteral("20000"), QStringLiteral("0")});
     EXPECT_TRUE(third.waitForLine(QStringLiteral("primary")));
     Child fourth;
     fourth.start({run, QStringLiteral("0"), QStringLiteral("0")});

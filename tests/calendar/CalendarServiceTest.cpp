@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/ICSParser.h"
+
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -140,6 +144,12 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
 {
     const QByteArray good = ics({{QStringLiteral("a"), 2, QStringLiteral("Sync")}});
     LoopbackRoute notFound{404, "missing"};
+    LoopbackRoute badRequest = ok(ics({{QStringLiteral("b"), 2, QStringLiteral("Bad")}}));
+    badRequest.status = 400;
+    // The server hangs up halfway through a body that would parse.
+    const QByteArray whole = ics({{QStringLiteral("c1"), 2, QStringLiteral("Cut")}, {QStringLiteral("c2"), 3}});
+    LoopbackRoute cutOff = ok(whole.left(whole.size() / 2 + 40));
+    cutOff.declaredLength = whole.size();
     LoopbackRoute notModified{304, {}};
     LoopbackRoute hugeDeclared = ok("BEGIN:VCALENDAR");
     hugeDeclared.declaredLength = 5242881;
@@ -148,6 +158,8 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
     LoopbackRoute hung;
     hung.hang = true;
     server.route(QStringLiteral("/token-404"), notFound);
+    server.route(QStringLiteral("/token-400"), badRequest);
+    server.route(QStringLiteral("/token-cut"), cutOff);
     server.route(QStringLiteral("/token-304"), notModified);
     server.route(QStringLiteral("/token-empty"), ok({}));
     server.route(QStringLiteral("/token-latin1"), ok("BEGIN:VCALENDAR\r\nSUMMARY:Caf\xE9\r\n"));
@@ -156,7 +168,8 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
     server.route(QStringLiteral("/token-hung"), hung);
     server.route(QStringLiteral("/token-good"), ok(good));
 
-    const QStringList paths = {QStringLiteral("/token-404"), QStringLiteral("/token-304"), QStringLiteral("/token-empty"),
+    const QStringList paths = {QStringLiteral("/token-404"), QStringLiteral("/token-400"), QStringLiteral("/token-cut"),
+                               QStringLiteral("/token-304"), QStringLiteral("/token-empty"),
                                QStringLiteral("/token-latin1"), QStringLiteral("/token-big"),
                                QStringLiteral("/token-big-stream"), QStringLiteral("/token-hung"),
                                QStringLiteral("/token-good")};
@@ -172,6 +185,8 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
         QStringLiteral("plain.example.com: rejected (not https)"),
         QStringLiteral("calendar: rejected (not https)"),
         h + QStringLiteral(": HTTP 404"),
+        h + QStringLiteral(": HTTP 400"),
+        h + QStringLiteral(": the download was cut off before its end"),
         h + QStringLiteral(": the feed is not valid UTF-8"),
         h + QStringLiteral(": the feed is larger than 5 MB"),
         h + QStringLiteral(": the feed is larger than 5 MB"),
@@ -273,6 +288,9 @@ TEST_F(CalendarServiceTest, FeedTestReportsCountOrOneText)
     server.route(QStringLiteral("/big.ics"), ok(QByteArray(5242881, ' ')));
     server.route(QStringLiteral("/latin1.ics"), ok("caf\xE9"));
     server.route(QStringLiteral("/err.ics"), LoopbackRoute{500, "oops"});
+    LoopbackRoute cutOff = ok(ics({{QStringLiteral("a"), 2}, {QStringLiteral("b"), 3}}));
+    cutOff.declaredLength = cutOff.body.size() + 100;
+    server.route(QStringLiteral("/cut.ics"), cutOff);
     LoopbackRoute hung;
     hung.hang = true;
     server.route(QStringLiteral("/hung.ics"), hung);
@@ -289,6 +307,8 @@ TEST_F(CalendarServiceTest, FeedTestReportsCountOrOneText)
         {server.url(QStringLiteral("/big.ics")), {}, QStringLiteral("Calendar feed is unusually large (over 5 MB).")},
         {server.url(QStringLiteral("/latin1.ics")), {}, QStringLiteral("Calendar feed is not valid UTF-8.")},
         {server.url(QStringLiteral("/err.ics")), {}, QStringLiteral("Calendar server returned HTTP 500.")},
+        {server.url(QStringLiteral("/cut.ics")), {},
+         QStringLiteral("Could not reach calendar: the download was cut off before its end")},
         {server.url(QStringLiteral("/hung.ics")), {}, QStringLiteral("Could not reach calendar: the request timed out")},
         {QUrl(QStringLiteral("http://127.0.0.1:1/x.ics")), {}, QStringLiteral("Calendar URL must use https://")},
     };
@@ -320,4 +340,83 @@ TEST_F(CalendarServiceTest, DestroyingTheServiceMidDownloadCallsNobody)
     service.reset();
     QTest::qWait(400);
     EXPECT_FALSE(called);
+}
+
+namespace {
+// Feeds that once froze the program: tens of thousands of daily series, a
+// link trailed by endless brackets, and thousands of masters sharing one UID.
+QByteArray manyDailySeries(int n)
+{
+    QByteArray out = "BEGIN:VCALENDAR\r\n";
+    out.reserve(n * 128);
+    for (int i = 0; i < n; ++i)
+        out += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i) +
+               "\r\nDTSTART:20251201T090000Z\r\nDTEND:20251201T093000Z\r\nRRULE:FREQ=DAILY\r\nEND:VEVENT\r\n";
+    return out + "END:VCALENDAR\r\n";
+}
+
+QByteArray bracketTail(int n)
+{
+    return "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:br\r\nSUMMARY:Brackets\r\nDTSTART:" + stamp(2) +
+           "\r\nDESCRIPTION:https://zoom.us/j/1" + QByteArray(n, ')') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+QByteArray sharedUidMasters(int n)
+{
+    QByteArray out = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i < n; ++i) {
+        const QByteArray day = QDate(2025, 1, 1).addDays(i % 300).toString(u"yyyyMMdd").toLatin1();
+        out += "BEGIN:VEVENT\r\nUID:shared\r\nSUMMARY:Master\r\nDTSTART:" + day + "T" +
+               QByteArray::number(100000 + i % 1000 * 10).rightJustified(6, '0') +
+               "Z\r\nRRULE:FREQ=YEARLY\r\nRECURRENCE-ID:" + day + "T080000Z\r\nEND:VEVENT\r\n";
+    }
+    return out + "END:VCALENDAR\r\n";
+}
+
+// The longest gap between the ticks of a 100 ms timer while `until` is false.
+qint64 longestTickGap(const std::function<bool()> &until)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    timer.start(100);
+    EXPECT_TRUE(QTest::qWaitFor(until, 120000));
+    return longest;
+}
+}  // namespace
+
+TEST_F(CalendarServiceTest, HugeAndQuadraticFeedsNeverStallTheMainThread)
+{
+    const QByteArray daily = manyDailySeries(41759);
+    ASSERT_LE(daily.size(), ICSParser::maxPayloadBytes);
+    server.route(QStringLiteral("/daily.ics"), ok(daily));
+    server.route(QStringLiteral("/brackets.ics"), ok(bracketTail(1000000)));
+    server.route(QStringLiteral("/masters.ics"), ok(sharedUidMasters(10000)));
+    server.route(QStringLiteral("/good.ics"), ok(ics({{QStringLiteral("g"), 2, QStringLiteral("Good")}})));
+    for (const char *path : {"/daily.ics", "/brackets.ics", "/masters.ics", "/good.ics"})
+        settings->addCalendar(server.url(QString::fromLatin1(path)));
+
+    bool refreshed = false;
+    std::optional<FeedTestResult> tested;
+    service->refresh([&] { refreshed = true; });
+    service->testFeed(server.url(QStringLiteral("/daily.ics")), [&](FeedTestResult r) { tested = std::move(r); });
+    // Generous for sanitizers on a loaded machine; a parse on this thread takes many seconds.
+    EXPECT_LT(longestTickGap([&] { return refreshed && tested; }), 1500);
+
+    // Past the cap the feed is refused whole, with a clear entry; the others load.
+    EXPECT_EQ(service->lastError(),
+              QStringLiteral("127.0.0.1: the feed holds more than 20000 meetings in the coming days; none are shown"));
+    QStringList titles;
+    for (const Meeting &m : service->meetings())
+        if (!titles.contains(m.title))
+            titles << m.title;
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({QStringLiteral("Brackets"), QStringLiteral("Good"), QStringLiteral("Master")}));
+    ASSERT_TRUE(tested);
+    EXPECT_EQ(tested->message, QStringLiteral("Calendar feed holds more than 20000 meetings in the next 60 days."));
 }

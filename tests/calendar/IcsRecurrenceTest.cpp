@@ -117,6 +117,20 @@ const RuleCase kRuleCases[] = {
      {"2026-03-01 23:00", "2026-03-02 23:00"}},
     {"duration gives the end", "", "20260301T220000", "FREQ=DAILY", {"DURATION:PT3H"}, "2026-03-02T00:30:00Z",
      "2026-03-02T12:00:00Z", {"2026-03-01 22:00"}},
+    {"an occurrence ending exactly at the window start is kept", "", "20260301T090000", "FREQ=DAILY",
+     {"DTEND:20260301T100000Z"}, "2026-03-02T10:00:00Z", "2026-03-03T09:30:00Z",
+     {"2026-03-02 09:00", "2026-03-03 09:00"}},
+    // Ordinals equal to the number of such weekdays in the month.
+    {"fourth Thursday of months with four", "Europe/Berlin", "20260201T100000", "FREQ=MONTHLY;BYDAY=4TH", {},
+     "2026-02-01T00:00:00Z", "2026-04-01T00:00:00Z", {"2026-02-26 10:00", "2026-03-26 10:00"}},
+    {"fifth Friday only where there is one", "Europe/Berlin", "20260101T100000", "FREQ=MONTHLY;BYDAY=5FR", {},
+     "2026-01-01T00:00:00Z", "2026-07-01T00:00:00Z", {"2026-01-30 10:00", "2026-05-29 10:00"}},
+    {"fifth-last Monday is the first of a five-Monday month", "America/New_York", "20260301T100000",
+     "FREQ=MONTHLY;BYDAY=-5MO", {}, "2026-03-01T00:00:00Z", "2026-07-01T00:00:00Z",
+     {"2026-03-02 10:00", "2026-06-01 10:00"}},
+    {"a date-only exclusion removes a timed occurrence", "Europe/Berlin", "20260302T080000", "FREQ=DAILY;COUNT=3",
+     {"EXDATE;VALUE=DATE:20260303"}, "2026-03-01T00:00:00Z", "2026-04-01T00:00:00Z",
+     {"2026-03-02 08:00", "2026-03-04 08:00"}},
 };
 
 }  // namespace
@@ -127,6 +141,54 @@ TEST(IcsRecurrence, ExpandsRulesInEveryLocalZone)
         const QTimeZone local(zoneName);
         for (const RuleCase &c : kRuleCases)
             EXPECT_EQ(expandCase(c, local), c.expected) << c.name << " under " << zoneName;
+    }
+}
+
+TEST(IcsRecurrence, EveryOccurrenceLastsTheEventsDuration)
+{
+    struct Case {
+        const char *name;
+        QStringList lines;
+        const char *from, *to;
+        QStringList expected;  // "start/end" in UTC
+    };
+    const Case cases[] = {
+        {"an added date later in the day than DTEND",
+         {"DTSTART:20240902T090000Z", "DTEND:20240902T100000Z", "RDATE:20240903T150000Z"},
+         "2024-09-03T14:30:00Z", "2024-09-05T00:00:00Z", {"2024-09-03T15:00:00Z/2024-09-03T16:00:00Z"}},
+        {"a span across a daylight-saving change keeps its exact length",
+         {"DTSTART;TZID=Europe/Berlin:20240330T220000", "DTEND;TZID=Europe/Berlin:20240331T100000",
+          "RRULE:FREQ=DAILY;COUNT=3"},
+         "2024-03-29T00:00:00Z", "2024-04-05T00:00:00Z",
+         {"2024-03-30T21:00:00Z/2024-03-31T08:00:00Z", "2024-03-31T20:00:00Z/2024-04-01T07:00:00Z",
+          "2024-04-01T20:00:00Z/2024-04-02T07:00:00Z"}},
+        {"a period with its own end",
+         {"DTSTART:20240902T090000Z", "DTEND:20240902T100000Z",
+          "RDATE;VALUE=PERIOD:20240903T090000Z/20240903T120000Z"},
+         "2024-09-01T00:00:00Z", "2024-09-05T00:00:00Z",
+         {"2024-09-02T09:00:00Z/2024-09-02T10:00:00Z", "2024-09-03T09:00:00Z/2024-09-03T12:00:00Z"}},
+        {"a period with a duration, in the event's zone",
+         {"DTSTART:20240902T090000Z", "DTEND:20240902T100000Z",
+          "RDATE;VALUE=PERIOD;TZID=America/New_York:20240903T090000/PT2H,20240904T090000/PT30M"},
+         "2024-09-03T00:00:00Z", "2024-09-05T00:00:00Z",
+         {"2024-09-03T13:00:00Z/2024-09-03T15:00:00Z", "2024-09-04T13:00:00Z/2024-09-04T13:30:00Z"}},
+        {"a period that ends before it starts is no occurrence",
+         {"DTSTART:20240902T090000Z", "DTEND:20240902T100000Z",
+          "RDATE;VALUE=PERIOD:20240903T090000Z/20240903T080000Z,20240904T090000Z/PX"},
+         "2024-09-03T00:00:00Z", "2024-09-05T00:00:00Z", {}},
+        {"a long period still running at the window start",
+         {"DTSTART:20240902T090000Z", "DTEND:20240902T100000Z",
+          "RDATE;VALUE=PERIOD:20240901T090000Z/P5D"},
+         "2024-09-04T00:00:00Z", "2024-09-05T00:00:00Z", {"2024-09-01T09:00:00Z/2024-09-06T09:00:00Z"}},
+    };
+    for (const char *zoneName : kZones) {
+        for (const Case &c : cases) {
+            QStringList got;
+            for (const Meeting &m : parse(calendar(QStringList{"UID:d"} + c.lines), utc(c.from), utc(c.to),
+                                          QTimeZone(zoneName)))
+                got << iso(m.start) + "/" + iso(m.end);
+            EXPECT_EQ(got, c.expected) << c.name << " under " << zoneName;
+        }
     }
 }
 

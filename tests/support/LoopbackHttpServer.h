@@ -30,11 +30,13 @@ struct LoopbackRoute {
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
     bool hang = false;                     // read the request, never answer
-    std::optional<qint64> declaredLength;  // Content-Length other than the body's
+    std::optional<qint64> declaredLength;  // Content-Length other than the body's; when longer, the server
+                                           // hangs up after the body, as one cut off halfway does
     int chunkBytes = 0;                    // >0: send the body in pieces of this size
     int chunkIntervalMs = 0;               // ... one piece per interval
     int delayMs = 0;                       // wait before the status line
     bool noLength = false;                 // no Content-Length: the body ends when the connection closes
+    bool cutShort() const { return noLength || declaredLength.value_or(0) > body.size(); }
 };
 
 struct LoopbackRequest {
@@ -167,7 +169,7 @@ private:
             const int chunk = r.chunkBytes > 0 ? r.chunkBytes : (r.body.size() > 65536 ? 65536 : 0);
             if (chunk <= 0) {
                 guard->write(r.body);
-                if (r.noLength)
+                if (r.cutShort())
                     guard->disconnectFromHost();
                 return;
             }
@@ -178,7 +180,7 @@ private:
                 *offset += chunk;
                 if (*offset >= r.body.size()) {
                     timer->stop();
-                    if (r.noLength)
+                    if (r.cutShort())
                         guard->disconnectFromHost();
                 }
             });
