@@ -178,7 +178,6 @@ TEST_F(EditorFixture, CancelOnlyCloses)
 TEST_F(EditorFixture, StoreChangesLeaveTheFormAlone)
 {
     auto e = open(std::nullopt, true);
-    e->activateWindow();
     e->titleField()->setFocus();
     type(e->titleField(), QStringLiteral("Half-typed"));
     e->titleField()->setCursorPosition(4);
@@ -193,5 +192,6 @@ TEST_F(EditorFixture, StoreChangesLeaveTheFormAlone)
 
     EXPECT_EQ(e->titleField()->text(), QStringLiteral("Half-typed"));
     EXPECT_EQ(e->titleField()->cursorPosition(), 4);
-    EXPECT_EQ(QApplication::focusWidget(), e->titleField());
+    // The field keeps the form's focus (whether or not the window manager has activated the window yet).
+    EXPECT_EQ(e->focusWidget(), e->titleField());
 }
