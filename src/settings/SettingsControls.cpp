@@ -1,11 +1,13 @@
 #include "settings/SettingsControls.h"
 
+#include "design/Containers.h"
 #include "design/Symbols.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -125,3 +127,16 @@ void SymbolButton::paintFace(QPainter &p)
         color = brightened(color, 0.1 * hoverProgress());
     symbol_(p, box, color);
 }
+
+SettingsSectionCard::SettingsSectionCard(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    panel_ = new MivoraPanel(14, 22, Tones::surface, this);
+    panel_->contentLayout()->setSpacing(10);
+    // Rows take the card's whole width.
+    panel_->contentLayout()->setAlignment(Qt::AlignTop);
+    layout->addWidget(panel_);
+}
+
+void SettingsSectionCard::addRow(QWidget *row) { panel_->contentLayout()->addWidget(row); }

@@ -71,3 +71,16 @@ private:
     Tone tone_;
     qreal symbolSize_;
 };
+
+class MivoraPanel;
+
+// A card of rows on the surface colour, 14 in from its rounded edge.
+class SettingsSectionCard final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsSectionCard(QWidget *parent = nullptr);
+    void addRow(QWidget *row);
+
+private:
+    MivoraPanel *panel_;
+};

@@ -4,6 +4,7 @@
 #include "design/Symbols.h"
 #include "model/Text.h"
 #include "settings/AboutTab.h"
+#include "settings/AppearanceTab.h"
 #include "settings/CalendarTab.h"
 #include "settings/CountdownTab.h"
 #include "settings/SleepModeTab.h"
@@ -73,6 +74,7 @@ QWidget *makeContent(SettingsTab tab, const SettingsContext &context, QWidget *p
     case SettingsTab::calendar: return new CalendarTab(context, parent);
     case SettingsTab::countdown: return new CountdownTab(context, parent);
     case SettingsTab::sleep: return new SleepModeTab(context, parent);
+    case SettingsTab::appearance: return new AppearanceTab(context, parent);
     case SettingsTab::about: return new AboutTab(context, rgbColor(0x2A2B38), parent);
     default: return new TabPlaceholder(tab, parent);
     }

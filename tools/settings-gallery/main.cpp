@@ -126,6 +126,17 @@ int main(int argc, char **argv)
         view.selectTab(t);
         shoot(QStringLiteral("tab-") + toText(t));
     }
+    // The miniature mid-count in every layout; Colors on the leader layout.
+    view.selectTab(SettingsTab::appearance);
+    store.setColorTheme(ColorThemeID::colors, CountdownLayout::leader);
+    store.setColorTheme(ColorThemeID::lightGreen, CountdownLayout::trace);
+    for (const CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::trace, CountdownLayout::leader,
+                                         CountdownLayout::coin, CountdownLayout::unloading}) {
+        store.setCountdownLayout(layout);
+        settle(1300);
+        shoot(QStringLiteral("appearance-") + toText(layout));
+    }
+    store.setCountdownLayout(CountdownLayout::ring);
     view.selectTab(SettingsTab::countdown);
     auto *countdown = qobject_cast<CountdownTab *>(view.tabContent());
     countdown->setDurationSelection(-1);
