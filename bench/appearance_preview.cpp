@@ -10,6 +10,7 @@
 // for MIVORA_BENCH_SECONDS (3 by default) and reports:
 //   cpu_percent   whole-process CPU per wall second, in % of one core
 //   fps           frames that repainted something, per second
+//   paint_ms      whole-process CPU per frame inside the miniature's paint
 //   damaged_share the share of the miniature repainted per frame
 
 #include "countdown/SceneStill.h"
@@ -21,16 +22,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
+// The real event loop, sleeping between events as the application does.
 void runFor(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void miniature(benchmark::State &state, CountdownLayout layout, QSize size)
@@ -48,10 +51,11 @@ void miniature(benchmark::State &state, CountdownLayout layout, QSize size)
     preview.show();
     runFor(500);
     const int seconds = qEnvironmentVariableIntValue("MIVORA_BENCH_SECONDS") > 0 ? qEnvironmentVariableIntValue("MIVORA_BENCH_SECONDS") : 3;
-    double cpu = 0, wall = 0, frames = 0, area = 0;
+    double cpu = 0, wall = 0, frames = 0, area = 0, painting = 0;
     for (auto _ : state) {
         const int frames0 = preview.paintedFrames();
         const double area0 = preview.paintedArea();
+        const double painting0 = preview.paintCpuMs();
         QElapsedTimer t;
         t.start();
         const ProcessCpuTime began;
@@ -60,8 +64,10 @@ void miniature(benchmark::State &state, CountdownLayout layout, QSize size)
         wall += double(t.nsecsElapsed()) / 1e6;
         frames += preview.paintedFrames() - frames0;
         area += preview.paintedArea() - area0;
+        painting += preview.paintCpuMs() - painting0;
     }
     state.counters["cpu_percent"] = 100.0 * cpu / std::max(1.0, wall);
+    state.counters["paint_ms"] = painting / std::max(1.0, frames);
     state.counters["fps"] = 1000.0 * frames / std::max(1.0, wall);
     state.counters["damaged_share"] = area / std::max(1.0, frames) / (double(size.width()) * size.height());
 }

@@ -19,6 +19,11 @@
 
 #include <cmath>
 
+namespace {
+constexpr qreal kEdgeRadius = 20;  // the box's rounded corners
+constexpr qreal kEdgeBorder = 2;   // its border, inside the edge
+}  // namespace
+
 // PreviewRun
 
 PreviewRun::PreviewRun(int storedSeconds, Clock &clock, std::function<void()> onFinished)
@@ -217,8 +222,9 @@ void AnimatedCountdownPreview::frameNow()
     const SceneFrame f = makeFrame();
     const QRegion damage = scene_->damage(f);
     ticked_ = f;
+    // One rectangle: a paint clipped to several is several times dearer.
     if (!damage.isEmpty())
-        update(toWidget(damage));
+        update(toWidget(damage).boundingRect());
 }
 
 QRegion AnimatedCountdownPreview::toWidget(const QRegion &sceneRegion) const
@@ -248,28 +254,30 @@ void AnimatedCountdownPreview::paintEvent(QPaintEvent *e)
     p.scale(s, s);
     paintSceneRegion(p, *scene_, f, sceneRegion);
     p.restore();
-    p.setClipRegion(e->region());
-    paintFrameEdge(p);
-    SlowLayerRate::reportPaint(cost.elapsedMs(), f.time.clock);
+    // The rounded edge only where the damage reaches it.
+    const QRectF inner = QRectF(rect()).adjusted(kEdgeRadius, kEdgeRadius, -kEdgeRadius, -kEdgeRadius);
+    if (!inner.contains(e->region().boundingRect()))
+        paintFrameEdge(p);
+    const double ms = cost.elapsedMs();
+    SlowLayerRate::reportPaint(ms, f.time.clock);
+    paintCpuMs_ += ms;
     ++paintedFrames_;
     for (const QRect &r : e->region())
         paintedArea_ += double(r.width()) * r.height();
 }
 
-void AnimatedCountdownPreview::paintFrameEdge(QPainter &p) const
+void AnimatedCountdownPreview::paintFrameEdge(QPainter &p)
 {
-    constexpr qreal radius = 20, border = 2;
-    const QRectF r(rect());
-    const QRectF inner = r.adjusted(radius, radius, -radius, -radius);
-    if (!p.clipRegion().isEmpty() && inner.contains(p.clipRegion().boundingRect()))
-        return;  // the damage lies well inside the rounded edge
+    if (edgeSize_ != size()) {
+        // Path subtraction is dear: made once per size.
+        edgeSize_ = size();
+        const QRectF r(rect());
+        QPainterPath outside;
+        outside.addRect(r);
+        edgeOutside_ = outside.subtracted(roundedPath(r, kEdgeRadius));
+        edgeBorder_ = roundedPath(insetForStroke(r, kEdgeBorder), kEdgeRadius - kEdgeBorder / 2);
+    }
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath outside;
-    outside.addRect(r);
-    outside = outside.subtracted(roundedPath(r, radius));
-    p.fillPath(outside, adaptiveColor(Tones::windowBackground));
-    const QRectF edge = insetForStroke(r, border);
-    p.setPen(QPen(adaptiveColor(Tones::surface), border));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(roundedPath(edge, radius - border / 2));
+    p.fillPath(edgeOutside_, adaptiveColor(Tones::windowBackground));
+    p.strokePath(edgeBorder_, QPen(adaptiveColor(Tones::surface), kEdgeBorder));
 }

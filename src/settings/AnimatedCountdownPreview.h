@@ -4,6 +4,7 @@
 #include "model/Clock.h"
 
 #include <QObject>
+#include <QPainterPath>
 #include <QPointer>
 #include <QSizeF>
 #include <QString>
@@ -68,6 +69,8 @@ public:
     // Display frames that repainted something, and the area they repainted (logical pixels).
     int paintedFrames() const { return paintedFrames_; }
     double paintedArea() const { return paintedArea_; }
+    // Whole-process CPU milliseconds spent painting so far, for load figures.
+    double paintCpuMs() const { return paintCpuMs_; }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override;
@@ -91,7 +94,7 @@ private:
     ScenePalette paletteNow() const;
     QRegion toWidget(const QRegion &sceneRegion) const;
     // The rounded corners and the border of the box, over the scene.
-    void paintFrameEdge(QPainter &p) const;
+    void paintFrameEdge(QPainter &p);
 
     SettingsStore &settings_;
     Clock &clock_;
@@ -113,6 +116,9 @@ private:
     bool hasPalette_ = false;
     std::optional<SceneFrame> ticked_;  // the frame the last damage was asked for
 
+    QSize edgeSize_;
+    QPainterPath edgeOutside_, edgeBorder_;
     int paintedFrames_ = 0;
     double paintedArea_ = 0;
+    double paintCpuMs_ = 0;
 };

@@ -127,6 +127,7 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("tab-") + toText(t));
     }
     // The miniature mid-count in every layout; Colors on the leader layout.
+    view.resize(1000, 860);  // tall enough for the whole theme list
     view.selectTab(SettingsTab::appearance);
     store.setColorTheme(ColorThemeID::colors, CountdownLayout::leader);
     store.setColorTheme(ColorThemeID::lightGreen, CountdownLayout::trace);
@@ -137,6 +138,7 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("appearance-") + toText(layout));
     }
     store.setCountdownLayout(CountdownLayout::ring);
+    view.resize(900, 700);
     view.selectTab(SettingsTab::countdown);
     auto *countdown = qobject_cast<CountdownTab *>(view.tabContent());
     countdown->setDurationSelection(-1);
