@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Tap a day to set its times. A dot means the day has times set.</source>
-        <translation>Klepnutím na den nastavíte jeho časy. Tečka znamená, že den má nastavené časy.</translation>
+        <translation>Kliknutím na den nastavíte jeho časy. Tečka znamená, že den má nastavené časy.</translation>
     </message>
     <message>
         <source>No times yet. Sleep mode won&apos;t turn on this day.</source>
