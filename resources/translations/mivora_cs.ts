@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Podle systému</translation>
+        <translation>Jazyk systému</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>
@@ -653,11 +653,11 @@
     </message>
     <message>
         <source>Up next · %@</source>
-        <translation>Další · %@</translation>
+        <translation>Následuje · %@</translation>
     </message>
     <message>
         <source>Up next</source>
-        <translation>Další</translation>
+        <translation>Následuje</translation>
     </message>
     <message>
         <source>Schedule a meeting</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>%lld seconds remaining</source>
-        <translation>Zbývá sekund: %lld</translation>
+        <translation>Zbývající sekundy: %lld</translation>
     </message>
     <message>
         <source>Mivora · keeping you on time for every meeting</source>

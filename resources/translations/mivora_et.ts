@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Next meeting — starting now</source>
-        <translation>Järgmine koosolek — algab kohe</translation>
+        <translation>Järgmine koosolek — algab nüüd</translation>
     </message>
     <message>
         <source>Until %@</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Süsteemi vaikimisi</translation>
+        <translation>Süsteemi keel</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation>Kohe</translation>
+        <translation>Nüüd</translation>
     </message>
     <message>
         <source>sec to go</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>%lld seconds remaining</source>
-        <translation>Jäänud sekundeid: %lld</translation>
+        <translation>Järelejäänud sekundid: %lld</translation>
     </message>
     <message>
         <source>Mivora · keeping you on time for every meeting</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Mivora reads the open tabs of Chrome, Chromium, Brave and Edge from their session files and skips the full-screen alert when one of them is already on this meeting&apos;s join link. The tabs it sees can lag a few seconds behind.</source>
-        <translation>Mivora loeb Chrome&apos;i, Chromiumi, Brave&apos;i ja Edge&apos;i avatud vahekaarte nende seansifailidest ja jätab täisekraani hoiatuse vahele, kui mõni neist on juba selle koosoleku liitumislingil. Nähtud vahekaardid võivad mõne sekundi võrra maha jääda.</translation>
+        <translation>Mivora loeb Chrome&apos;i, Chromiumi, Brave&apos;i ja Edge&apos;i avatud vahekaarte nende seansifailidest ja jätab täisekraani hoiatuse vahele, kui mõni neist on juba selle koosoleku liitumislingil. Vahekaartide teave võib mõne sekundi võrra hilineda.</translation>
     </message>
     <message>
         <source>Skip the countdown if I&apos;m in another meeting</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>When on, Mivora stays silent if any browser tab is already on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call — so a new meeting doesn&apos;t pop up over the one you&apos;re already in. Off by default: Mivora will still alert you about the next meeting even while you&apos;re on a call.</source>
-        <translation>Kui see on sees, vaikib Mivora, kui mõni brauseri vahekaart on juba Meeti, Zoomi, Teamsi, Webexi, BlueJeansi või Whereby kõnes — nii ei hüppa uus koosolek ette sellele, kus juba oled. Vaikimisi väljas: Mivora hoiatab sind järgmisest koosolekust ka kõne ajal.</translation>
+        <translation>Kui see on sees, vaikib Mivora, kui mõni brauseri vahekaart on juba Meeti, Zoomi, Teamsi, Webexi, BlueJeansi või Whereby kõnes — et uus koosolek ei ilmuks selle peale, kus juba osaled. Vaikimisi väljas: Mivora hoiatab sind järgmisest koosolekust ka kõne ajal.</translation>
     </message>
     <message>
         <source>Show a small widget instead of full screen when I&apos;m on a call</source>

@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Mivora couldn&apos;t open the meeting link. Check that a web browser is set up.</source>
-        <translation>Mivora nepavyko atidaryti susitikimo nuorodos. Patikrinkite, ar nustatyta žiniatinklio naršyklė.</translation>
+        <translation>Mivorai nepavyko atidaryti susitikimo nuorodos. Patikrinkite, ar nustatyta žiniatinklio naršyklė.</translation>
     </message>
     <message>
         <source>Join</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Kaip sistemoje</translation>
+        <translation>Sistemos kalba</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>
@@ -653,11 +653,11 @@
     </message>
     <message>
         <source>Up next · %@</source>
-        <translation>Toliau · %@</translation>
+        <translation>Artimiausias · %@</translation>
     </message>
     <message>
         <source>Up next</source>
-        <translation>Toliau</translation>
+        <translation>Artimiausias</translation>
     </message>
     <message>
         <source>Schedule a meeting</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Mivora reads the open tabs of Chrome, Chromium, Brave and Edge from their session files and skips the full-screen alert when one of them is already on this meeting&apos;s join link. The tabs it sees can lag a few seconds behind.</source>
-        <translation>Mivora nuskaito atidarytus „Chrome“, „Chromium“, „Brave“ ir „Edge“ skirtukus iš jų seanso failų ir praleidžia viso ekrano įspėjimą, kai kuris nors iš jų jau atidarytas šio susitikimo prisijungimo nuorodoje. Matomi skirtukai gali vėluoti kelias sekundes.</translation>
+        <translation>Mivora nuskaito atidarytus „Chrome“, „Chromium“, „Brave“ ir „Edge“ skirtukus iš jų seanso failų ir praleidžia viso ekrano įspėjimą, kai kuris nors iš jų jau atidarytas šio susitikimo prisijungimo nuorodoje. Skirtukų informacija gali vėluoti kelias sekundes.</translation>
     </message>
     <message>
         <source>Skip the countdown if I&apos;m in another meeting</source>

@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Ustawienie systemowe</translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>%lld seconds remaining</source>
-        <translation>Pozostało sekund: %lld</translation>
+        <translation>Pozostałe sekundy: %lld</translation>
     </message>
     <message>
         <source>Mivora · keeping you on time for every meeting</source>

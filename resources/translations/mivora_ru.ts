@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Как в системе</translation>
+        <translation>Язык системы</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>

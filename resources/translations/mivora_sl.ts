@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Sistemsko privzeto</translation>
+        <translation>Sistemski jezik</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>

@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Sistemski podrazumevano</translation>
+        <translation>Jezik sistema</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>%lld seconds remaining</source>
-        <translation>Preostalo sekundi: %lld</translation>
+        <translation>Preostale sekunde: %lld</translation>
     </message>
     <message>
         <source>Mivora · keeping you on time for every meeting</source>

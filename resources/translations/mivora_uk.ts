@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>System default</source>
-        <translation>Як у системі</translation>
+        <translation>Мова системи</translation>
     </message>
     <message>
         <source>Refresh calendar now</source>
