@@ -338,6 +338,37 @@ TEST_F(AppearanceTabTest, FramesComeAtMostThirtyTimesASecondAndRepaintOnlyWhatCh
     EXPECT_LT((preview->paintedArea() - area0) / frames, 0.9 * whole);
 }
 
+TEST_F(AppearanceTabTest, FramesPaintedInPartsShowWhatAWholePaintShows)
+{
+    auto tab = openTab();
+    AnimatedCountdownPreview *preview = tab->preview();
+    for (const CountdownLayout layout : kLayouts) {
+        SCOPED_TRACE(int(layout));
+        tab->selectLayout(layout);
+        run(1500ms);
+        // What the window holds after many damage-only paints, against the same frame painted whole.
+        const QRect area(preview->mapTo(tab.get(), QPoint(0, 0)), preview->size());
+        const QImage shown = tab->screen()->grabWindow(tab->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+        const QImage whole = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), whole.size());
+        // The Preview button lies over the miniature in the window.
+        const QRect button(tab->previewButton()->mapTo(tab.get(), QPoint(0, 0)) - area.topLeft(),
+                           tab->previewButton()->size());
+        int off = 0, worst = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                if (button.adjusted(-2, -2, 2, 2).contains(x, y))
+                    continue;
+                const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+                off += d > 24;
+            }
+        EXPECT_LT(off, whole.width() * whole.height() / 200) << "worst difference " << worst;
+    }
+}
+
 TEST_F(AppearanceTabTest, PreviewButtonOpensTheFullScreenPreviewOnTheWindowsScreen)
 {
     auto tab = openTab();
