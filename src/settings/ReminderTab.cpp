@@ -34,6 +34,13 @@ constexpr qreal kIconSize = 15;
 
 QFont inheritedFont() { return bodyFont(14, QFont::Medium); }
 
+// A wrapped label picks a narrow width of its own inside the form's panels;
+// give it the room its text needs, up to what a panel has.
+void giveWrappedRoom(QLabel *label)
+{
+    label->setMinimumWidth(qMin(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2, 380));
+}
+
 SymbolButton *rowIcon(const QString &symbol, Tone tone, const QString &help, QWidget *parent)
 {
     auto *button = new SymbolButton(namedSymbol(symbol), tone, kIconSize, help, parent);
@@ -114,6 +121,7 @@ QWidget *ReminderTab::buildReminderList()
     listColumn_->setSpacing(14);
     column->addLayout(listColumn_);
     empty_ = new ToneLabel(Mivora::tr("There are no reminders in the list."), Tones::secondaryText, inheritedFont(), box);
+    giveWrappedRoom(empty_);
     listColumn_->addWidget(empty_);
     add_ = new IndigoButton(Mivora::tr("Add new reminder"), IndigoButtonKind::primary, box);
     add_->setCompact(true);
@@ -160,11 +168,8 @@ QWidget *ReminderTab::buildAlerts()
                    "screen."),
         box);
     column->addWidget(compactRow_);
-    for (MivoraToggleRow *row : {soundRow_, skipRow_, compactRow_}) {
-        // A wrapped label picks a narrow width of its own; give it the room the panel has.
-        QLabel *label = row->titleLabel();
-        label->setMinimumWidth(qMin(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2, 380));
-    }
+    for (MivoraToggleRow *row : {soundRow_, skipRow_, compactRow_})
+        giveWrappedRoom(row->titleLabel());
     return box;
 }
 

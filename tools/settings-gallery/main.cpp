@@ -47,7 +47,8 @@ void waitFor(const std::function<bool()> &done, int ms = 10000)
 void shootReminderTab(SettingsView &view, SettingsStore &store, const std::function<void(const QString &)> &shoot,
                       const QDir &out, bool light)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute()));  // stored reminders fire on the minute
     const auto make = [&](const QString &title, int hours, ReminderRepeat rule, QList<int> days = {}) {
         Reminder r;
         r.id = QUuid::createUuid();
