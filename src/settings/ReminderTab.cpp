@@ -16,7 +16,6 @@
 #include "settings/SettingsControls.h"
 #include "settings/SoundChooser.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -62,7 +61,7 @@ ReminderTabRow::ReminderTabRow(const QUuid &id, QWidget *parent) : QWidget(paren
     texts->addWidget(title_);
     texts->addWidget(summary_);
     row->addLayout(texts, 1);
-    row->addSpacing(8 - row->spacing());
+    row->addSpacing(8);
     edit_ = rowIcon(QStringLiteral("pencil"), kEditTone, Mivora::tr("Edit this reminder"), this);
     delete_ = rowIcon(QStringLiteral("trash"), kDeleteTone, Mivora::tr("Delete this reminder"), this);
     row->addWidget(edit_, 0, Qt::AlignVCenter);
@@ -316,7 +315,7 @@ void ReminderTab::closeEditor()
 {
     // Called from the editor's own Save or Cancel click: deleted later.
     ReminderEditorView *editor = editor_;
-    if (editor->isAncestorOf(QApplication::focusWidget()))
+    if (editor->isAncestorOf(window()->focusWidget()))
         focusBackTo_ = editorFor_.value_or(QUuid());
     editor_.clear();
     editorFor_.reset();

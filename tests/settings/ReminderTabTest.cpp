@@ -111,7 +111,8 @@ TEST_F(ReminderTabTest, AnEmptyListSaysSoAndOffersTheAddButton)
     EXPECT_TRUE(tab->isAdding());
     EXPECT_EQ(shown(*tab), QStringList{"editor:new"});
     EXPECT_FALSE(tab->addButton()->isVisible());
-    EXPECT_TRUE(tab->editor()->titleField()->hasFocus());
+    // The window's own focus record: the window manager may not have activated it.
+    EXPECT_EQ(tab->focusWidget(), tab->editor()->titleField());
 }
 
 TEST_F(ReminderTabTest, RowsShowTitleSummaryAndNamedButtonsInStoreOrder)
@@ -186,7 +187,7 @@ TEST_F(ReminderTabTest, AtMostOneEditorOpensAndEachMoveClosesTheOpenOneUnsaved)
     EXPECT_FALSE(tab->isAdding());
     EXPECT_EQ(editorCount(*tab), 0);
     EXPECT_EQ(shown(*tab), (QStringList{"Stretch", "Water the plants", "Call home"}));
-    EXPECT_TRUE(tab->row(b.id)->editButton()->hasFocus());
+    EXPECT_EQ(tab->focusWidget(), tab->row(b.id)->editButton());
     EXPECT_EQ(f.settings->reminders(), stored);
 }
 
