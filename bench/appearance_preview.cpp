@@ -36,7 +36,7 @@ void runFor(int ms)
     loop.exec();
 }
 
-void miniature(benchmark::State &state, CountdownLayout layout, QSize size)
+void miniature(benchmark::State &state, CountdownLayout layout, QSize size, bool colors)
 {
     QTemporaryDir dir;
     SettingsStore::Dependencies deps;
@@ -44,8 +44,8 @@ void miniature(benchmark::State &state, CountdownLayout layout, QSize size)
     SettingsStore settings(deps);
     settings.setCountdownLayout(layout);
     settings.setCountdownSeconds(10);
-    if (layout == CountdownLayout::leader)
-        settings.setColorTheme(ColorThemeID::colors, layout);  // the dearest: a new palette every second
+    if (colors)
+        settings.setColorTheme(ColorThemeID::colors, layout);  // a new palette every second, cross-faded
     AnimatedCountdownPreview preview(settings, Clock::system());
     preview.resize(size);
     preview.show();
@@ -77,16 +77,15 @@ void registerAll()
     const struct {
         CountdownLayout layout;
         const char *name;
-    } layouts[] = {{CountdownLayout::ring, "ring"},
-                   {CountdownLayout::trace, "trace"},
-                   {CountdownLayout::leader, "leader"},
-                   {CountdownLayout::coin, "coin"},
-                   {CountdownLayout::unloading, "unloading"}};
+        bool colors;
+    } layouts[] = {{CountdownLayout::ring, "ring", false},        {CountdownLayout::trace, "trace", false},
+                   {CountdownLayout::leader, "leader", false},    {CountdownLayout::leader, "leader-colors", true},
+                   {CountdownLayout::coin, "coin", false},        {CountdownLayout::unloading, "unloading", false}};
     for (const auto &l : layouts)
         for (const QSize size : {QSize(541, 338), QSize(800, 500)}) {
             const std::string name =
                 std::string(l.name) + "/" + std::to_string(size.width()) + "x" + std::to_string(size.height());
-            benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) { miniature(st, l.layout, size); })
+            benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) { miniature(st, l.layout, size, l.colors); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }

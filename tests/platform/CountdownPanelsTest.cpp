@@ -53,21 +53,6 @@ CountdownWindowController::Dependencies realPanels(FakeClock &clock, SettingsSto
     return deps;
 }
 
-// Runs a registered child with extra environment; gives its exit code and output.
-int runChild(const QString &name, const QProcessEnvironment &env, QByteArray *output)
-{
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(TestEnv::childProgram(), TestEnv::childArguments(name));
-    if (!child.waitForFinished(60000)) {
-        child.kill();
-        child.waitForFinished(5000);
-        return -1;
-    }
-    *output = child.readAll();
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
-}
 }  // namespace
 
 TEST(DisplayNumber, StableHashOfTheScreensIdentity)
@@ -158,35 +143,11 @@ MIVORA_TEST_CHILD(panelsOnScreens)
     return 0;
 }
 
-// Runs a registered child on the offscreen platform with these screens (name, x, y, width, height, dpr).
-struct OffscreenScreen {
-    const char *name;
-    int x, y, width, height;
-    double dpr;
-};
-void expectChildOnScreens(const QString &child, const QList<OffscreenScreen> &screens)
+// Runs a registered child on the offscreen platform with these screens.
+void expectChildOnScreens(const QString &child, const QList<TestEnv::OffscreenScreen> &screens)
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QStringList entries;
-    for (const auto &s : screens)
-        entries << QStringLiteral(R"({"name": "%1", "x": %2, "y": %3, "width": %4, "height": %5, )"
-                                  R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %6})")
-                       .arg(QLatin1String(s.name))
-                       .arg(s.x)
-                       .arg(s.y)
-                       .arg(s.width)
-                       .arg(s.height)
-                       .arg(s.dpr);
-    QFile f(config);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral(R"({"screens": [%1]})").arg(entries.join(QLatin1Char(','))).toUtf8());
-    f.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     QByteArray output;
-    EXPECT_EQ(runChild(child, env, &output), 0) << output.toStdString();
+    EXPECT_EQ(TestEnv::runChildOnScreens(child, screens, &output), 0) << output.toStdString();
 }
 
 TEST(CountdownPanels, RealPanelsOnTheRightScreens)
@@ -330,7 +291,7 @@ std::string runOnPrivateX(const QString &child)
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QByteArray output;
-    const int rc = runChild(child, env, &output);
+    const int rc = TestEnv::runChild(child, env, &output);
     server.terminate();
     if (!server.waitForFinished(5000))
         server.kill();

@@ -16,9 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -407,21 +405,9 @@ MIVORA_TEST_CHILD(previewOnSecondScreen)
 
 TEST(AppearanceTabScreens, FullScreenPreviewOpensOnTheSettingsWindowsScreen)
 {
-    const QString config = TestEnv::root() + QStringLiteral("/two-screens.json");
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"screens": [)"
-               R"({"name": "A", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},)"
-               R"({"name": "B", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})"
-               R"(]})");
-    file.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(TestEnv::childProgram(), TestEnv::childArguments(QStringLiteral("previewOnSecondScreen")));
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    QByteArray output;
+    EXPECT_EQ(TestEnv::runChildOnScreens(QStringLiteral("previewOnSecondScreen"),
+                                         {{"A", 0, 0, 1280, 800}, {"B", 1280, 0, 1920, 1080}}, &output),
+              0)
+        << output.toStdString();
 }

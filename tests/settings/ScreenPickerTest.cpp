@@ -7,9 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -148,26 +146,14 @@ TEST(ScreenPicker, RealOffscreenScreensOfTwoAndThree)
 {
     for (const int count : {2, 3}) {
         SCOPED_TRACE(count);
-        const QString config = TestEnv::root() + QStringLiteral("/screens-%1.json").arg(count);
-        QStringList entries;
+        static const char *const names[] = {"DP-1", "DP-2", "DP-3"};
+        QList<TestEnv::OffscreenScreen> screens;
         for (int i = 0; i < count; ++i)
-            entries << QStringLiteral(R"({"name": "DP-%1", "x": %2, "y": 0, "width": 1280, "height": 800, )"
-                                      R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
-                           .arg(i + 1)
-                           .arg(i * 1280);
-        QFile f(config);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral(R"({"screens": [%1]})").arg(entries.join(QLatin1Char(','))).toUtf8());
-        f.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(TestEnv::childProgram(), TestEnv::childArguments(QStringLiteral("pickerOnRealScreens"),
-                                                                     {QString::number(count)}));
-        ASSERT_TRUE(child.waitForFinished(60000));
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+            screens.append({names[i], i * 1280, 0, 1280, 800});
+        QByteArray output;
+        EXPECT_EQ(TestEnv::runChildOnScreens(QStringLiteral("pickerOnRealScreens"), screens, &output,
+                                             {QString::number(count)}),
+                  0)
+            << output.toStdString();
     }
 }

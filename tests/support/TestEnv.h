@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +22,22 @@ void registerChild(const QString &name, ChildEntry entry);
 // The program and arguments that run a registered entry in a new process.
 QString childProgram();
 QStringList childArguments(const QString &name, const QStringList &args = {});
+
+// Runs a registered entry in a child with this environment; gives its exit
+// code (-1 when it hangs, -2 when it crashes) and, when asked, its output.
+int runChild(const QString &name, const QProcessEnvironment &env, QByteArray *output = nullptr,
+             const QStringList &args = {});
+
+// One screen of the offscreen platform: name, place, size and pixel ratio.
+struct OffscreenScreen {
+    const char *name;
+    int x, y, width, height;
+    double dpr = 1;
+};
+// Runs a registered entry in a child whose offscreen platform has these
+// screens (the first is the primary one), as runChild does.
+int runChildOnScreens(const QString &name, const QList<OffscreenScreen> &screens, QByteArray *output = nullptr,
+                      const QStringList &args = {});
 
 }  // namespace TestEnv
 
