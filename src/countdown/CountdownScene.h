@@ -132,6 +132,12 @@ public:
     {
         return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
     }
+    // What the digits change when the time left changes (`changed`) and while
+    // they move in; by default the timer with its glow.
+    virtual QRegion digitsRegion(const QRectF &timerRect, const SceneFrame &frame, bool changed)
+    {
+        return QRegion(timerRect.adjusted(-70, -70, 70, 70).toAlignedRect());
+    }
 };
 
 std::unique_ptr<LayoutScene> makeLayoutScene(CountdownLayout layout);

@@ -141,10 +141,13 @@ double waveY(int layer, double x, double w, double line, double t)
 {
     const Wave &v = waves()[std::size_t(layer)];
     const double theta = 2.0 * M_PI * x / std::max(1.0, w);
-    double y = line + v.offset + v.amplitude * std::sin(theta / v.wavelength + v.speed * t + 1.7 * layer) +
-               0.45 * v.amplitude * std::sin(theta / (0.43 * v.wavelength) - 1.3 * v.speed * t);
+    // The clock is large (seconds since 2001): the phases are taken to one
+    // turn first, which spares the sine its slow reduction of huge angles.
+    const auto turn = [](double a) { return std::fmod(a, 2.0 * M_PI); };
+    double y = line + v.offset + v.amplitude * std::sin(theta / v.wavelength + turn(v.speed * t) + 1.7 * layer) +
+               0.45 * v.amplitude * std::sin(theta / (0.43 * v.wavelength) - turn(1.3 * v.speed * t));
     if (v.swell)
-        y += 28.0 * std::sin(1.6 * theta + 0.45 * t) + 18.0 * std::sin(2.7 * theta - 0.33 * t + 1.1);
+        y += 28.0 * std::sin(1.6 * theta + turn(0.45 * t)) + 18.0 * std::sin(2.7 * theta - turn(0.33 * t) + 1.1);
     return y;
 }
 }  // namespace UnloadingGeometry
@@ -232,7 +235,11 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
                          4;
     // The wedge's radius is its rectangle's diagonal.
     const double half = reach / (2.0 * std::sqrt(2.0));
-    p.drawPath(LeaderGeometry::wedge(QRectF(c - QPointF(half, half), QSizeF(2 * half, 2 * half)), progress));
+    const QPainterPath wedge = LeaderGeometry::wedge(QRectF(c - QPointF(half, half), QSizeF(2 * half, 2 * half)), progress);
+    // The rasterizer walks the whole shape whatever the clip: only the part
+    // in the rectangle being painted (and two pixels around it) is filled.
+    const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : QRectF(QPointF(0, 0), frame.size)).adjusted(-2, -2, 2, 2);
+    p.drawPolygon(SceneKit::clippedTo(wedge.toFillPolygon(), clip), Qt::WindingFill);
     p.restore();
 }
 
@@ -272,7 +279,7 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
         dp.end();
         dial_.setDevicePixelRatio(scale);
     }
-    p.drawImage(QRectF(c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2), QSizeF(sz.dial + 4, sz.dial + 4)), dial_);
+    SceneKit::drawAligned(p, c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2), dial_);
 
     const bool minutes = showsMinutes(frame.state.duration);
     digits_.configure(heavyDigits(sz.digits, 0), DesignColors::ivory(), std::nullopt, scale);
@@ -283,39 +290,74 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
                  SceneKit::spring(frame.time.sinceRemainingChanged, 0.5, 0.85));
 }
 
+QRegion LeaderLayoutScene::digitsRegion(const QRectF &timerRect, const SceneFrame &frame, bool)
+{
+    // The digits' images (the new text and the one moving out), their travel
+    // and a pixel of rounding; the dial under them stands still.
+    const auto sz = LeaderGeometry::sizes(frame.size.height(), frame.state.duration);
+    const double k = timerRect.width() / std::max(1.0, sz.dial);
+    const bool minutes = showsMinutes(frame.state.duration);
+    const QFont font = heavyDigits(sz.digits, 0);
+    const QFontMetricsF fm(font);
+    double width = digitTextWidth(font, countdownTimeText(frame.state.remaining, minutes));
+    if (frame.time.previousRemaining >= 0)
+        width = std::max(width, digitTextWidth(font, countdownTimeText(frame.time.previousRemaining, minutes)));
+    const double cap = fm.capHeight() > 0 ? fm.capHeight() : fm.ascent();
+    const double travel = cap * 0.45;
+    const double pad = 2 + 2;
+    const double top = -0.06 * sz.digits - cap / 2 - (fm.ascent() - cap) - pad - travel;
+    const double bottom = top + fm.height() + 2 * pad + 2 * travel;
+    const QPointF c = timerRect.center();
+    const double half = width / 2 + pad + fm.averageCharWidth();
+    return QRegion(QRectF(c.x() - half * k, c.y() + top * k, 2 * half * k, (bottom - top) * k).toAlignedRect());
+}
+
 QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
 {
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
     const double now = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
     const double before = std::exchange(lastProgress_, now);
-    QRegion region(timerRect.adjusted(-4, -4, 4, 4).toAlignedRect());
     if (now == before)
-        return region;
+        return {};
     // A new second empties the wedge: everything it covered changes.
     if (now < before || before < 0)
         return all;
     // Otherwise only the sector swept since the last frame, widened by two
     // pixels on both sides along its whole length for the antialiased edges
-    // (an angle would widen it by less than a pixel near the centre).
+    // (an angle would widen it by less than a pixel near the centre). A thin
+    // sector's bounding rectangle can be a quarter of the screen: it is cut
+    // along its length into pieces, each with its own rectangle.
     const QPointF c = timerRect.center();
-    const double radius = std::hypot(frame.size.width(), frame.size.height()) + 8;
+    const QSizeF size = frame.size;
+    const double radius = std::max({std::hypot(c.x(), c.y()), std::hypot(size.width() - c.x(), c.y()),
+                                    std::hypot(c.x(), size.height() - c.y()),
+                                    std::hypot(size.width() - c.x(), size.height() - c.y())}) +
+                          4;
     const double a0 = -M_PI / 2 + before * 2 * M_PI;
     const double a1 = -M_PI / 2 + now * 2 * M_PI;
     const auto normal = [](double a) { return QPointF(-std::sin(a), std::cos(a)); };
     const QPointF back = -2.5 * normal(a0), ahead = 2.5 * normal(a1);
-    QPolygonF sector;
-    sector << c + back;
     const int steps = std::max(1, int(std::ceil((a1 - a0) / (M_PI / 36))));
-    for (int i = 0; i <= steps; ++i) {
-        const double a = a0 + (a1 - a0) * i / steps;
-        const QPointF shift = i == 0 ? back : i == steps ? ahead : QPointF();
-        sector << c + QPointF(radius * std::cos(a), radius * std::sin(a)) + shift;
+    const int pieces = std::clamp(int(std::ceil(radius / 280.0)), 1, 8);
+    QRegion region;
+    for (int piece = 0; piece < pieces; ++piece) {
+        const double r0 = radius * piece / pieces, r1 = radius * (piece + 1) / pieces;
+        QRectF box;
+        const auto add = [&box](const QPointF &pt) {
+            box = box.isNull() ? QRectF(pt, QSizeF(0.01, 0.01)) : box.united(QRectF(pt, QSizeF(0.01, 0.01)));
+        };
+        for (int i = 0; i <= steps; ++i) {
+            const double a = a0 + (a1 - a0) * i / steps;
+            const QPointF shift = i == 0 ? back : i == steps ? ahead : QPointF();
+            const QPointF u(std::cos(a), std::sin(a));
+            add(c + r0 * u + shift);
+            add(c + r1 * u + shift);
+        }
+        // The arc between the steps bulges out by less than this.
+        const double bulge = r1 * (1 - std::cos(M_PI / 72)) + 1;
+        region += box.adjusted(-bulge, -bulge, bulge, bulge).toAlignedRect();
     }
-    sector << c + ahead;
-    // Its bounding rectangle: a region traced from the polygon costs more to
-    // build than it saves, and hosts paint a region of many rectangles by its
-    // bounding rectangle anyway.
-    return (region + sector.boundingRect().toAlignedRect() + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
+    return (region + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
 }
 
 // Coin
@@ -513,15 +555,29 @@ void UnloadingLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
     const double line = waterLine(level(frame.state.exactRemaining, frame.state.duration), h);
     const double t = frame.time.clock;
 
-    // Surfaces of the three layers, sampled every 6 points.
+    // Surfaces of the three layers, sampled every 6 points: once a frame,
+    // however many rectangles the frame is painted in.
     const int count = int(std::floor((w + 6) / 6.0)) + 1;
-    std::array<double, 3> lowest{};
-    const auto surface = [&](int layer, int i) { return waveY(layer, 6.0 * i, w, line, t); };
-    for (int layer = 0; layer < 3; ++layer) {
-        lowest[std::size_t(layer)] = -1e9;
-        for (int i = 0; i < count; ++i)
-            lowest[std::size_t(layer)] = std::max(lowest[std::size_t(layer)], surface(layer, i));
+    if (surfaces_.clock != t || surfaces_.line != line || surfaces_.width != w) {
+        surfaces_.clock = t;
+        surfaces_.line = line;
+        surfaces_.width = w;
+        for (int layer = 0; layer < 3; ++layer) {
+            auto &ys = surfaces_.y[std::size_t(layer)];
+            ys.resize(std::size_t(count));
+            double &low = surfaces_.lowest[std::size_t(layer)];
+            low = -1e9;
+            for (int i = 0; i < count; ++i) {
+                ys[std::size_t(i)] = waveY(layer, 6.0 * i, w, line, t);
+                low = std::max(low, ys[std::size_t(i)]);
+            }
+        }
     }
+    const auto surface = [&](int layer, int i) { return surfaces_.y[std::size_t(layer)][std::size_t(i)]; };
+    const std::array<double, 3> &lowest = surfaces_.lowest;
+    // The rasterizer walks a whole polygon whatever the clip: each is cut to
+    // the rectangle being painted (and two pixels around it) first.
+    const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : QRectF(0, 0, w, h)).adjusted(-2, -2, 2, 2);
 
     // The front layer is opaque: nothing under its lowest point can show
     // through, so the backdrop and the back layers stop there.
@@ -550,7 +606,7 @@ void UnloadingLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
         polygon_.append(QPointF(0, bottom));
         p.setBrush(fill);
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.drawPolygon(polygon_);
+        p.drawPolygon(SceneKit::clippedTo(polygon_, clip));
         if (layer == 2 && floor2 - 1 < h) {
             // Under the band, the front layer is a plain vertical gradient.
             p.setRenderHint(QPainter::Antialiasing, false);
@@ -576,15 +632,63 @@ void UnloadingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const Sce
                  QString(), 1);
 }
 
+namespace {
+// The front layer's colour at y for a water line: deep down to 45 % of the
+// way from just above its crests to the bottom (at least 200 points), then
+// towards deeper.
+QColor frontWater(const ScenePalette &palette, double line, double y, double h)
+{
+    using namespace UnloadingGeometry;
+    const Wave &v = waves()[2];
+    const double g = line + v.offset - 1.5 * v.amplitude;
+    const double end = std::max(g + 200.0, h);
+    const double t = std::clamp(((y - g) / (end - g) - 0.45) / 0.55, 0.0, 1.0);
+    const QColor a = palette.deep, b = palette.deeper;
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+}  // namespace
+
+QRegion UnloadingLayoutScene::digitsRegion(const QRectF &timerRect, const SceneFrame &, bool changed)
+{
+    // The digits never move in: only a new second changes them (and their shadow).
+    if (!changed)
+        return {};
+    const double pad = 24 * 1.5 + 8 + 4;
+    return QRegion(timerRect.adjusted(-pad, -pad, pad, pad).toAlignedRect());
+}
+
 QRegion UnloadingLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
 {
-    // The waves move every frame; above their highest crest nothing changes.
+    // The waves move every frame; above their highest crest nothing changes,
+    // and below their lowest trough only the front layer's slow gradient.
     using namespace UnloadingGeometry;
-    const double h = frame.size.height();
+    const double w = frame.size.width(), h = frame.size.height();
     const double line = waterLine(level(frame.state.exactRemaining, frame.state.duration), h);
-    // The highest crest: the front layer's swell reaches 66.3 above the line.
+    // The front layer's swell reaches 66.3 points above and below the line.
     const double top = std::max(0.0, line - 72);
     const double lastTop = std::exchange(lastLine_, top);
     const double from = std::max(0.0, std::min(top, lastTop) - 2);
-    return QRegion(QRectF(0, from, frame.size.width(), h - from).toAlignedRect());
+    const double bandBottom = std::max(top, lastTop) + 72 + 72 + 2;
+    // Below the band the gradient moves by a fraction of a level a frame:
+    // repainted when it has moved by a whole level since it last was.
+    bool moved = !(gradient_.palette == frame.palette) || gradient_.height != h;
+    // Both gradients are linear between their stops: the largest difference
+    // lies at a stop or an end.
+    const auto stop = [h](double l) {
+        const double g = l - 1.5 * waves()[2].amplitude;
+        return g + 0.45 * (std::max(g + 200.0, h) - g);
+    };
+    for (double y : {bandBottom, h, stop(gradient_.line), stop(line)})
+        if (!moved && y >= bandBottom && y <= h) {
+            const QColor a = frontWater(frame.palette, gradient_.line, y, h), b = frontWater(frame.palette, line, y, h);
+            moved = std::max({std::abs(a.redF() - b.redF()), std::abs(a.greenF() - b.greenF()),
+                              std::abs(a.blueF() - b.blueF())}) >= 1.0 / 255.0;
+        }
+    const double to = moved || bandBottom >= h ? h : bandBottom;
+    if (to == h)
+        gradient_ = {line, h, frame.palette};
+    if (to <= from)
+        return {};
+    return QRegion(QRectF(0, from, w, to - from).toAlignedRect());
 }

@@ -14,6 +14,7 @@
 #include <QPolygonF>
 
 #include <array>
+#include <vector>
 
 namespace LeaderGeometry {
 struct Sizes {
@@ -69,6 +70,7 @@ public:
     void paintBehindColumn(QPainter &painter, const QRectF &timerRect, const SceneFrame &frame) override;
     double minimumFlexSpace() const override { return 8; }
     QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
+    QRegion digitsRegion(const QRectF &timerRect, const SceneFrame &frame, bool changed) override;
 
 private:
     static void paintSweepLines(QPainter &painter, const QPointF &centre);
@@ -122,6 +124,7 @@ public:
     QSizeF timerSize(const SceneFrame &frame) const override;
     void paintTimer(QPainter &painter, const QRectF &rect, const SceneFrame &frame) override;
     QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
+    QRegion digitsRegion(const QRectF &timerRect, const SceneFrame &frame, bool changed) override;
 
     // On Linux there is no behind-window blur: the backdrop is always the
     // embedded grey gradient under black at 0.3.
@@ -132,4 +135,14 @@ private:
     QPolygonF polygon_;
     SceneKit::DigitFace digits_;
     double lastLine_ = 1e9;
+    struct Surfaces {
+        double clock = -1e18, line = 0, width = 0;
+        std::array<std::vector<double>, 3> y;  // every 6 points
+        std::array<double, 3> lowest{};
+    } surfaces_;
+    struct Gradient {
+        double line = -1e9;  // the water line the area below the waves was last damaged for
+        double height = 0;
+        ScenePalette palette;
+    } gradient_;
 };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 
 using SceneKit::tracked;
@@ -37,6 +38,13 @@ void paintTextLines(QPainter &p, const QRectF &rect, const QStringList &lines, c
         p.drawText(QPointF(x, y + fm.ascent()), line);
         y += fm.height() + extraSpacing;
     }
+}
+
+// The centres of the badge's two pulsing dots.
+std::array<QPointF, 2> badgeDots(const MeetingColumn &c)
+{
+    const double midY = c.badge.center().y();
+    return {QPointF(c.badge.left() + 18 * c.scale + 4, midY), QPointF(c.badge.right() - 18 * c.scale - 4, midY)};
 }
 
 void paintControlFaces(QPainter &p, const std::vector<SceneControl> &controls, const ScenePalette &palette)
@@ -73,9 +81,12 @@ void paintSceneRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, 
     double area = 0;
     for (const QRect &r : region)
         area += double(r.width()) * r.height();
-    // Each rectangle costs a whole pass of the scene: worth it only when they
-    // leave most of their bounding rectangle out.
-    if (region.rectCount() > 8 || area > 0.5 * double(bounds.width()) * bounds.height()) {
+    // Each rectangle costs a whole pass of the scene (scenes skip what lies
+    // outside the clip, so a pass costs about as much as painting this many
+    // pixels): worth it only when they leave most of their bounds out.
+    constexpr double kPass = 20000;
+    if (region.rectCount() > 24 ||
+        area + kPass * region.rectCount() > 0.5 * double(bounds.width()) * bounds.height()) {
         one(bounds);
     } else {
         for (const QRect &r : region)
@@ -321,11 +332,8 @@ void MeetingScene::paint(QPainter &p, const SceneFrame &frame)
         p.setPen(Qt::NoPen);
         p.setBrush(capsule);
         p.drawRoundedRect(c.badge, c.badge.height() / 2, c.badge.height() / 2);
-        const double midY = c.badge.center().y();
-        SceneKit::paintPulsingDot(p, QPointF(c.badge.left() + 18 * k + 4, midY), frame.palette.mint,
-                                  frame.time.sinceAppeared);
-        SceneKit::paintPulsingDot(p, QPointF(c.badge.right() - 18 * k - 4, midY), frame.palette.mint,
-                                  frame.time.sinceAppeared);
+        for (const QPointF &dot : badgeDots(c))
+            SceneKit::paintPulsingDot(p, dot, frame.palette.mint, frame.time.sinceAppeared);
         SceneKit::drawCentredLine(p, c.badge.center(), Mivora::tr("MEETING STARTING"), badgeFont(k),
                                   frame.palette.mint);
     }
@@ -367,8 +375,10 @@ QRegion MeetingScene::damage(const SceneFrame &frame)
                     last_.title != frame.state.title || last_.hasLink != frame.state.hasLink))
         region = all;
     if (changed || inTransition || last_.inTransition)
-        region += c.timer.adjusted(-70, -70, 70, 70).toAlignedRect();
-    region += c.badge.adjusted(-24, -24, 24, 24).toAlignedRect();
+        region += layout(frame.layout).digitsRegion(c.timer, frame, last_.remaining != frame.state.remaining);
+    // In the badge only the two pulsing dots move (their glow reaches 20 points).
+    for (const QPointF &dot : badgeDots(c))
+        region += QRectF(dot - QPointF(22, 22), QSizeF(44, 44)).toAlignedRect();
     last_ = {frame.state.remaining, frame.palette, frame.layout, frame.size, frame.state.title, frame.state.hasLink,
              inTransition};
     return region & all;

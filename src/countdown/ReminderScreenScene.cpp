@@ -18,8 +18,9 @@ const ScenePalette &indigo()
     return palette;
 }
 
-QFont badgeFont() { return bodyFont(13, QFont::Bold); }
-QFont titleFont() { return SceneKit::tracked(displayFont(48, QFont::Bold), -0.96); }
+// k: the type scale of a column too tall for the screen.
+QFont badgeFont(double k = 1) { return bodyFont(13 * k, QFont::Bold); }
+QFont titleFont(double k = 1) { return SceneKit::tracked(displayFont(48 * k, QFont::Bold), -0.96 * k); }
 QFont footerFont() { return bodyFont(13, QFont::Normal); }
 
 // The telling rows of the swing; the frames between them are filled with a
@@ -261,41 +262,86 @@ QRectF ReminderScreenScene::swingArea(const QRectF &bell)
 {
     // Turned by up to 32.5 degrees about its top and moved by up to 12 units
     // across and 11 up; the clapper swings 20.4 units aside.
-    return bell.adjusted(-100, -24, 100, 12);
+    const double k = bell.width() / ReminderBell::kSize.width();
+    return bell.adjusted(-100 * k, -24 * k, 100 * k, 12 * k);
 }
 
 ReminderLayout ReminderScreenScene::layout(const SceneFrame &frame) const
 {
+    // Asked several times a frame; a long title is wrapped at several sizes.
+    const LayoutKey key{frame.size, frame.state.title, frame.state.startTime};
+    if (layout_ && layout_->first == key)
+        return layout_->second;
     ReminderLayout l;
     const double w = frame.size.width(), h = frame.size.height();
     const double cx = w / 2;
-    const QFont tf = titleFont();
-    const QFontMetricsF tfm(tf);
     const double titleWidth = std::max(10.0, std::min(820.0, w - 120));
-    l.titleLines = SceneKit::wrapLines(frame.state.title, tf, titleWidth, INT_MAX);
-    const double titleH = std::max<qsizetype>(1, l.titleLines.size()) * tfm.height();
-
-    const QFontMetricsF bfm(badgeFont());
     const QString badge = badgeText(frame.state.startTime);
-    const double badgeW = 16 + 14 + 8 + bfm.horizontalAdvance(badge) + 16;
-    const double badgeH = std::max(14.0, bfm.height()) + 16;
 
     const QSizeF got = SceneKit::screenButtonSize(Mivora::tr("Got it"), false, 0);
     const QSizeF snooze = SceneKit::screenButtonSize(Mivora::tr("Snooze"), false, 0);
     const double rowH = std::max(got.height(), snooze.height());
 
-    const double total = ReminderBell::kSize.height() + 26 + badgeH + 26 + titleH + 26 + 14 + rowH;
-    double y = 0.46 * h - total / 2;
-    l.bell = QRectF(QPointF(cx - ReminderBell::kSize.width() / 2, y), ReminderBell::kSize);
-    y += ReminderBell::kSize.height() + 26;
-    l.badge = QRectF(cx - badgeW / 2, y, badgeW, badgeH);
-    y += badgeH + 26;
+    // The column's rows at a type scale k (bell, badge and title shrink
+    // together) and a spacing factor; the title wraps into at most maxLines.
+    const auto badgeSize = [&](double k) {
+        const QFontMetricsF bfm(badgeFont(k));
+        return QSizeF((16 + 14 + 8 + 16) * k + bfm.horizontalAdvance(badge), std::max(14 * k, bfm.height()) + 16 * k);
+    };
+    const auto titleLines = [&](double k, int maxLines) {
+        return SceneKit::wrapLines(frame.state.title, titleFont(k), titleWidth, maxLines);
+    };
+    const auto titleHeight = [&](double k, qsizetype lines) {
+        return double(std::max<qsizetype>(1, lines)) * QFontMetricsF(titleFont(k)).height();
+    };
+    const auto total = [&](double k, double sp, qsizetype lines) {
+        return ReminderBell::kSize.height() * k + badgeSize(k).height() + titleHeight(k, lines) + rowH +
+               (26 + 26 + 26 + 14) * sp;
+    };
+
+    // Room between a margin at the top and the footer.
+    const double footerTop = h - 48 - QFontMetricsF(footerFont()).height() / 2;
+    // The bell swings up to 24 points above its frame.
+    const double top = 24, bottom = footerTop - 16;
+    const double room = std::max(1.0, bottom - top);
+    double k = 1, sp = 1;
+    l.titleLines = titleLines(1, INT_MAX);
+    if (total(1, 1, l.titleLines.size()) > room) {
+        // Short screen or long title: the spaces give way first, then the type
+        // shrinks, and last the title is cut to the lines that fit.
+        constexpr double kLeastSpacing = 0.3, kLeastScale = 0.5;
+        const double spaces = 26 + 26 + 26 + 14;
+        const double rest = total(1, 0, l.titleLines.size());
+        sp = std::clamp((room - rest) / spaces, kLeastSpacing, 1.0);
+        while (k > kLeastScale && total(k, sp, l.titleLines.size()) > room) {
+            k = std::max(kLeastScale, k - 0.02);
+            l.titleLines = titleLines(k, INT_MAX);
+        }
+        if (total(k, sp, l.titleLines.size()) > room) {
+            const double lineH = QFontMetricsF(titleFont(k)).height();
+            const int fits = std::max(1, int(std::floor((room - total(k, sp, 0) + lineH) / lineH)));
+            l.titleLines = titleLines(k, fits);
+        }
+    }
+    l.scale = k;
+    l.spacing = sp;
+    const QSizeF badgeS = badgeSize(k);
+    const double height = total(k, sp, l.titleLines.size());
+    // Centred at 46 % of the height where it fits, else kept clear of the footer.
+    double y = std::clamp(0.46 * h - height / 2, top, std::max(top, bottom - height));
+    const QSizeF bell = ReminderBell::kSize * k;
+    l.bell = QRectF(QPointF(cx - bell.width() / 2, y), bell);
+    y += bell.height() + 26 * sp;
+    l.badge = QRectF(cx - badgeS.width() / 2, y, badgeS.width(), badgeS.height());
+    y += badgeS.height() + 26 * sp;
+    const double titleH = titleHeight(k, l.titleLines.size());
     l.title = QRectF(cx - titleWidth / 2, y, titleWidth, titleH);
-    y += titleH + 26 + 14;
+    y += titleH + (26 + 14) * sp;
     const double rowW = got.width() + 14 + snooze.width();
     l.acknowledge = QRectF(QPointF(cx - rowW / 2, y + (rowH - got.height()) / 2), got);
     l.snooze = QRectF(QPointF(cx - rowW / 2 + got.width() + 14, y + (rowH - snooze.height()) / 2), snooze);
     l.footer = QPointF(cx, h - 48);
+    layout_.emplace(key, l);
     return l;
 }
 
@@ -341,17 +387,18 @@ void ReminderScreenScene::paintStill(QPainter &p, const SceneFrame &frame, const
     p.setPen(Qt::NoPen);
     p.setBrush(capsule);
     p.drawRoundedRect(l.badge, l.badge.height() / 2, l.badge.height() / 2);
-    const QRectF icon(l.badge.left() + 16, l.badge.center().y() - 7, 14, 14);
+    const double k = l.scale;
+    const QRectF icon(l.badge.left() + 16 * k, l.badge.center().y() - 7 * k, 14 * k, 14 * k);
     ReminderBell::paintClockIcon(p, icon, c.mint);
-    const QFont bf = badgeFont();
+    const QFont bf = badgeFont(k);
     const QFontMetricsF bfm(bf);
     p.setFont(bf);
     p.setPen(c.mint);
-    p.drawText(QPointF(icon.right() + 8, l.badge.center().y() + (bfm.ascent() - bfm.descent()) / 2),
+    p.drawText(QPointF(icon.right() + 8 * k, l.badge.center().y() + (bfm.ascent() - bfm.descent()) / 2),
                badgeText(frame.state.startTime));
 
-    // Title: as many centred lines as it needs.
-    const QFont tf = titleFont();
+    // Title: as many centred lines as it needs, or as fit.
+    const QFont tf = titleFont(k);
     const QFontMetricsF tfm(tf);
     double y = l.title.top();
     for (const QString &line : l.titleLines) {
@@ -372,7 +419,10 @@ void ReminderScreenScene::paint(QPainter &p, const SceneFrame &frame)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintStill(p, frame, l);
-    ReminderBell::paint(p, l.bell, poseFor(frame));
+    // Drawn at its own size: the painter shrinks it, swing and all.
+    p.translate(l.bell.topLeft());
+    p.scale(l.scale, l.scale);
+    ReminderBell::paint(p, QRectF(QPointF(0, 0), ReminderBell::kSize), poseFor(frame));
     p.restore();
 }
 

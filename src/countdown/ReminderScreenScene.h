@@ -15,6 +15,8 @@
 #include <QTimeZone>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 // Where the bell is at one moment of its swing; keyframe units (1.83 points each).
 struct BellSwingPose {
@@ -45,6 +47,9 @@ struct ReminderLayout {
     QRectF bell, badge, title, acknowledge, snooze;
     QPointF footer;  // centre of the footer line
     QStringList titleLines;
+    // Below 1 where the column would not fit the screen: the type and the
+    // bell (scale) and the spaces between the rows (spacing).
+    double scale = 1, spacing = 1;
 };
 
 class ReminderScreenScene final : public ScreenScene {
@@ -63,6 +68,12 @@ public:
 private:
     void paintStill(QPainter &painter, const SceneFrame &frame, const ReminderLayout &layout);
     StillLayer backdrop_;  // backdrop and glow
+    struct LayoutKey {
+        QSizeF size;
+        QString title, time;
+        bool operator==(const LayoutKey &) const = default;
+    };
+    mutable std::optional<std::pair<LayoutKey, ReminderLayout>> layout_;
     struct Last {
         QSizeF size;
         QString title, time;

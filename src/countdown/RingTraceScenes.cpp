@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr double kTwoPi = 2.0 * M_PI;
@@ -239,39 +240,82 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
     layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
     if (!colours && glowFraction == layers_.glowFraction)
         return;
+    const double from = layers_.glowFraction;
     layers_.glowFraction = glowFraction;
-    // Stroked as a mask and blurred at a quarter and a half of the resolution,
-    // coloured and scaled up once; each frame only blends them.
-    const auto glow = [&](double blur, double resolution) {
-        const double k = resolution * scale;
-        QImage mask(QSize(int(std::ceil(side * k)), int(std::ceil(side * k))), QImage::Format_Alpha8);
-        mask.fill(0);
-        if (glowFraction > 0) {
-            QPainter p(&mask);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(k, k);
-            p.setPen(QPen(Qt::black, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-            p.drawArc(circle, 90 * 16, -int(std::lround(glowFraction * 360 * 16)));
+    // A small step of the arc (the usual case) is mended in place.
+    const bool whole = colours || from < 0 || std::abs(from - glowFraction) > 0.05;
+    updateGlow(layers_.outer, palette, scale, whole, from, glowFraction);
+    updateGlow(layers_.inner, palette, scale, whole, from, glowFraction);
+}
+
+void RingLayoutScene::updateGlow(Glow &glow, const ScenePalette &palette, double scale, bool whole, double from,
+                                 double to)
+{
+    // Stroked as a mask and blurred at a quarter or a half of the resolution,
+    // coloured and scaled up; each frame only blends the result.
+    const double side = kDiameter + 2 * kPad;
+    const QRectF circle(kPad, kPad, kDiameter, kDiameter);
+    const double k = glow.resolution * scale;
+    const QSize lowSize(int(std::ceil(side * k)), int(std::ceil(side * k)));
+    glow.mask = QImage(lowSize, QImage::Format_Alpha8);
+    glow.mask.fill(0);
+    if (to > 0) {
+        QPainter p(&glow.mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(k, k);
+        p.setPen(QPen(Qt::black, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.drawArc(circle, 90 * 16, -int(std::lround(to * 360 * 16)));
+    }
+    const double sigma = glow.blur / 2.0 * k;
+    // Where the mask changed: around the two ends of the arc, with the caps.
+    QRect changed(QPoint(0, 0), lowSize);
+    if (!whole && glow.blurred.size() == lowSize) {
+        QRectF ends;
+        for (double f : {from, to}) {
+            const double a = (90.0 - f * 360.0) * M_PI / 180.0;
+            const QPointF end = circle.center() + QPointF(std::cos(a), -std::sin(a)) * (kDiameter / 2);
+            const QRectF cap(end - QPointF(kLineWidth, kLineWidth), QSizeF(2 * kLineWidth, 2 * kLineWidth));
+            ends = ends.isNull() ? cap : ends.united(cap);
         }
-        SceneKit::blurImage(mask, blur / 2.0 * k);
-        QImage low(mask.size(), QImage::Format_ARGB32_Premultiplied);
-        low.fill(palette.accent);
-        {
-            QPainter p(&low);
-            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            p.drawImage(0, 0, mask);
+        changed = QRectF(ends.topLeft() * k, ends.size() * k).toAlignedRect().adjusted(-2, -2, 2, 2) & changed;
+    } else {
+        glow.blurred = glow.mask;
+    }
+    // Three box passes reach three radii: the blur changes that far around
+    // the changed coverage, and blurring with as much again around it gives
+    // exactly what blurring the whole would there.
+    const int reach = 3 * SceneKit::blurRadius(sigma) + 1;
+    changed = changed.adjusted(-reach, -reach, reach, reach) & QRect(QPoint(0, 0), lowSize);
+    const QRect margin = changed.adjusted(-reach, -reach, reach, reach) & QRect(QPoint(0, 0), lowSize);
+    QImage part = glow.mask.copy(margin);
+    SceneKit::blurImage(part, sigma);
+    const QRect inside = changed.translated(-margin.topLeft());
+    for (int y = 0; y < changed.height(); ++y)
+        std::memcpy(glow.blurred.scanLine(changed.top() + y) + changed.left(), part.constScanLine(inside.top() + y) + inside.left(),
+                    size_t(changed.width()));
+    // Coloured: the accent, premultiplied by the blurred coverage.
+    if (glow.low.size() != lowSize)
+        glow.low = QImage(lowSize, QImage::Format_ARGB32_Premultiplied);
+    const QRgb accent = palette.accent.rgb();
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        const uchar *a = glow.blurred.constScanLine(y);
+        auto *out = reinterpret_cast<QRgb *>(glow.low.scanLine(y));
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            const int alpha = a[x];
+            out[x] = qRgba(qRed(accent) * alpha / 255, qGreen(accent) * alpha / 255, qBlue(accent) * alpha / 255, alpha);
         }
-        QImage full = canvas(scale);
-        {
-            QPainter p(&full);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(QRectF(QPointF(0, 0), QSizeF(full.size())), low);
-        }
-        full.setDevicePixelRatio(scale);
-        return full;
-    };
-    layers_.outer = glow(36, 0.25);
-    layers_.inner = glow(13, 0.5);
+    }
+    const QSize fullSize(int(std::ceil(side * scale)), int(std::ceil(side * scale)));
+    if (glow.full.size() != fullSize || whole) {
+        glow.full = QImage(fullSize, QImage::Format_ARGB32_Premultiplied);
+        changed = QRect(QPoint(0, 0), lowSize);
+    }
+    glow.full.setDevicePixelRatio(1);
+    // Each full pixel mixes its two nearest low ones: one more low pixel around.
+    const double up = double(fullSize.width()) / lowSize.width();
+    const QRectF area(QPointF(changed.left() - 1, changed.top() - 1) * up, QSizeF(changed.width() + 2, changed.height() + 2) * up);
+    SceneKit::scaleUpSmooth(glow.low, glow.full, area.toAlignedRect());
+    glow.full.setDevicePixelRatio(scale);
 }
 
 void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
@@ -282,14 +326,14 @@ void RingLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     updateLayers(fraction, frame.palette, scale);
     p.save();
     const QPointF origin = rect.center() - QPointF(kDiameter / 2 + kPad, kDiameter / 2 + kPad);
-    p.drawImage(origin, layers_.track);
+    SceneKit::drawAligned(p, origin, layers_.track);
     if (fraction > 0) {
         p.setOpacity(RingGeometry::outerGlowOpacity(t));
-        p.drawImage(origin, layers_.outer);
+        SceneKit::drawAligned(p, origin, layers_.outer.full);
         p.setOpacity(RingGeometry::innerGlowOpacity(t));
-        p.drawImage(origin, layers_.inner);
+        SceneKit::drawAligned(p, origin, layers_.inner.full);
         p.setOpacity(1);
-        p.drawImage(origin, layers_.arc);
+        SceneKit::drawAligned(p, origin, layers_.arc);
     }
     p.setRenderHint(QPainter::Antialiasing);
 

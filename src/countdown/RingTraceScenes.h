@@ -84,12 +84,22 @@ private:
     // the colours, the arc when the view model moves it (at most 20 times a
     // second), the soft glows in steps of 1 % of the arc (under a blur of 36
     // points the lag does not show).
+    // A glow: the stroke's coverage at a low resolution, blurred, and the
+    // full-resolution accent picture made from it. A step of the arc changes
+    // only the pixels around its end: only they are blurred and scaled again.
+    struct Glow {
+        Glow(double blur, double resolution) : blur(blur), resolution(resolution) {}
+        double blur, resolution;
+        QImage mask, blurred, low, full;
+    };
     struct Layers {
         QRgb accent = 0, light = 0;
         double scale = 0;
         double fraction = -1, glowFraction = -1;
-        QImage track, arc, outer, inner;
+        QImage track, arc;
+        Glow outer{36, 0.25}, inner{13, 0.5};
     };
+    void updateGlow(Glow &glow, const ScenePalette &palette, double scale, bool whole, double from, double to);
     static constexpr double kPad = 36 * 1.6 + kLineWidth;
     static double glowStep(double fraction);
     void updateLayers(double fraction, const ScenePalette &palette, double scale);

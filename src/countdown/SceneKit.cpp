@@ -12,7 +12,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace SceneKit {
 
@@ -61,26 +66,65 @@ void boxLine(uchar *line, int count, int step, int r, std::vector<int> &tmp)
     }
 }
 
+// The same box pass down every column at once: whole rows are added and
+// taken off the running sums, so the loops run along memory (and vectorize).
+void boxColumns(QImage &img, int lanes, int r, std::vector<uchar> &rows, std::vector<quint32> &sum)
+{
+    const int h = img.height();
+    rows.resize(size_t(h) * size_t(lanes));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(rows.data() + size_t(y) * size_t(lanes), img.constScanLine(y), size_t(lanes));
+    sum.assign(size_t(lanes), 0);
+    quint32 *s = sum.data();
+    const auto row = [&](int y) { return rows.data() + size_t(y) * size_t(lanes); };
+    for (int y = 0; y <= std::min(r, h - 1); ++y) {
+        const uchar *in = row(y);
+        for (int l = 0; l < lanes; ++l)
+            s[l] += in[l];
+    }
+    // A 16-bit reciprocal: the sums stay below 2^16, so every product fits 32 bits.
+    const quint32 div = quint32(2 * r + 1);
+    const quint32 inv = (65536u + div - 1) / div;
+    for (int y = 0; y < h; ++y) {
+        uchar *out = img.scanLine(y);
+        for (int l = 0; l < lanes; ++l)
+            out[l] = uchar((s[l] * inv) >> 16);
+        if (y + r + 1 < h) {
+            const uchar *in = row(y + r + 1);
+            for (int l = 0; l < lanes; ++l)
+                s[l] += in[l];
+        }
+        if (y - r >= 0) {
+            const uchar *in = row(y - r);
+            for (int l = 0; l < lanes; ++l)
+                s[l] -= in[l];
+        }
+    }
+}
+
 template <int Channels>
 void blurPlanes(QImage &img, int r)
 {
     std::vector<int> tmp;
+    std::vector<uchar> rows;
+    std::vector<quint32> sum;
     const int w = img.width(), h = img.height();
-    const int stride = int(img.bytesPerLine()) / Channels;
+    // Wider boxes than 127 would let the 16-bit column sums overflow.
+    r = std::min(r, 127);
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < h; ++y)
             boxLine<Channels>(img.scanLine(y), w, 1, r, tmp);
-        for (int x = 0; x < w; ++x)
-            boxLine<Channels>(img.bits() + size_t(x) * Channels, h, stride, r, tmp);
+        boxColumns(img, w * Channels, r, rows, sum);
     }
 }
 
-int boxRadius(double sigma)
+}  // namespace
+
+int blurRadius(double sigma)
 {
     // Three box passes of this width approximate a Gaussian of the given sigma.
     return std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
 }
-}  // namespace
 
 namespace {
 // Each of the four 8-bit channels of a and b mixed, b weighing w of 256.
@@ -114,6 +158,34 @@ std::vector<Tap> taps(int n, int m, int from, int to)
 }
 }  // namespace
 
+namespace {
+// dst = a and b mixed, b weighing w of 256, with `set` or-ed in: the inner
+// loop of the upscaler, four pixels at a time where SSE2 is there.
+void mixRows(const quint32 *a, const quint32 *b, quint32 w, quint32 *dst, int count, quint32 set)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wb = _mm_set1_epi16(short(w)), wa = _mm_set1_epi16(short(256 - w));
+    const __m128i bits = _mm_set1_epi32(int(set));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        // At most 255 * 256 per lane: the 16-bit products never overflow.
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb)),
+                                          8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), bits));
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = mix256(a[i], b[i], w) | set;
+}
+}  // namespace
+
 void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
 {
     if (source.isNull() || target.isNull() || source.depth() != 32 || target.depth() != 32)
@@ -144,12 +216,7 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
         const quint32 *a = row(t.first);
         const quint32 *b = row(t.second);
         auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + j)) + out.left();
-        const quint32 w = t.weight;
-        for (int i = 0; i < width; ++i)
-            dst[i] = mix256(a[i], b[i], w);
-        if (opaque)
-            for (int i = 0; i < width; ++i)
-                dst[i] |= 0xff000000u;
+        mixRows(a, b, t.weight, dst, width, opaque ? 0xff000000u : 0u);
     }
 }
 
@@ -158,12 +225,12 @@ void blurImage(QImage &image, double sigma)
     if (sigma < 0.5 || image.isNull())
         return;
     if (image.format() == QImage::Format_Alpha8 || image.format() == QImage::Format_Grayscale8) {
-        blurPlanes<1>(image, boxRadius(sigma));
+        blurPlanes<1>(image, blurRadius(sigma));
         return;
     }
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    blurPlanes<4>(image, boxRadius(sigma));
+    blurPlanes<4>(image, blurRadius(sigma));
 }
 
 double easeInOut(double t)
@@ -204,6 +271,22 @@ void drawCentredLine(QPainter &p, const QPointF &centre, const QString &text, co
     p.setFont(font);
     p.setPen(color);
     p.drawText(QPointF(centre.x() - w / 2.0, centre.y() + (fm.ascent() - fm.descent()) / 2.0), text);
+}
+
+void drawAligned(QPainter &p, const QPointF &topLeft, const QImage &image)
+{
+    const QTransform world = p.worldTransform();
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (world.type() > QTransform::TxScale || world.m11() <= 0 || std::abs(world.m11() - world.m22()) > 1e-9 ||
+        std::abs(world.m11() * dpr - image.devicePixelRatio()) > 1e-9) {
+        p.drawImage(topLeft, image);
+        return;
+    }
+    const QPointF d = world.map(topLeft) * dpr;
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(QRectF(QPointF(qRound(d.x()), qRound(d.y())) / dpr, QSizeF(image.size()) / dpr), image);
+    p.restore();
 }
 
 void DigitFace::configure(const QFont &font, const QColor &color, std::optional<Shadow> shadow, double scale)
@@ -302,6 +385,7 @@ void DigitFace::draw(QPainter &p, const QPointF &centre, const QString &text, co
                      double progress)
 {
     const bool animate = progress < 1.0 && !previous.isEmpty() && previous != text;
+    const auto blit = [&](const QPointF &at, const QImage &image) { drawAligned(p, at, image); };
     const auto place = [&](const QString &t, const QString &other, bool incoming) {
         const QSizeF size = textSize(t);
         double x = centre.x() - size.width() / 2.0;
@@ -315,14 +399,14 @@ void DigitFace::draw(QPainter &p, const QPointF &centre, const QString &text, co
             const Glyph &g = glyph(c);
             if (!changed) {
                 if (incoming || !animate)
-                    p.drawImage(QPointF(x, top) + g.origin, g.image);
+                    blit(QPointF(x, top) + g.origin, g.image);
             } else {
                 const double travel = ascent_ * 0.45;
                 const double dy = incoming ? (1.0 - progress) * travel : -progress * travel;
                 const double opacity = incoming ? progress : 1.0 - progress;
                 const double old = p.opacity();
                 p.setOpacity(old * std::clamp(opacity, 0.0, 1.0));
-                p.drawImage(QPointF(x, top + dy) + g.origin, g.image);
+                blit(QPointF(x, top + dy) + g.origin, g.image);
                 p.setOpacity(old);
             }
             x += charWidth(c);
@@ -331,6 +415,36 @@ void DigitFace::draw(QPainter &p, const QPointF &centre, const QString &text, co
     if (animate)
         place(previous, text, false);
     place(text, animate ? previous : text, true);
+}
+
+QPolygonF clippedTo(const QPolygonF &polygon, const QRectF &rect)
+{
+    QPolygonF in = polygon, out;
+    const auto cut = [&](auto inside, auto cross) {
+        out.clear();
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF a = in[i], b = in[(i + 1) % in.size()];
+            if (inside(a)) {
+                out << a;
+                if (!inside(b))
+                    out << cross(a, b);
+            } else if (inside(b)) {
+                out << cross(a, b);
+            }
+        }
+        std::swap(in, out);
+    };
+    const auto atX = [](double x) {
+        return [x](const QPointF &a, const QPointF &b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    const auto atY = [](double y) {
+        return [y](const QPointF &a, const QPointF &b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    cut([&](const QPointF &q) { return q.x() >= rect.left(); }, atX(rect.left()));
+    cut([&](const QPointF &q) { return q.x() <= rect.right(); }, atX(rect.right()));
+    cut([&](const QPointF &q) { return q.y() >= rect.top(); }, atY(rect.top()));
+    cut([&](const QPointF &q) { return q.y() <= rect.bottom(); }, atY(rect.bottom()));
+    return in;
 }
 
 QSizeF screenButtonSize(const QString &title, bool compact, double minWidth)

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -22,12 +23,21 @@ namespace SceneKit {
 
 // A Gaussian-like blur (three box passes) of a premultiplied ARGB image in place.
 void blurImage(QImage &image, double sigma);
+// The radius of each of its three box passes: a pixel feels the image up to
+// three of them away.
+int blurRadius(double sigma);
 
 // Scales a 32-bit image (RGB32 or premultiplied ARGB32) up onto the whole of
 // another with bilinear filtering, as a smooth drawImage of one onto the
 // other does, writing only the pixels of `area`. Several times cheaper than
 // the painter for the large factors of soft layers drawn small.
 void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
+
+// Draws an image made at the painter's pixel scale (its pixel ratio) with its
+// top left at a point, on whole device pixels: copied, never resampled, so
+// every clip rectangle gets the same pixels. Under any other transform it is
+// drawn as usual.
+void drawAligned(QPainter &p, const QPointF &topLeft, const QImage &image);
 
 // The ease-in-out curve and a spring settling from 0 to 1 (response, damping fraction).
 double easeInOut(double t);
@@ -74,6 +84,10 @@ private:
     QString key_;
     QHash<QChar, Glyph> glyphs_;
 };
+
+// A polygon cut to a rectangle (one edge of it at a time). The raster
+// engine walks a whole shape whatever the clip: fill only what is painted.
+QPolygonF clippedTo(const QPolygonF &polygon, const QRectF &rect);
 
 // The size of the design system's screen button, and its face painted into a
 // picture (panels use the real buttons). Both need a QApplication.

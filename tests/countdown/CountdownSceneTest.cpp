@@ -358,7 +358,8 @@ TEST(CountdownScene, MiniAndCardGeometry)
 // picture as painting the whole frame: nothing that moves is left out.
 TEST(CountdownScene, DamageCoversEverythingThatMoves)
 {
-    for (CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::trace}) {
+    for (CountdownLayout layout :
+         {CountdownLayout::ring, CountdownLayout::trace, CountdownLayout::leader, CountdownLayout::unloading}) {
         MeetingScene partial, whole;
         const QSize size(1024, 640);
         QImage screen(size, QImage::Format_RGB32);
@@ -376,6 +377,7 @@ TEST(CountdownScene, DamageCoversEverythingThatMoves)
             f.time.clock = 1000 + t;
             f.time.sinceAppeared = 3 + t;
             f.state.fractional = 1 - tick / 10;
+            f.state.exactRemaining = 10 - t;
             const int remaining = int(std::ceil(10 - tick));
             if (remaining != f.state.remaining) {
                 f.time.previousRemaining = f.state.remaining;
@@ -516,4 +518,27 @@ TEST(CountdownScene, ScaledSceneIsTheFullSceneMadeSmaller)
             }
         }
     }
+}
+
+// The ring's glows are mended around the arc's end as it steps back: after
+// many steps they are what a glow made afresh at that point is.
+TEST(CountdownScene, MendedRingGlowMatchesAFreshOne)
+{
+    MeetingScene stepped;
+    SceneFrame f = meetingFrame(CountdownLayout::ring, 100, 0.9);
+    QImage img;
+    for (int step = 0; step <= 40; ++step) {
+        f.state.fractional = 0.9 - step * 0.0025;  // across several 1 % steps of the glow
+        img = paint(stepped, f);
+    }
+    MeetingScene fresh;
+    const QImage expected = paint(fresh, f);
+    int worst = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb a = img.pixel(x, y), b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 2);
 }

@@ -293,6 +293,56 @@ TEST(ReminderScreen, LongTitleWrapsAndTheColumnStaysCentred)
     EXPECT_NEAR(scene.layout(reminder(1, {700, 900})).title.width(), 580, 1e-9);
 }
 
+// On short screens the column (bell, badge, title of any length, buttons)
+// stays on screen and clear of the footer; where it fits nothing changes.
+TEST(ReminderScreen, ColumnFitsShortScreens)
+{
+    const QString words = QStringLiteral("Renew the passport before the summer trip ");
+    const struct {
+        QString title;
+        int lines;  // where it fits; 0: too long for any screen
+    } titles[] = {{QStringLiteral("Stretch"), 1}, {words.repeated(3), 3}, {words.repeated(120), 0}};
+    ReminderScreenScene scene;
+    for (const QSizeF size : {QSizeF(1366, 768), QSizeF(1280, 720), QSizeF(1024, 600), QSizeF(1920, 1080)}) {
+        for (const auto &t : titles) {
+            SceneFrame f = reminder(1, size);
+            f.state.title = t.title;
+            const ReminderLayout l = scene.layout(f);
+            const std::string at = std::to_string(int(size.width())) + "x" + std::to_string(int(size.height())) +
+                                   " title of " + std::to_string(t.title.size());
+            const QRectF screen(QPointF(0, 0), size);
+            // Top to bottom, in order, all inside, the buttons above the footer's line.
+            const QRectF rows[] = {ReminderScreenScene::swingArea(l.bell), l.badge, l.title, l.acknowledge.united(l.snooze)};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_TRUE(screen.contains(rows[i])) << at << " row " << i;
+                if (i > 0) {
+                    EXPECT_LE(rows[i - 1].bottom(), rows[i].top() + (i == 1 ? 12 : 0)) << at << " row " << i;
+                }
+            }
+            EXPECT_LT(l.acknowledge.bottom() + 12, l.footer.y()) << at;
+            EXPECT_FALSE(l.titleLines.isEmpty()) << at;
+            if (t.lines > 0 && size.height() >= 720) {
+                EXPECT_FALSE(l.titleLines.back().endsWith(QChar(0x2026))) << at;  // shrunk, not cut
+            }
+            if (size.height() >= 1080 && t.lines == 1) {
+                EXPECT_EQ(l.scale, 1) << at;
+                EXPECT_EQ(l.spacing, 1) << at;
+                EXPECT_NEAR((l.bell.top() + l.acknowledge.bottom()) / 2, 0.46 * size.height(), 1.0) << at;
+            }
+            if (t.lines == 0) {
+                EXPECT_TRUE(l.titleLines.back().endsWith(QChar(0x2026))) << at;  // cut with an ellipsis
+            }
+        }
+    }
+    // Painted at 1280x720, the cut title's last line and the buttons are on screen.
+    SceneFrame f = reminder(1, {1280, 720});
+    f.state.title = words.repeated(120);
+    f.paintControls = true;
+    const QImage img = paint(scene, f);
+    const ReminderLayout l = scene.layout(f);
+    EXPECT_LT(distance(img.pixelColor(l.acknowledge.center().toPoint() + QPoint(0, 14)), ScenePalette::standard().accent), 40);
+}
+
 TEST(ReminderScreen, OnlyTheBellMovesAndReducedMotionStopsIt)
 {
     ReminderScreenScene scene;

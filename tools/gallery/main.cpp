@@ -309,6 +309,16 @@ int main(int argc, char **argv)
         f.palette = ScenePalette::forTheme(theme, 3);
         save(render(scene, f), QStringLiteral("reminder-1080p-%1.png").arg(toText(theme)));
     }
+    // Laptop screens: the reminder's column shrinks to fit a long title, and cuts a title too long for any.
+    for (const QSizeF size : {QSizeF(1366, 768), QSizeF(1280, 720)}) {
+        for (int repeats : {4, 40}) {
+            ReminderScreenScene scene;
+            SceneFrame f = frameAt(CountdownLayout::ring, 0, 0.35 + 19 / 60.0, size);
+            f.state.kind = CountdownViewModel::Kind::reminder;
+            f.state.title = QStringLiteral("Renew the passport before the summer trip ").repeated(repeats).trimmed();
+            save(render(scene, f), QStringLiteral("reminder-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(repeats));
+        }
+    }
     {
         // The bell alone, large, in a few poses side by side.
         const double poses[] = {0, 9, 19, 27, 37, 40, 45};
