@@ -132,6 +132,10 @@ public:
     {
         return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
     }
+    // Whether animatedRegion already holds all the timer changes, a new
+    // second's digits included; otherwise hosts repaint around the timer
+    // while its digits change.
+    virtual bool animatedRegionCoversTimer() const { return false; }
 };
 
 std::unique_ptr<LayoutScene> makeLayoutScene(CountdownLayout layout);

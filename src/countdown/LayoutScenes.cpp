@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -531,36 +532,70 @@ bool CoinLayoutScene::backgroundChanged(const SceneFrame &frame) const
     return frame.size != size_ || !(frame.palette == palette_);
 }
 
+void CoinLayoutScene::remakeBlobs(double clock, const QRect &lowRows, const QRect &pixels)
+{
+    {
+        QPainter lp(&low_);
+        lp.setClipRect(lowRows);
+        lp.scale(low_.width() / size_.width(), low_.height() / size_.height());
+        paintBlobs(lp, size_, palette_, CoinGeometry::phase(clock));
+    }
+    SceneKit::scaleUpSmooth(low_, full_, pixels);
+}
+
+QRect CoinLayoutScene::bandPixels(int band) const
+{
+    const int h = full_.height();
+    const int top = band * h / kBands;
+    return QRect(0, top, full_.width(), (band + 1) * h / kBands - top);
+}
+
+int CoinLayoutScene::dueBand(double clock) const
+{
+    // The band made longest ago, once a whole remake's interval has passed
+    // (less a little, as frame times wobble around it).
+    const auto oldest = std::min_element(bandAt_.begin(), bandAt_.end());
+    const double interval = SlowLayerRate::interval(kBackgroundInterval);
+    return std::abs(clock - *oldest) >= interval - 0.002 ? int(oldest - bandAt_.begin()) : -1;
+}
+
 void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
 {
     const double scale = pixelScale(p);
-    // A host that asks for damage has planned the remake with it: the whole
-    // screen is repainted in that frame and in no other.
-    const bool timeDue = damageAsked_ ? remakePlanned_
-                                      : SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
+    const double clock = frame.time.clock;
+    const bool timeDue = !damageAsked_ && SlowLayerRate::due(this, renderedAt_, clock, kBackgroundInterval);
     if (backgroundChanged(frame) || scale != scale_ || timeDue) {
-        remakePlanned_ = false;
         const ProcessCpuTime cost;
         size_ = frame.size;
         scale_ = scale;
         palette_ = frame.palette;
-        renderedAt_ = frame.time.clock;
-        // The blobs are soft: drawn small and scaled up once per remake.
+        renderedAt_ = clock;
+        bandAt_.fill(clock);
+        bandPlanned_ = -1;
+        // The blobs are soft: drawn small and scaled up.
         const QSize lowPixels(std::max(2, int(std::ceil(size_.width() * kLowRes))),
                               std::max(2, int(std::ceil(size_.height() * kLowRes))));
         if (low_.size() != lowPixels)
             low_ = QImage(lowPixels, QImage::Format_RGB32);
-        {
-            QPainter lp(&low_);
-            lp.scale(lowPixels.width() / size_.width(), lowPixels.height() / size_.height());
-            paintBlobs(lp, size_, palette_, CoinGeometry::phase(frame.time.clock));
-        }
         const QSize pixels = (size_ * scale).toSize();
         if (full_.size() != pixels)
             full_ = QImage(pixels, QImage::Format_RGB32);
         full_.setDevicePixelRatio(scale);
-        SceneKit::scaleUpSmooth(low_, full_, full_.rect());
-        SlowLayerRate::report(this, cost.elapsedMs(), frame.time.clock);
+        remakeBlobs(clock, low_.rect(), full_.rect());
+        SlowLayerRate::report(this, cost.elapsedMs(), clock);
+    } else if (bandPlanned_ >= 0) {
+        // The band planned with the damage; the small rows it reads (one
+        // either side for the filtering) are drawn again at this frame's phase.
+        const ProcessCpuTime cost;
+        const QRect band = bandPixels(bandPlanned_);
+        const double k = double(low_.height()) / full_.height();
+        const int first = std::clamp(int(std::floor((band.top() + 0.5) * k - 0.5)), 0, low_.height() - 1);
+        const int last = std::clamp(int(std::floor((band.bottom() + 0.5) * k - 0.5)) + 1, 0, low_.height() - 1);
+        remakeBlobs(clock, QRect(0, first, low_.width(), last - first + 1), band);
+        bandAt_[std::size_t(bandPlanned_)] = clock;
+        renderedAt_ = clock;
+        bandPlanned_ = -1;
+        SlowLayerRate::report(this, cost.elapsedMs(), clock, 1.0 / kBands);
     }
     p.drawImage(QRectF(QPointF(0, 0), frame.size), full_);
 }
@@ -584,6 +619,8 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     face_.text = text;
     // The digits in an image with room for the glyphs' overhang.
     const QSizeF ink = digits_.textSize(text);
+    // The text at its ideal size is what turns; perspective 0.35 of its larger side.
+    face_.depth = std::max(ink.width(), QFontMetricsF(heavyDigits(px, 2)).height()) / 0.35;
     const double pad = 0.2 * px;
     face_.size = QSizeF(ink.width() + 2 * pad, ink.height() + 2 * pad);
     face_.digits = QImage((face_.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -625,10 +662,7 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double cosA = std::cos(angle * M_PI / 180.0);
     if (std::abs(cosA) < 1e-3)
         return;  // edge-on
-    // The text at its ideal size is what turns; perspective 0.35 of its larger side.
-    const QSizeF ink = digits_.textSize(face_.text);
-    const double lineHeight = QFontMetricsF(heavyDigits(CoinGeometry::digitSize(frame.size.height()), 2)).height();
-    const double depth = std::max(ink.width(), lineHeight) / 0.35;
+    const double depth = face_.depth;
     if (face_.turned.paint(p, rect.center(), angle, depth, 12))
         return;
     // Painters that turn or shear: the painter's own perspective draw.
@@ -651,16 +685,43 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     p.restore();
 }
 
+QRectF CoinLayoutScene::timerBounds(const QRectF &timerRect, const SceneFrame &frame) const
+{
+    // The timer is drawn at its own size and shrunk with the column.
+    const double k = timerRect.height() / CoinGeometry::frameHeight(frame.size.height());
+    const QRectF own = face_.turned.bounds(QPointF(0, 0), CoinGeometry::turnAngle(frame.state.exactRemaining),
+                                           face_.depth, 12);
+    return QRectF(timerRect.center() + k * own.topLeft(), k * own.size());
+}
+
 QRegion CoinLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
 {
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
     damageAsked_ = true;
-    remakePlanned_ = SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
-    if (backgroundChanged(frame) || remakePlanned_)
+    // What the digits cover now and covered in the last frame. The face is
+    // made when painting; digits of another count have another width.
+    QRectF now;
+    if (face_.turned.isNull() || face_.text.size() != CoinGeometry::digitsText(frame.state.exactRemaining).size()) {
+        // Room for the perspective's growth and the shadow's 54 + 12 points.
+        const double padX = 0.35 * timerRect.width() + 70, padY = 0.25 * timerRect.height() + 70;
+        now = timerRect.adjusted(-padX, -padY, padX, padY);
+    } else {
+        now = timerBounds(timerRect, frame);
+    }
+    const QRectF last = std::exchange(lastTimerBounds_, now);
+    if (backgroundChanged(frame) || full_.isNull()) {
+        bandPlanned_ = -1;
         return all;
-    // The turning digits grow towards the viewer by their perspective; the shadow reaches 54 + 12 further.
-    const double padX = 0.35 * timerRect.width() + 70, padY = 0.25 * timerRect.height() + 70;
-    return QRegion(timerRect.adjusted(-padX, -padY, padX, padY).toAlignedRect()) & all;
+    }
+    // A pixel of filtering around both.
+    QRegion region = QRegion(now.toAlignedRect().adjusted(-2, -2, 2, 2)) + QRegion(last.toAlignedRect().adjusted(-2, -2, 2, 2));
+    bandPlanned_ = dueBand(frame.time.clock);
+    if (bandPlanned_ >= 0) {
+        const QRect band = bandPixels(bandPlanned_);
+        region += QRectF(band.left() / scale_, band.top() / scale_, band.width() / scale_, band.height() / scale_)
+                      .toAlignedRect();
+    }
+    return region & all;
 }
 
 // Unloading

@@ -131,28 +131,40 @@ public:
     QSizeF timerSize(const SceneFrame &frame) const override;
     void paintTimer(QPainter &painter, const QRectF &rect, const SceneFrame &frame) override;
     QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
+    bool animatedRegionCoversTimer() const override { return true; }
 
     // The background canvas at a phase, at the given resolution (pixels per point).
     static void paintBlobs(QPainter &painter, const QSizeF &size, const ScenePalette &palette, double phase);
 
 private:
+    // With damage asked for, the blobs are remade a band of the screen at a
+    // time, one band a frame, so no frame repaints the whole screen.
+    static constexpr int kBands = 6;
     bool backgroundChanged(const SceneFrame &frame) const;
+    void remakeBlobs(double clock, const QRect &lowRows, const QRect &pixels);
+    QRect bandPixels(int band) const;
+    int dueBand(double clock) const;  // -1: none
     void prepareFace(const QString &text, const SceneFrame &frame, double scale);
+    // What the turned digits and their shadow cover, in the scene's points.
+    QRectF timerBounds(const QRectF &timerRect, const SceneFrame &frame) const;
     QImage low_, full_;
     QSizeF size_;
     double scale_ = 0;
     ScenePalette palette_;
     double renderedAt_ = -1e9;
-    bool damageAsked_ = false;    // a host plans the remakes through animatedRegion
-    bool remakePlanned_ = false;  // this frame remakes the blobs
+    bool damageAsked_ = false;  // a host plans the remakes through animatedRegion
+    int bandPlanned_ = -1;      // the band this frame remakes
+    std::array<double, kBands> bandAt_{};
     SceneKit::DigitFace digits_;
     struct Face {
         QImage digits, shadow;
         QString text;
         QString key;
         QSizeF size;  // logical size of the digit image
+        double depth = 1;  // the perspective's distance, in points
         CoinFace turned;
     } face_;
+    QRectF lastTimerBounds_;  // what the last frame's timer covered
 };
 
 class UnloadingLayoutScene final : public LayoutScene {

@@ -358,7 +358,8 @@ QRegion MeetingScene::damage(const SceneFrame &frame)
 {
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
     const MeetingColumn c = column(frame);
-    QRegion region = layout(frame.layout).animatedRegion(c.timer, frame);
+    LayoutScene &ls = layout(frame.layout);
+    QRegion region = ls.animatedRegion(c.timer, frame);
     const bool changed = last_.remaining != frame.state.remaining || !(last_.palette == frame.palette) ||
                          last_.layout != frame.layout || last_.size != frame.size || last_.title != frame.state.title ||
                          last_.hasLink != frame.state.hasLink;
@@ -366,7 +367,7 @@ QRegion MeetingScene::damage(const SceneFrame &frame)
     if (changed && (!(last_.palette == frame.palette) || last_.layout != frame.layout || last_.size != frame.size ||
                     last_.title != frame.state.title || last_.hasLink != frame.state.hasLink))
         region = all;
-    if (changed || inTransition || last_.inTransition)
+    if ((changed || inTransition || last_.inTransition) && !ls.animatedRegionCoversTimer())
         region += c.timer.adjusted(-70, -70, 70, 70).toAlignedRect();
     region += c.badge.adjusted(-24, -24, 24, 24).toAlignedRect();
     last_ = {frame.state.remaining, frame.palette, frame.layout, frame.size, frame.state.title, frame.state.hasLink,

@@ -515,6 +515,7 @@ namespace {
 struct Entry {
     double ms = 0;
     double clock = 0;
+    bool inParts = false;  // remade a small part every frame: never in another layer's way
 };
 struct State {
     QHash<const void *, Entry> layers;
@@ -568,16 +569,18 @@ bool due(const void *layer, double lastClock, double clock, double baseInterval)
         return false;
     // One slow layer per display frame: the others wait for the next.
     for (auto it = state().layers.cbegin(); it != state().layers.cend(); ++it)
-        if (it.key() != layer && std::abs(clock - it->clock) < kSameFrame)
+        if (it.key() != layer && !it->inParts && std::abs(clock - it->clock) < kSameFrame)
             return false;
     return true;
 }
 
-void report(const void *layer, double milliseconds, double clock)
+void report(const void *layer, double milliseconds, double clock, double share)
 {
     Entry &e = state().layers[layer];
-    // Smoothed, so one slow remake does not halve the rate at once.
-    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * milliseconds : milliseconds;
+    // What a whole remake costs, smoothed, so one slow remake does not halve the rate at once.
+    const double whole = milliseconds / std::clamp(share, 0.01, 1.0);
+    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * whole : whole;
+    e.inParts = share < 1;
     e.clock = clock;
     state().count(clock, 0, milliseconds);
 }

@@ -532,3 +532,26 @@ TEST(ReducedMotion, ReadsGtkSettings)
               std::nullopt);
     EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Settings]\ngtk-theme-name=Adwaita")), std::nullopt);
 }
+TEST(TmpExperiment, BlobChange)
+{
+    for (double dt : {0.1, 0.2}) {
+    const QSizeF size(1920, 1080);
+    QImage a(240, 135, QImage::Format_RGB32), b = a;
+    double changedPx = 0, rowsChanged = 0, maxd = 0; int n = 0;
+    for (double t = 0; t < 30; t += 0.7) {
+        for (QImage *img : {&a, &b}) {
+            QPainter p(img);
+            p.scale(240 / size.width(), 135 / size.height());
+            CoinLayoutScene::paintBlobs(p, size, ScenePalette::standard(), CoinGeometry::phase(800000000.0 + t + (img == &b ? dt : 0)));
+        }
+        int px = 0, rows = 0;
+        for (int y = 0; y < 135; ++y) {
+            bool any = false;
+            for (int x = 0; x < 240; ++x) { const QRgb p = a.pixel(x,y), q = b.pixel(x,y); const int d = std::max({std::abs(qRed(p)-qRed(q)), std::abs(qGreen(p)-qGreen(q)), std::abs(qBlue(p)-qBlue(q))}); maxd = std::max<double>(maxd, d); if (d) { ++px; any = true; } }
+            rows += any;
+        }
+        changedPx += px; rowsChanged += rows; ++n;
+    }
+    std::printf("dt %.1f changed px %.1f%% rows %.1f%% max %g\n", dt, 100 * changedPx / n / (240 * 135), 100 * rowsChanged / n / 135, maxd);
+    }
+}
