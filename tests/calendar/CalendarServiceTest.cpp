@@ -330,7 +330,9 @@ TEST_F(CalendarServiceTest, FeedTestReportsCountOrOneText)
 TEST_F(CalendarServiceTest, DestroyingTheServiceMidDownloadCallsNobody)
 {
     LoopbackRoute slow = ok(ics({}));
-    slow.delayMs = 200;
+    // Long enough that both answers are still on their way when the service goes,
+    // even on a loaded machine.
+    slow.delayMs = 1500;
     server.route(QStringLiteral("/slow.ics"), slow);
     settings->addCalendar(server.url(QStringLiteral("/slow.ics")));
     bool called = false;
@@ -338,7 +340,7 @@ TEST_F(CalendarServiceTest, DestroyingTheServiceMidDownloadCallsNobody)
     service->testFeed(server.url(QStringLiteral("/slow.ics")), [&](FeedTestResult) { called = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(QStringLiteral("/slow.ics")) == 2; }, 5000));
     service.reset();
-    QTest::qWait(400);
+    QTest::qWait(1800);
     EXPECT_FALSE(called);
 }
 

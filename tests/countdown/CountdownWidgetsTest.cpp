@@ -160,24 +160,24 @@ TEST_F(WidgetsTest, ClickDuringTheFadeDoesNothing)
     ctl->onFinished = [&](CountdownWindowController::FinishReason) { ++finishes; };
     ctl->show();
     settle();
-    NonactivatingPanel *panel = findPanel();
-    ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->geometry(), QRect(0, 0, 800, 600));
-    auto *view = qobject_cast<SceneView *>(panel->content());
+    // On a loaded machine the fade may end (deleting the panel) before a step below runs.
+    QPointer<NonactivatingPanel> watch(findPanel());
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->geometry(), QRect(0, 0, 800, 600));
+    auto *view = qobject_cast<SceneView *>(watch->content());
     ASSERT_TRUE(view);
     QPointer<QAbstractButton> join = view->button(SceneControl::Action::joinNow);
     QTest::mouseClick(join, Qt::LeftButton);
     settle();
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(links->opened.size(), 1);
-    ASSERT_TRUE(panel->isRetired());
+    EXPECT_TRUE(!watch || watch->isRetired());
     if (join)
         QTest::mouseClick(join, Qt::LeftButton);
     settle();
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(links->opened.size(), 1);
     // The fade ends by deleting the panel.
-    QPointer<NonactivatingPanel> watch(panel);
     for (int i = 0; i < 100 && watch; ++i) {
         QTest::qWait(50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

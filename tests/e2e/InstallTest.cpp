@@ -207,15 +207,11 @@ TEST_F(Install, InstalledProgramPointsItsAutostartEntryAtItself)
     };
     const auto run = [&](const std::function<void(QProcess &)> &check) {
         QProcess mivora;
-        mivora.setProcessEnvironment(home.environment(x.display()));
-        mivora.setStandardOutputFile(QProcess::nullDevice());
-        mivora.setStandardErrorFile(home.path(QStringLiteral("mivora.log")), QIODevice::Append);
-        mivora.start(Sandbox::Home::launcher(), home.launcherArguments(program, {}));
-        ASSERT_TRUE(mivora.waitForStarted(10000));
+        ASSERT_TRUE(home.launch(mivora, x.display(), program));
         check(mivora);
         Sandbox::stop(mivora);
     };
-    const auto log = [&] { return readAll(home.path(QStringLiteral("mivora.log"))).toStdString(); };
+    const auto log = [&] { return home.log(); };
 
     // First start: launch at login is on by default.
     run([&](QProcess &mivora) {

@@ -73,15 +73,8 @@ TEST(ProgramEndToEnd, CountdownOpensTheLinkOnceAndNeverRepeats)
     ASSERT_TRUE(probe.ok());
 
     QProcess mivora;
-    mivora.setProcessEnvironment(home.environment(x.display()));
-    mivora.setStandardOutputFile(home.path(QStringLiteral("mivora.out")));
-    mivora.setStandardErrorFile(home.path(QStringLiteral("mivora.log")));
-    mivora.start(Sandbox::Home::launcher(), home.launcherArguments(QStringLiteral(MIVORA_BINARY), {}));
-    ASSERT_TRUE(mivora.waitForStarted(10000));
-    const auto log = [&] {
-        QFile f(home.path(QStringLiteral("mivora.log")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-    };
+    ASSERT_TRUE(home.launch(mivora, x.display(), QStringLiteral(MIVORA_BINARY)));
+    const auto log = [&] { return home.log(); };
 
     // One pass of the loop; false when the program is gone.
     std::optional<QDateTime> shown, hidden, reshown;

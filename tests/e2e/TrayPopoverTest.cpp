@@ -36,16 +36,9 @@ TEST(ProgramEndToEnd, TrayIconDocksLateAndThePopoverOpensUnderIt)
     ASSERT_TRUE(probe.ok());
 
     QProcess mivora;
-    mivora.setProcessEnvironment(home.environment(x.display()));
-    mivora.setStandardOutputFile(home.path(QStringLiteral("mivora.out")));
-    mivora.setStandardErrorFile(home.path(QStringLiteral("mivora.log")));
-    mivora.start(Sandbox::Home::launcher(), home.launcherArguments(QStringLiteral(MIVORA_BINARY), {}));
-    ASSERT_TRUE(mivora.waitForStarted(10000));
+    ASSERT_TRUE(home.launch(mivora, x.display(), QStringLiteral(MIVORA_BINARY)));
     const qint64 pid = mivora.processId();
-    const auto log = [&] {
-        QFile f(home.path(QStringLiteral("mivora.log")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
-    };
+    const auto log = [&] { return home.log(); };
     struct Stop {
         QProcess &p;
         ~Stop() { Sandbox::stop(p); }
@@ -61,8 +54,7 @@ TEST(ProgramEndToEnd, TrayIconDocksLateAndThePopoverOpensUnderIt)
                                                                                    << log();
     // A second launch asks the running one for its popover, now as a tray popover under the icon.
     QProcess second;
-    second.setProcessEnvironment(home.environment(x.display()));
-    second.start(Sandbox::Home::launcher(), home.launcherArguments(QStringLiteral(MIVORA_BINARY), {}));
+    ASSERT_TRUE(home.launch(second, x.display(), QStringLiteral(MIVORA_BINARY)));
     ASSERT_TRUE(second.waitForFinished(20000));
     ASSERT_TRUE(waitFor([&] { return probe.shownTopLevelWindowOf(pid).has_value(); }, 5000)) << log();
     const QRect iconRect = probe.dockedIconOf(pid)->second;

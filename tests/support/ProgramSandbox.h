@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unistd.h>
 
 namespace Sandbox {
@@ -408,6 +409,25 @@ struct Home {
             << QStringLiteral("sandbox") << path(QStringLiteral("certs")) << path(QStringLiteral("etc/hosts"))
             << path(QStringLiteral("etc/resolv.conf")) << program << args;
         return out;
+    }
+
+    // Starts the program inside the sandbox on `display`, its output going to
+    // mivora.out and its log appended to mivora.log.
+    bool launch(QProcess &process, const QString &display, const QString &program,
+                const QStringList &args = {}) const
+    {
+        process.setProcessEnvironment(environment(display));
+        process.setStandardOutputFile(path(QStringLiteral("mivora.out")), QIODevice::Append);
+        process.setStandardErrorFile(path(QStringLiteral("mivora.log")), QIODevice::Append);
+        process.start(launcher(), launcherArguments(program, args));
+        return process.waitForStarted(10000);
+    }
+
+    // What the program has logged so far, for failure messages.
+    std::string log() const
+    {
+        QFile f(path(QStringLiteral("mivora.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
     }
 
     // Names other than localhost resolve to nothing reachable.
