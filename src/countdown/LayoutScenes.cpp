@@ -463,24 +463,25 @@ bool CoinFace::paint(QPainter &p, const QPointF &centre, double degrees, double 
         const int end = std::max(has0 ? digits_.end[std::size_t(c0)] : 0, has1 ? digits_.end[std::size_t(c0 + 1)] : 0);
         if (top >= end)
             continue;
-        // The two source columns mixed once, with a clear row above and below
-        // (mixed_[k + 1] holds row k).
-        const quint32 *a0 = has0 ? digits_.column(c0) : nullptr;
-        const quint32 *a1 = has1 ? digits_.column(c0 + 1) : nullptr;
-        quint32 *m = mixed_.data() + 1;
-        m[top - 1] = 0;
-        for (int k = top; k < end; ++k) {
-            const quint32 p0 = a0 ? a0[k] : 0u, p1 = a1 ? a1[k] : 0u;
-            m[k] = p0 == p1 ? p0 : mixColumns(p0, p1, wx);
-        }
-        m[end] = 0;
         // The source row, in 1/65536ths, is linear in the output row.
         const double scaleY = grow * ky / sy;
         const double base = ((area.top() + 0.5 - cy) / sy * grow + digits_.size.height() / 2) * ky - 0.5;
         const int from = std::max(0, int(std::floor((top - 1 - base) / scaleY)));
         const int to = std::min(h, int(std::ceil((end - base) / scaleY)) + 1);
+        if (from >= to)
+            continue;
         const qint64 step = std::llround(scaleY * 65536);
         qint64 fy = std::llround((base + from * scaleY) * 65536);
+        // The two source columns mixed once over the rows these output rows
+        // read, clear outside the ink (mixed_[k + 1] holds row k).
+        const int lo = std::max(top - 1, int(fy >> 16)), hi = std::min(end, int((fy + (to - from - 1) * step) >> 16) + 1);
+        const quint32 *a0 = has0 ? digits_.column(c0) : nullptr;
+        const quint32 *a1 = has1 ? digits_.column(c0 + 1) : nullptr;
+        quint32 *m = mixed_.data() + 1;
+        for (int k = lo; k <= hi; ++k) {
+            const quint32 p0 = a0 && k >= top && k < end ? a0[k] : 0u, p1 = a1 && k >= top && k < end ? a1[k] : 0u;
+            m[k] = p0 == p1 ? p0 : mixColumns(p0, p1, wx);
+        }
         quint32 *o = out + i + from * stride;
         for (int j = from; j < to; ++j, fy += step, o += stride) {
             const int k = int(fy >> 16);
