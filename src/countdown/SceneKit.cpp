@@ -124,17 +124,21 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
     const int sw = source.width(), sh = source.height();
     const std::vector<Tap> xs = taps(sw, target.width(), out.left(), out.right() + 1);
     const std::vector<Tap> ys = taps(sh, target.height(), out.top(), out.bottom() + 1);
-    // Source rows stretched across the area, each made once when first needed.
+    // The source rows the area reads stretched across it, each made once
+    // when first needed (a band of a large target reads few of them).
     const int width = out.width();
-    std::vector<quint32> rows(std::size_t(sh) * std::size_t(width));
-    std::vector<bool> made(std::size_t(sh), false);
+    const int firstRow = ys.front().first;
+    const std::size_t rowCount = std::size_t(ys.back().second - firstRow + 1);
+    std::vector<quint32> rows(rowCount * std::size_t(width));
+    std::vector<bool> made(rowCount, false);
     const auto row = [&](int y) -> const quint32 * {
-        quint32 *line = rows.data() + std::size_t(y) * std::size_t(width);
-        if (!made[std::size_t(y)]) {
+        const std::size_t r = std::size_t(y - firstRow);
+        quint32 *line = rows.data() + r * std::size_t(width);
+        if (!made[r]) {
             const auto *src = reinterpret_cast<const quint32 *>(source.constScanLine(y));
             for (int i = 0; i < width; ++i)
                 line[i] = mix256(src[xs[std::size_t(i)].first], src[xs[std::size_t(i)].second], xs[std::size_t(i)].weight);
-            made[std::size_t(y)] = true;
+            made[r] = true;
         }
         return line;
     };
