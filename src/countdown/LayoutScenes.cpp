@@ -370,10 +370,12 @@ void CoinFace::Columns::set(const QImage &source, const QSizeF &points)
     }
 }
 
-void CoinFace::set(const QImage &digits, const QSizeF &digitsSize, const QImage &shadow)
+void CoinFace::set(const QImage &digits, const QSizeF &digitsSize, QImage shadow)
 {
     digits_.set(digits, digitsSize);
-    shadow_ = shadow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    shadow_ = shadow.format() == QImage::Format_ARGB32_Premultiplied
+                  ? std::move(shadow)
+                  : shadow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QRectF CoinFace::bounds(const QPointF &centre, double degrees, double depth, double drop) const
@@ -631,7 +633,12 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     face_.depth = std::max(ink.width(), QFontMetricsF(heavyDigits(px, 2)).height()) / 0.35;
     const double pad = 0.2 * px;
     face_.size = QSizeF(ink.width() + 2 * pad, ink.height() + 2 * pad);
-    face_.digits = QImage((face_.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The pictures of the last face are reused: fresh ones of a few
+    // megabytes cost more in page faults than in painting.
+    const QSize digitPixels = (face_.size * scale).toSize();
+    if (face_.digits.size() != digitPixels)
+        face_.digits = QImage(digitPixels, QImage::Format_ARGB32_Premultiplied);
+    face_.digits.setDevicePixelRatio(1);
     face_.digits.fill(Qt::transparent);
     {
         // The ratio is set after painting: a painter never shrinks by a ratio below 1.
@@ -644,23 +651,31 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     const double shadowPad = 36 * 1.5;
     const QSizeF shadowSize(face_.size.width() + 2 * shadowPad, face_.size.height() + 2 * shadowPad);
     const double q = 0.25 * scale;
-    face_.shadow = QImage((shadowSize * q).toSize(), QImage::Format_ARGB32_Premultiplied);
-    face_.shadow.fill(Qt::transparent);
+    // One colour: the digits' coverage is blurred alone (a quarter of the
+    // work of four channels) and coloured afterwards.
+    QImage mask((shadowSize * q).toSize(), QImage::Format_Alpha8);
+    mask.fill(0);
     {
-        QPainter sp(&face_.shadow);
-        sp.scale(q, q);
-        sp.setRenderHint(QPainter::SmoothPixmapTransform);
-        sp.drawImage(QRectF(QPointF(shadowPad, shadowPad), face_.size), face_.digits);
-        sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        sp.fillRect(QRectF(QPointF(0, 0), shadowSize), withAlpha(frame.palette.accent, 0.35));
+        QPainter mp(&mask);
+        mp.scale(q, q);
+        mp.setRenderHint(QPainter::SmoothPixmapTransform);
+        mp.drawImage(QRectF(QPointF(shadowPad, shadowPad), face_.size), face_.digits);
     }
-    SceneKit::blurImage(face_.shadow, 36 / 2.0 * q);
+    SceneKit::blurImage(mask, 36 / 2.0 * q);
+    QImage low(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    low.fill(withAlpha(frame.palette.accent, 0.35));
+    {
+        QPainter sp(&low);
+        sp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        sp.drawImage(0, 0, mask);
+    }
     // Scaled up once per new face: each frame then only squeezes it.
-    QImage full((shadowSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    SceneKit::scaleUpSmooth(face_.shadow, full, full.rect());
+    QImage full = face_.turned.takeShadow();
+    if (full.size() != (shadowSize * scale).toSize())
+        full = QImage((shadowSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    SceneKit::scaleUpSmooth(low, full, full.rect());
     full.setDevicePixelRatio(scale);
-    face_.shadow = std::move(full);
-    face_.turned.set(face_.digits, face_.size, face_.shadow);
+    face_.turned.set(face_.digits, face_.size, std::move(full));
 }
 
 void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
@@ -680,12 +695,13 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     {
         // The shadow is soft: its perspective would not show, a plain squeeze
         // does, and sampling it without filtering changes nothing visible.
-        const QSizeF shadowSize = face_.shadow.deviceIndependentSize();
+        const QImage &shadow = face_.turned.shadow();
+        const QSizeF shadowSize = shadow.deviceIndependentSize();
         p.save();
         p.setRenderHint(QPainter::Antialiasing, false);
         p.translate(rect.center() + QPointF(0, 12));
         p.scale(cosA, 1);
-        p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), face_.shadow);
+        p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), shadow);
         p.restore();
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

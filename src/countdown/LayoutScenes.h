@@ -15,6 +15,7 @@
 #include <QTransform>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace LeaderGeometry {
@@ -58,8 +59,11 @@ class CoinFace {
 public:
     // Premultiplied ARGB pictures with their device pixel ratios; the
     // digits fill `digitsSize` points, the shadow its own size, both centred.
-    void set(const QImage &digits, const QSizeF &digitsSize, const QImage &shadow);
+    void set(const QImage &digits, const QSizeF &digitsSize, QImage shadow);
     bool isNull() const { return digits_.width == 0; }
+    const QImage &shadow() const { return shadow_; }
+    // The shadow's picture, handed back to be drawn over for the next face.
+    QImage takeShadow() { return std::exchange(shadow_, QImage()); }
     // The digits turned by `degrees` (CoinGeometry::turned) about the vertical
     // line through `centre`, and under them the shadow squeezed by the
     // turn's cosine and moved down by `drop`. Returns false, painting nothing,
@@ -157,7 +161,7 @@ private:
     std::array<double, kBands> bandAt_{};
     SceneKit::DigitFace digits_;
     struct Face {
-        QImage digits, shadow;
+        QImage digits;
         QString text;
         QString key;
         QSizeF size;  // logical size of the digit image
