@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -98,6 +99,12 @@ constexpr double kBlobs[10][3][4] = {
     {{96, 78, 8.39, 31.77}, {70, 70, 9, 22.15}, {97, 51, 6.29, 20.79}},
 };
 }  // namespace
+
+QTransform turned(double degrees, double depth)
+{
+    const double a = degrees * M_PI / 180.0;
+    return QTransform(std::cos(a), 0, std::sin(a) / depth, 0, 1, 0, 0, 0, 1);
+}
 
 std::array<Blob, 10> blobsAt(double ph)
 {
@@ -360,6 +367,189 @@ QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFr
     return (region + QRect((c - QPointF(3, 3)).toPoint(), QSize(7, 7))) & all;
 }
 
+// Coin face
+
+namespace {
+// Each 8-bit channel of a and b mixed, b weighing w of 256.
+inline quint32 mixColumns(quint32 a, quint32 b, quint32 w)
+{
+    const quint32 v = 256 - w;
+    return ((((a & 0x00ff00ffu) * v + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu) |
+           ((((a >> 8) & 0x00ff00ffu) * v + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u);
+}
+
+// Each 8-bit channel of x times f / 255, rounded.
+inline quint32 times255(quint32 x, quint32 f)
+{
+    quint32 rb = (x & 0x00ff00ffu) * f;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+    quint32 ag = ((x >> 8) & 0x00ff00ffu) * f;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+    return rb | ag;
+}
+}  // namespace
+
+void CoinFace::Columns::set(const QImage &source, const QSizeF &points)
+{
+    const QImage image = source.format() == QImage::Format_ARGB32_Premultiplied
+                             ? source
+                             : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    width = image.width();
+    height = image.height();
+    size = points;
+    pixels.resize(std::size_t(width) * std::size_t(height));
+    top.assign(std::size_t(width), height);
+    end.assign(std::size_t(width), 0);
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            pixels[std::size_t(x) * std::size_t(height) + std::size_t(y)] = line[x];
+            if (line[x]) {
+                top[std::size_t(x)] = std::min(top[std::size_t(x)], y);
+                end[std::size_t(x)] = y + 1;
+            }
+        }
+    }
+}
+
+void CoinFace::set(const QImage &digits, const QSizeF &digitsSize, QImage shadow)
+{
+    digits_.set(digits, digitsSize);
+    shadow_ = shadow.format() == QImage::Format_ARGB32_Premultiplied
+                  ? std::move(shadow)
+                  : shadow.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QRectF CoinFace::bounds(const QPointF &centre, double degrees, double depth, double drop) const
+{
+    const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a) / depth;
+    const double hw = digits_.size.width() / 2, hh = digits_.size.height() / 2;
+    // A turned rectangle is a trapezoid: its corners bound it.
+    double left = 0, right = 0, top = 0, bottom = 0;
+    for (double u : {-hw, hw}) {
+        const double w = std::max(1e-3, 1 + u * s);
+        left = std::min(left, u * c / w);
+        right = std::max(right, u * c / w);
+        top = std::min(top, -hh / w);
+        bottom = std::max(bottom, hh / w);
+    }
+    const QSizeF shadow = shadow_.deviceIndependentSize();
+    const QRectF digits(centre + QPointF(left, top), centre + QPointF(right, bottom));
+    const QRectF squeezed(centre + QPointF(-shadow.width() / 2 * c, drop - shadow.height() / 2),
+                          QSizeF(shadow.width() * c, shadow.height()));
+    return digits | squeezed;
+}
+
+bool CoinFace::paint(QPainter &p, const QPointF &centre, double degrees, double depth, double drop)
+{
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a) / depth;
+    if (isNull() || c < 1e-3)
+        return true;
+    // Device pixels from here on.
+    QRect area = t.mapRect(bounds(centre, degrees, depth, drop)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (p.hasClipping())
+        area &= t.mapRect(p.clipBoundingRect()).toAlignedRect();
+    if (area.isEmpty())
+        return true;
+    const double sx = t.m11(), sy = t.m22();
+    const double cx = sx * centre.x() + t.dx(), cy = sy * centre.y() + t.dy();
+    const int w = area.width(), h = area.height();
+    if (out_.width() < w || out_.height() < h)
+        out_ = QImage(QSize(std::max(w, out_.width()), std::max(h, out_.height())), QImage::Format_ARGB32_Premultiplied);
+    const qsizetype stride = out_.bytesPerLine() / 4;
+    auto *out = reinterpret_cast<quint32 *>(out_.bits());
+
+    // The shadow first, row by row, sampled without filtering.
+    const QSizeF shadowPoints = shadow_.deviceIndependentSize();
+    const double shadowKx = shadow_.width() / shadowPoints.width(), shadowKy = shadow_.height() / shadowPoints.height();
+    shadowColumns_.resize(std::size_t(w));
+    for (int i = 0; i < w; ++i) {
+        const double seen = (area.left() + i + 0.5 - cx) / sx;  // from the centre line, in points
+        const double x = std::clamp((seen / c + shadowPoints.width() / 2) * shadowKx, -1.0, double(shadow_.width()));
+        shadowColumns_[std::size_t(i)] = x >= 0 && x < shadow_.width() ? int(x) : -1;
+    }
+    for (int j = 0; j < h; ++j) {
+        quint32 *line = out + j * stride;
+        const double y = ((area.top() + j + 0.5 - cy) / sy - drop + shadowPoints.height() / 2) * shadowKy;
+        if (!(y >= 0 && y < shadow_.height())) {
+            std::fill_n(line, w, 0u);
+            continue;
+        }
+        const auto *from = reinterpret_cast<const quint32 *>(shadow_.constScanLine(int(y)));
+        for (int i = 0; i < w; ++i) {
+            const int x = shadowColumns_[std::size_t(i)];
+            line[i] = x >= 0 ? from[x] : 0u;
+        }
+    }
+
+    // Then the digits over it, column by column: where the turned face shows
+    // a column, the face's point u is seen shrunk by g = 1 + u s
+    // (x' = u c / g, y' = v / g), so the column is one source column scaled.
+    const double kx = digits_.width / digits_.size.width(), ky = digits_.height / digits_.size.height();
+    mixed_.resize(std::size_t(digits_.height) + 2);
+    for (int i = 0; i < w; ++i) {
+        const double seen = (area.left() + i + 0.5 - cx) / sx;
+        const double q = c - seen * s;
+        if (q <= 1e-6)
+            continue;
+        const double u = seen / q, grow = c / q;
+        const double fx = (u + digits_.size.width() / 2) * kx - 0.5;
+        if (!(fx > -1.0 && fx < digits_.width))
+            continue;
+        const int c0 = int(std::floor(fx));
+        const quint32 wx = quint32((fx - c0) * 256 + 0.5);
+        const bool has0 = c0 >= 0, has1 = c0 + 1 < digits_.width;
+        const int top = std::min(has0 ? digits_.top[std::size_t(c0)] : digits_.height,
+                                 has1 ? digits_.top[std::size_t(c0 + 1)] : digits_.height);
+        const int end = std::max(has0 ? digits_.end[std::size_t(c0)] : 0, has1 ? digits_.end[std::size_t(c0 + 1)] : 0);
+        if (top >= end)
+            continue;
+        // The source row, in 1/65536ths, is linear in the output row.
+        const double scaleY = grow * ky / sy;
+        const double base = ((area.top() + 0.5 - cy) / sy * grow + digits_.size.height() / 2) * ky - 0.5;
+        const int from = std::max(0, int(std::floor((top - 1 - base) / scaleY)));
+        const int to = std::min(h, int(std::ceil((end - base) / scaleY)) + 1);
+        if (from >= to)
+            continue;
+        const qint64 step = std::llround(scaleY * 65536);
+        qint64 fy = std::llround((base + from * scaleY) * 65536);
+        // The two source columns mixed once over the rows these output rows
+        // read, clear outside the ink (mixed_[k + 1] holds row k).
+        const int lo = std::max(top - 1, int(fy >> 16)), hi = std::min(end, int((fy + (to - from - 1) * step) >> 16) + 1);
+        const quint32 *a0 = has0 ? digits_.column(c0) : nullptr;
+        const quint32 *a1 = has1 ? digits_.column(c0 + 1) : nullptr;
+        quint32 *m = mixed_.data() + 1;
+        for (int k = lo; k <= hi; ++k) {
+            const quint32 p0 = a0 && k >= top && k < end ? a0[k] : 0u, p1 = a1 && k >= top && k < end ? a1[k] : 0u;
+            m[k] = p0 == p1 ? p0 : mixColumns(p0, p1, wx);
+        }
+        quint32 *o = out + i + from * stride;
+        for (int j = from; j < to; ++j, fy += step, o += stride) {
+            const int k = int(fy >> 16);
+            if (k < top - 1)
+                continue;
+            if (k >= end)
+                break;
+            const quint32 d0 = m[k], d1 = m[k + 1];
+            const quint32 d = d0 == d1 ? d0 : mixColumns(d0, d1, quint32(fy >> 8) & 0xffu);
+            if (d >= 0xff000000u)
+                *o = d;
+            else if (d)
+                *o = d + times255(*o, 255 - (d >> 24));
+        }
+    }
+    p.save();
+    // Drawn pixel for pixel, whatever the device's pixel ratio.
+    p.resetTransform();
+    p.setWorldTransform(p.deviceTransform().inverted());
+    p.drawImage(QRectF(area.topLeft(), QSizeF(w, h)), out_, QRectF(0, 0, w, h));
+    p.restore();
+    return true;
+}
+
 // Coin
 
 CoinLayoutScene::~CoinLayoutScene() { SlowLayerRate::forget(this); }
@@ -394,36 +584,70 @@ bool CoinLayoutScene::backgroundChanged(const SceneFrame &frame) const
     return frame.size != size_ || !(frame.palette == palette_);
 }
 
+void CoinLayoutScene::remakeBlobs(double clock, const QRect &lowRows, const QRect &pixels)
+{
+    {
+        QPainter lp(&low_);
+        lp.setClipRect(lowRows);
+        lp.scale(low_.width() / size_.width(), low_.height() / size_.height());
+        paintBlobs(lp, size_, palette_, CoinGeometry::phase(clock));
+    }
+    SceneKit::scaleUpSmooth(low_, full_, pixels);
+}
+
+QRect CoinLayoutScene::bandPixels(int band) const
+{
+    const int h = full_.height();
+    const int top = band * h / kBands;
+    return QRect(0, top, full_.width(), (band + 1) * h / kBands - top);
+}
+
+int CoinLayoutScene::dueBand(double clock) const
+{
+    // The band made longest ago, once a whole remake's interval has passed
+    // (less a little, as frame times wobble around it).
+    const auto oldest = std::min_element(bandAt_.begin(), bandAt_.end());
+    const double interval = SlowLayerRate::interval(kBackgroundInterval);
+    return std::abs(clock - *oldest) >= interval - 0.002 ? int(oldest - bandAt_.begin()) : -1;
+}
+
 void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
 {
     const double scale = pixelScale(p);
-    // A host that asks for damage has planned the remake with it: the whole
-    // screen is repainted in that frame and in no other.
-    const bool timeDue = damageAsked_ ? remakePlanned_
-                                      : SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
+    const double clock = frame.time.clock;
+    const bool timeDue = !damageAsked_ && SlowLayerRate::due(this, renderedAt_, clock, kBackgroundInterval);
     if (backgroundChanged(frame) || scale != scale_ || timeDue) {
-        remakePlanned_ = false;
         const ProcessCpuTime cost;
         size_ = frame.size;
         scale_ = scale;
         palette_ = frame.palette;
-        renderedAt_ = frame.time.clock;
-        // The blobs are soft: drawn small and scaled up once per remake.
+        renderedAt_ = clock;
+        bandAt_.fill(clock);
+        bandPlanned_ = -1;
+        // The blobs are soft: drawn small and scaled up.
         const QSize lowPixels(std::max(2, int(std::ceil(size_.width() * kLowRes))),
                               std::max(2, int(std::ceil(size_.height() * kLowRes))));
         if (low_.size() != lowPixels)
             low_ = QImage(lowPixels, QImage::Format_RGB32);
-        {
-            QPainter lp(&low_);
-            lp.scale(lowPixels.width() / size_.width(), lowPixels.height() / size_.height());
-            paintBlobs(lp, size_, palette_, CoinGeometry::phase(frame.time.clock));
-        }
         const QSize pixels = (size_ * scale).toSize();
         if (full_.size() != pixels)
             full_ = QImage(pixels, QImage::Format_RGB32);
         full_.setDevicePixelRatio(scale);
-        SceneKit::scaleUpSmooth(low_, full_, full_.rect());
-        SlowLayerRate::report(this, cost.elapsedMs(), frame.time.clock);
+        remakeBlobs(clock, low_.rect(), full_.rect());
+        SlowLayerRate::report(this, cost.elapsedMs(), clock);
+    } else if (bandPlanned_ >= 0) {
+        // The band planned with the damage; the small rows it reads (one
+        // either side for the filtering) are drawn again at this frame's phase.
+        const ProcessCpuTime cost;
+        const QRect band = bandPixels(bandPlanned_);
+        const double k = double(low_.height()) / full_.height();
+        const int first = std::clamp(int(std::floor((band.top() + 0.5) * k - 0.5)), 0, low_.height() - 1);
+        const int last = std::clamp(int(std::floor((band.bottom() + 0.5) * k - 0.5)) + 1, 0, low_.height() - 1);
+        remakeBlobs(clock, QRect(0, first, low_.width(), last - first + 1), band);
+        bandAt_[std::size_t(bandPlanned_)] = clock;
+        renderedAt_ = clock;
+        bandPlanned_ = -1;
+        SlowLayerRate::report(this, cost.elapsedMs(), clock, 1.0 / kBands);
     }
     p.drawImage(QRectF(QPointF(0, 0), frame.size), full_);
 }
@@ -447,9 +671,16 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     face_.text = text;
     // The digits in an image with room for the glyphs' overhang.
     const QSizeF ink = digits_.textSize(text);
+    // The text at its ideal size is what turns; perspective 0.35 of its larger side.
+    face_.depth = std::max(ink.width(), QFontMetricsF(heavyDigits(px, 2)).height()) / 0.35;
     const double pad = 0.2 * px;
     face_.size = QSizeF(ink.width() + 2 * pad, ink.height() + 2 * pad);
-    face_.digits = QImage((face_.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // The pictures of the last face are reused: fresh ones of a few
+    // megabytes cost more in page faults than in painting.
+    const QSize digitPixels = (face_.size * scale).toSize();
+    if (face_.digits.size() != digitPixels)
+        face_.digits = QImage(digitPixels, QImage::Format_ARGB32_Premultiplied);
+    face_.digits.setDevicePixelRatio(1);
     face_.digits.fill(Qt::transparent);
     {
         // The ratio is set after painting: a painter never shrinks by a ratio below 1.
@@ -462,33 +693,32 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     const double shadowPad = 36 * 1.5;
     const QSizeF shadowSize(face_.size.width() + 2 * shadowPad, face_.size.height() + 2 * shadowPad);
     const double q = 0.25 * scale;
-    face_.shadow = QImage((shadowSize * q).toSize(), QImage::Format_ARGB32_Premultiplied);
-    face_.shadow.fill(Qt::transparent);
+    // One colour: the digits' coverage is blurred alone (a quarter of the
+    // work of four channels) and coloured afterwards.
+    QImage mask((shadowSize * q).toSize(), QImage::Format_Alpha8);
+    mask.fill(0);
     {
-        QPainter sp(&face_.shadow);
-        sp.scale(q, q);
-        sp.setRenderHint(QPainter::SmoothPixmapTransform);
-        sp.drawImage(QRectF(QPointF(shadowPad, shadowPad), face_.size), face_.digits);
-        sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        sp.fillRect(QRectF(QPointF(0, 0), shadowSize), withAlpha(frame.palette.accent, 0.35));
+        QPainter mp(&mask);
+        mp.scale(q, q);
+        mp.setRenderHint(QPainter::SmoothPixmapTransform);
+        mp.drawImage(QRectF(QPointF(shadowPad, shadowPad), face_.size), face_.digits);
     }
-    SceneKit::blurImage(face_.shadow, 36 / 2.0 * q);
+    SceneKit::blurImage(mask, 36 / 2.0 * q);
+    QImage low(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    low.fill(withAlpha(frame.palette.accent, 0.35));
+    {
+        QPainter sp(&low);
+        sp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        sp.drawImage(0, 0, mask);
+    }
     // Scaled up once per new face: each frame then only squeezes it.
-    QImage full((shadowSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    SceneKit::scaleUpSmooth(face_.shadow, full, full.rect());
+    QImage full = face_.turned.takeShadow();
+    if (full.size() != (shadowSize * scale).toSize())
+        full = QImage((shadowSize * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    SceneKit::scaleUpSmooth(low, full, full.rect());
     full.setDevicePixelRatio(scale);
-    face_.shadow = std::move(full);
+    face_.turned.set(face_.digits, face_.size, std::move(full));
 }
-
-namespace {
-// The turn about the vertical axis through the origin, seen from `depth`
-// points away: x' = x cos a / (1 + x sin a / depth), y' = y / (1 + x sin a / depth).
-QTransform turned(double degrees, double depth)
-{
-    const double a = degrees * M_PI / 180.0;
-    return QTransform(std::cos(a), 0, std::sin(a) / depth, 0, 1, 0, 0, 0, 1);
-}
-}  // namespace
 
 void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
 {
@@ -499,39 +729,67 @@ void CoinLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFra
     const double cosA = std::cos(angle * M_PI / 180.0);
     if (std::abs(cosA) < 1e-3)
         return;  // edge-on
-    // The text at its ideal size is what turns; perspective 0.35 of its larger side.
-    const QSizeF ink = digits_.textSize(face_.text);
-    const double lineHeight = QFontMetricsF(heavyDigits(CoinGeometry::digitSize(frame.size.height()), 2)).height();
-    const double depth = std::max(ink.width(), lineHeight) / 0.35;
+    const double depth = face_.depth;
+    if (face_.turned.paint(p, rect.center(), angle, depth, 12))
+        return;
+    // Painters that turn or shear: the painter's own perspective draw.
     p.save();
     {
         // The shadow is soft: its perspective would not show, a plain squeeze
         // does, and sampling it without filtering changes nothing visible.
-        const QSizeF shadowSize = face_.shadow.deviceIndependentSize();
+        const QImage &shadow = face_.turned.shadow();
+        const QSizeF shadowSize = shadow.deviceIndependentSize();
         p.save();
         p.setRenderHint(QPainter::Antialiasing, false);
         p.translate(rect.center() + QPointF(0, 12));
         p.scale(cosA, 1);
-        p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), face_.shadow);
+        p.drawImage(QRectF(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2), shadowSize), shadow);
         p.restore();
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(rect.center());
-    p.setTransform(turned(angle, depth), true);
+    p.setTransform(CoinGeometry::turned(angle, depth), true);
     p.drawImage(QRectF(QPointF(-face_.size.width() / 2, -face_.size.height() / 2), face_.size), face_.digits);
     p.restore();
+}
+
+QRectF CoinLayoutScene::timerBounds(const QRectF &timerRect, const SceneFrame &frame) const
+{
+    // The timer is drawn at its own size and shrunk with the column.
+    const double k = timerRect.height() / CoinGeometry::frameHeight(frame.size.height());
+    const QRectF own = face_.turned.bounds(QPointF(0, 0), CoinGeometry::turnAngle(frame.state.exactRemaining),
+                                           face_.depth, 12);
+    return QRectF(timerRect.center() + k * own.topLeft(), k * own.size());
 }
 
 QRegion CoinLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFrame &frame)
 {
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
     damageAsked_ = true;
-    remakePlanned_ = SlowLayerRate::due(this, renderedAt_, frame.time.clock, kBackgroundInterval);
-    if (backgroundChanged(frame) || remakePlanned_)
+    // What the digits cover now and covered in the last frame. The face is
+    // made when painting; digits of another count have another width.
+    QRectF now;
+    if (face_.turned.isNull() || face_.text.size() != CoinGeometry::digitsText(frame.state.exactRemaining).size()) {
+        // Room for the perspective's growth and the shadow's 54 + 12 points.
+        const double padX = 0.35 * timerRect.width() + 70, padY = 0.25 * timerRect.height() + 70;
+        now = timerRect.adjusted(-padX, -padY, padX, padY);
+    } else {
+        now = timerBounds(timerRect, frame);
+    }
+    const QRectF last = std::exchange(lastTimerBounds_, now);
+    if (backgroundChanged(frame) || full_.isNull()) {
+        bandPlanned_ = -1;
         return all;
-    // The turning digits grow towards the viewer by their perspective; the shadow reaches 54 + 12 further.
-    const double padX = 0.35 * timerRect.width() + 70, padY = 0.25 * timerRect.height() + 70;
-    return QRegion(timerRect.adjusted(-padX, -padY, padX, padY).toAlignedRect()) & all;
+    }
+    // A pixel of filtering around both.
+    QRegion region = QRegion(now.toAlignedRect().adjusted(-2, -2, 2, 2)) + QRegion(last.toAlignedRect().adjusted(-2, -2, 2, 2));
+    bandPlanned_ = dueBand(frame.time.clock);
+    if (bandPlanned_ >= 0) {
+        const QRect band = bandPixels(bandPlanned_);
+        region += QRectF(band.left() / scale_, band.top() / scale_, band.width() / scale_, band.height() / scale_)
+                      .toAlignedRect();
+    }
+    return region & all;
 }
 
 // Unloading

@@ -366,7 +366,8 @@ QRegion MeetingScene::damage(const SceneFrame &frame)
 {
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
     const MeetingColumn c = column(frame);
-    QRegion region = layout(frame.layout).animatedRegion(c.timer, frame);
+    LayoutScene &ls = layout(frame.layout);
+    QRegion region = ls.animatedRegion(c.timer, frame);
     const bool changed = last_.remaining != frame.state.remaining || !(last_.palette == frame.palette) ||
                          last_.layout != frame.layout || last_.size != frame.size || last_.title != frame.state.title ||
                          last_.hasLink != frame.state.hasLink;

@@ -196,17 +196,21 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
     const int sw = source.width(), sh = source.height();
     const std::vector<Tap> xs = taps(sw, target.width(), out.left(), out.right() + 1);
     const std::vector<Tap> ys = taps(sh, target.height(), out.top(), out.bottom() + 1);
-    // Source rows stretched across the area, each made once when first needed.
+    // The source rows the area reads stretched across it, each made once
+    // when first needed (a band of a large target reads few of them).
     const int width = out.width();
-    std::vector<quint32> rows(std::size_t(sh) * std::size_t(width));
-    std::vector<bool> made(std::size_t(sh), false);
+    const int firstRow = ys.front().first;
+    const std::size_t rowCount = std::size_t(ys.back().second - firstRow + 1);
+    std::vector<quint32> rows(rowCount * std::size_t(width));
+    std::vector<bool> made(rowCount, false);
     const auto row = [&](int y) -> const quint32 * {
-        quint32 *line = rows.data() + std::size_t(y) * std::size_t(width);
-        if (!made[std::size_t(y)]) {
+        const std::size_t r = std::size_t(y - firstRow);
+        quint32 *line = rows.data() + r * std::size_t(width);
+        if (!made[r]) {
             const auto *src = reinterpret_cast<const quint32 *>(source.constScanLine(y));
             for (int i = 0; i < width; ++i)
                 line[i] = mix256(src[xs[std::size_t(i)].first], src[xs[std::size_t(i)].second], xs[std::size_t(i)].weight);
-            made[std::size_t(y)] = true;
+            made[r] = true;
         }
         return line;
     };
@@ -631,6 +635,7 @@ namespace {
 struct Entry {
     double ms = 0;
     double clock = 0;
+    bool inParts = false;  // remade a small part every frame: never in another layer's way
 };
 struct State {
     QHash<const void *, Entry> layers;
@@ -684,16 +689,18 @@ bool due(const void *layer, double lastClock, double clock, double baseInterval)
         return false;
     // One slow layer per display frame: the others wait for the next.
     for (auto it = state().layers.cbegin(); it != state().layers.cend(); ++it)
-        if (it.key() != layer && std::abs(clock - it->clock) < kSameFrame)
+        if (it.key() != layer && !it->inParts && std::abs(clock - it->clock) < kSameFrame)
             return false;
     return true;
 }
 
-void report(const void *layer, double milliseconds, double clock)
+void report(const void *layer, double milliseconds, double clock, double share)
 {
     Entry &e = state().layers[layer];
-    // Smoothed, so one slow remake does not halve the rate at once.
-    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * milliseconds : milliseconds;
+    // What a whole remake costs, smoothed, so one slow remake does not halve the rate at once.
+    const double whole = milliseconds / std::clamp(share, 0.01, 1.0);
+    e.ms = e.ms > 0 ? 0.7 * e.ms + 0.3 * whole : whole;
+    e.inParts = share < 1;
     e.clock = clock;
     state().count(clock, 0, milliseconds);
 }

@@ -73,8 +73,9 @@ namespace SlowLayerRate {
 double interval(double baseInterval);
 // Whether a layer last made at lastClock is to be remade at clock.
 bool due(const void *layer, double lastClock, double clock, double baseInterval);
-// A layer was remade at clock and it took this long.
-void report(const void *layer, double milliseconds, double clock);
+// A layer was remade at clock and it took this long; a layer remade a
+// part at a time gives the share of it that was remade.
+void report(const void *layer, double milliseconds, double clock, double share = 1);
 // A host painted for this long at clock (remakes included). Times are the
 // whole process's CPU milliseconds (ProcessCpuTime).
 void reportPaint(double milliseconds, double clock);

@@ -358,12 +358,17 @@ TEST(CountdownScene, MiniAndCardGeometry)
 // picture as painting the whole frame: nothing that moves is left out.
 TEST(CountdownScene, DamageCoversEverythingThatMoves)
 {
-    for (CountdownLayout layout :
-         {CountdownLayout::ring, CountdownLayout::trace, CountdownLayout::leader, CountdownLayout::unloading}) {
+    for (CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::trace, CountdownLayout::leader,
+                                   CountdownLayout::unloading, CountdownLayout::coin}) {
         MeetingScene partial, whole;
+        // The coin remakes its drifting blobs a band at a time on its own
+        // schedule: its picture is checked against a whole repaint of the
+        // same scene, which remakes nothing.
+        const bool coin = layout == CountdownLayout::coin;
         const QSize size(1024, 640);
         QImage screen(size, QImage::Format_RGB32);
         SceneFrame f = meetingFrame(layout, 10, 1, size);
+        f.state.exactRemaining = 10;
         {
             partial.damage(f);
             QPainter p(&screen);
@@ -394,12 +399,12 @@ TEST(CountdownScene, DamageCoversEverythingThatMoves)
                     partial.paint(p, f);
                 }
             }
-            if (frame % 45 != 0)
+            if (frame % (coin ? 7 : 45) != 0)
                 continue;
             QImage expected(size, QImage::Format_RGB32);
             {
                 QPainter p(&expected);
-                whole.paint(p, f);
+                (coin ? partial : whole).paint(p, f);
             }
             int off = 0;
             for (int y = 0; y < size.height(); y += 2)

@@ -129,6 +129,152 @@ TEST(CoinGeometry, DigitsTurnEdgeOnAsTheSecondChanges)
     EXPECT_NEAR(CoinGeometry::turnAngle(6.001), 89.82, 1e-6);
 }
 
+namespace {
+// A face like the coin's: light, partly see-through shapes with soft edges
+// on a clear ground, and a soft tinted shadow larger than it.
+struct CoinFixture {
+    QImage digits, shadow;
+    QSizeF size{180, 90};
+    explicit CoinFixture(double scale)
+    {
+        // Painted through a scale: a painter on a picture of fewer pixels than points clips it.
+        digits = QImage((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        digits.fill(Qt::transparent);
+        QPainter p(&digits);
+        p.scale(scale, scale);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(245, 240, 230));
+        p.drawEllipse(QRectF(18, 14, 50, 62));
+        p.drawRoundedRect(QRectF(84, 20, 22, 56), 6, 6);
+        p.setBrush(QColor(120, 200, 255, 150));
+        p.drawPolygon(QPolygonF({QPointF(120, 76), QPointF(162, 18), QPointF(166, 76)}));
+        p.end();
+        digits.setDevicePixelRatio(scale);
+        const QSizeF around = size + QSizeF(60, 60);
+        shadow = QImage((around * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        QPainter s(&shadow);
+        s.scale(scale, scale);
+        QRadialGradient g(QPointF(around.width() / 2, around.height() / 2), around.width() / 2);
+        g.setColorAt(0, QColor(80, 70, 230, 90));
+        g.setColorAt(1, QColor(80, 70, 230, 0));
+        s.fillRect(QRectF(QPointF(0, 0), around), g);
+        s.end();
+        shadow.setDevicePixelRatio(scale);
+    }
+};
+
+// The painter's own perspective draw of the face and squeeze of the shadow.
+void paintTurnedByThePainter(QPainter &p, const CoinFixture &f, const QPointF &centre, double degrees, double depth,
+                             double drop)
+{
+    p.save();
+    const QSizeF s = f.shadow.deviceIndependentSize();
+    p.translate(centre + QPointF(0, drop));
+    p.scale(std::cos(degrees * M_PI / 180), 1);
+    p.drawImage(QRectF(QPointF(-s.width() / 2, -s.height() / 2), s), f.shadow);
+    p.restore();
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(centre);
+    p.setTransform(CoinGeometry::turned(degrees, depth), true);
+    p.drawImage(QRectF(QPointF(-f.size.width() / 2, -f.size.height() / 2), f.size), f.digits);
+    p.restore();
+}
+
+QImage ground(const QSize &pixels, double ratio)
+{
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, pixels.width() / ratio, pixels.height() / ratio);
+    g.setColorAt(0, QColor(20, 30, 90));
+    g.setColorAt(1, QColor(200, 60, 40));
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(pixels) / ratio), g);
+    return img;
+}
+
+int largestDifference(const QImage &a, const QImage &b, const QRect &within)
+{
+    int worst = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+}  // namespace
+
+// The coin's own resampler draws what the painter's perspective draw does,
+// at any turn, pixel ratio, painter scale and clip, within rounding; and
+// everything it changes lies inside its bounds.
+TEST(CoinFace, DrawsWhatThePaintersPerspectiveDrawDoes)
+{
+    const struct {
+        double ratio;       // device pixels per point of the target
+        double scale;       // the painter's own scale (a miniature)
+        QPointF move;
+        QRectF clip;        // in the painter's points; empty: none
+    } setups[] = {
+        {1, 1, {}, {}},
+        {2, 1, {}, {}},
+        {1.25, 1, {3.5, -2}, {}},
+        {1, 0.4, {40, 30}, {}},
+        {1, 1, {}, QRectF(150, 80, 90, 200)},
+    };
+    const QPointF centre(170, 110);
+    const double depth = 180 / 0.35;
+    for (const auto &setup : setups) {
+        CoinFixture f(setup.ratio * setup.scale);
+        CoinFace face;
+        face.set(f.digits, f.size, f.shadow);
+        for (double degrees : {-85.0, -50.0, -12.0, 0.0, 33.0, 70.0, 88.0}) {
+            const QSize pixels(int(360 * setup.ratio), int(240 * setup.ratio));
+            QImage want = ground(pixels, setup.ratio), got = want;
+            const QImage before = want;
+            for (QImage *img : {&want, &got}) {
+                QPainter p(img);
+                p.translate(setup.move);
+                p.scale(setup.scale, setup.scale);
+                if (!setup.clip.isEmpty())
+                    p.setClipRect(setup.clip);
+                if (img == &want)
+                    paintTurnedByThePainter(p, f, centre, degrees, depth, 12);
+                else
+                    ASSERT_TRUE(face.paint(p, centre, degrees, depth, 12));
+            }
+            const QString at = QStringLiteral("ratio %1 scale %2 at %3°").arg(setup.ratio).arg(setup.scale).arg(degrees);
+            EXPECT_LE(largestDifference(want, got, want.rect()), 4) << qPrintable(at);
+            // Nothing changes outside the bounds (a pixel of filtering aside).
+            const QTransform toPixels = QTransform::fromScale(setup.ratio, setup.ratio) *
+                                        QTransform::fromTranslate(setup.move.x() * setup.ratio, setup.move.y() * setup.ratio);
+            const QRect inside = (QTransform::fromScale(setup.scale, setup.scale) * toPixels)
+                                     .mapRect(face.bounds(centre, degrees, depth, 12))
+                                     .toAlignedRect()
+                                     .adjusted(-1, -1, 1, 1);
+            int changedOutside = 0;
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x)
+                    changedOutside += !inside.contains(x, y) && want.pixel(x, y) != before.pixel(x, y);
+            EXPECT_EQ(changedOutside, 0) << qPrintable(at);
+        }
+    }
+    // A painter that turns falls back on the painter's own draw.
+    CoinFixture f(1);
+    CoinFace face;
+    face.set(f.digits, f.size, f.shadow);
+    QImage img = ground(QSize(360, 240), 1);
+    const QImage before = img;
+    QPainter p(&img);
+    p.rotate(10);
+    EXPECT_FALSE(face.paint(p, centre, 20, depth, 12));
+    p.end();
+    EXPECT_EQ(img, before);
+}
+
 TEST(CoinGeometry, BlobsDriftBetweenThreeArrangements)
 {
     EXPECT_DOUBLE_EQ(CoinGeometry::phase(0), 1);
@@ -435,4 +581,27 @@ TEST(ReducedMotion, ReadsGtkSettings)
     EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Other]\ngtk-enable-animations=false")),
               std::nullopt);
     EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Settings]\ngtk-theme-name=Adwaita")), std::nullopt);
+}
+TEST(TmpExperiment, BlobChange)
+{
+    for (double dt : {0.1, 0.2}) {
+    const QSizeF size(1920, 1080);
+    QImage a(240, 135, QImage::Format_RGB32), b = a;
+    double changedPx = 0, rowsChanged = 0, maxd = 0; int n = 0;
+    for (double t = 0; t < 30; t += 0.7) {
+        for (QImage *img : {&a, &b}) {
+            QPainter p(img);
+            p.scale(240 / size.width(), 135 / size.height());
+            CoinLayoutScene::paintBlobs(p, size, ScenePalette::standard(), CoinGeometry::phase(800000000.0 + t + (img == &b ? dt : 0)));
+        }
+        int px = 0, rows = 0;
+        for (int y = 0; y < 135; ++y) {
+            bool any = false;
+            for (int x = 0; x < 240; ++x) { const QRgb p = a.pixel(x,y), q = b.pixel(x,y); const int d = std::max({std::abs(qRed(p)-qRed(q)), std::abs(qGreen(p)-qGreen(q)), std::abs(qBlue(p)-qBlue(q))}); maxd = std::max<double>(maxd, d); if (d) { ++px; any = true; } }
+            rows += any;
+        }
+        changedPx += px; rowsChanged += rows; ++n;
+    }
+    std::printf("dt %.1f changed px %.1f%% rows %.1f%% max %g\n", dt, 100 * changedPx / n / (240 * 135), 100 * rowsChanged / n / 135, maxd);
+    }
 }

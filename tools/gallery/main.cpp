@@ -283,6 +283,24 @@ int main(int argc, char **argv)
             save(render(scene, f), QStringLiteral("%1-1080p-%2s-at-%3.png").arg(toText(layout)).arg(duration).arg(elapsed));
         }
     }
+    // The coin's digits at several angles of their turn, on a screen of two
+    // device pixels a point, and painted small as the settings window does.
+    for (double elapsed : {3.05, 3.3, 3.62, 3.9}) {
+        MeetingScene scene;
+        const SceneFrame f = frameAt(CountdownLayout::coin, 10, elapsed, QSizeF(1440, 900));
+        save(render(scene, f, 2.0), QStringLiteral("coin-hidpi-at-%1.png").arg(elapsed));
+    }
+    {
+        MeetingScene scene;
+        const SceneFrame f = frameAt(CountdownLayout::coin, 10, 3.3, QSizeF(1920, 1080));
+        QImage small(QSize(480, 270), QImage::Format_ARGB32_Premultiplied);
+        small.fill(Qt::transparent);
+        QPainter p(&small);
+        p.scale(0.25, 0.25);
+        scene.paint(p, f);
+        p.end();
+        save(small, QStringLiteral("coin-miniature.png"));
+    }
     // Laptop screens: the column shrinks to fit, with a two-line title.
     for (CountdownLayout layout : allCases<CountdownLayout>()) {
         for (const QSizeF size : {QSizeF(1366, 768), QSizeF(1280, 720)}) {
