@@ -2,6 +2,7 @@
 
 #include "design/Buttons.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/PaintedButton.h"
 #include "design/Pickers.h"
 #include "design/Switches.h"
@@ -40,9 +41,10 @@ void ToneLabel::setColor(std::function<QColor()> color)
 void ToneLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);
     p.setFont(font());
     p.setPen(color_());
-    p.drawText(contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine), text());
+    drawFaceText(p, contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine), text());
 }
 
 // ---- SymbolView -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/Text.h"
 
@@ -32,7 +33,7 @@ void JoinMeetingButton::paintFace(QPainter &p)
     p.fillPath(roundedPath(r, r.height() / 2), brightened(adaptiveColor(Tones::indigoFill), isHovered() ? 0.06 : 0));
     p.setPen(Qt::white);
     p.setFont(bodyFont(12, QFont::Bold));
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+    drawFaceText(p, r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 SkipMeetingButton::SkipMeetingButton(bool onCard, QWidget *parent) : PaintedButton(parent), onCard_(onCard)
@@ -101,6 +102,6 @@ void AddRowButton::paintFace(QPainter &p)
     Symbols::paint(p, QStringLiteral("plus"), QRectF(left, r.center().y() - symbol / 2, symbol, symbol), color);
     p.setPen(color);
     p.setFont(font);
-    p.drawText(QRectF(left + symbol + gap, r.top(), textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    drawFaceText(p, QRectF(left + symbol + gap, r.top(), textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                text());
 }

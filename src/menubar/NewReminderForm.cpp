@@ -2,6 +2,7 @@
 
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/PaintedButton.h"
 #include "design/Symbols.h"
 #include "model/DateText.h"
@@ -42,7 +43,7 @@ protected:
         Symbols::paint(p, QStringLiteral("plus"), QRectF(x, r.center().y() - symbol / 2, symbol, symbol), accent);
         p.setFont(font);
         p.setPen(accent);
-        p.drawText(QRectF(x + symbol + gap, r.top(), width, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        drawFaceText(p, QRectF(x + symbol + gap, r.top(), width, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 };
 }  // namespace

@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/DateText.h"
 #include "menubar/ReminderTexts.h"
@@ -121,7 +122,7 @@ void RemindersTile::paintFace(QPainter &p)
         const QFontMetricsF fm(subtitleFont());
         y -= fm.height();
         p.setFont(subtitleFont());
-        p.drawText(QRectF(content.left(), y, content.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFaceText(p, QRectF(content.left(), y, content.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(subtitle_, Qt::ElideRight, content.width()));
         y -= kSpacing;
     }
@@ -130,7 +131,7 @@ void RemindersTile::paintFace(QPainter &p)
     y -= lines.size() * fm.lineSpacing();
     p.setFont(titleFont());
     for (const QString &line : lines) {
-        p.drawText(QRectF(content.left(), y, content.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFaceText(p, QRectF(content.left(), y, content.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
                    line);
         y += fm.lineSpacing();
     }

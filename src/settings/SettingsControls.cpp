@@ -1,5 +1,6 @@
 #include "settings/SettingsControls.h"
 
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 
 #include <QEvent>
@@ -53,8 +54,9 @@ QSize ElidedLabel::minimumSizeHint() const
 void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);
     p.setPen(adaptiveColor(tone_));
-    p.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+    drawFaceText(p, QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }
 
 class SymbolLine::Mark final : public QWidget {
