@@ -167,15 +167,7 @@ void CardJoinButton::paintFace(QPainter &p)
 {
     const QRectF r(rect());
     p.fillPath(hitShape(), Qt::white);
-    const QColor ink = adaptiveColor(Tones::indigoFill);
-    const QFont font = bodyFont(14, QFont::Bold);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text()), symbol = 16, gap = 7;
-    const qreal left = r.center().x() - (symbol + gap + textWidth) / 2;
-    Symbols::paint(p, QStringLiteral("video.fill"), QRectF(left, r.center().y() - symbol / 2, symbol, symbol), ink);
-    p.setPen(ink);
-    p.setFont(font);
-    drawFaceText(p, QRectF(left + symbol + gap, r.top(), textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               text());
+    paintSymbolAndTitle(p, r, QStringLiteral("video.fill"), 16, 7, text(), adaptiveColor(Tones::indigoFill));
 }
 
 UpNextCard::UpNextCard(MenuBarView &view) : PopoverSection(view)
