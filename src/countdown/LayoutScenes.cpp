@@ -200,12 +200,17 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
         for (bool swept : {false, true}) {
             QImage &img = swept ? stills_.swept : stills_.plain;
             img = QImage(pixels, QImage::Format_RGB32);
+            {
+                // The scale on the painter, the ratio afterwards: a painter
+                // never shrinks by a pixel ratio below 1.
+                QPainter ip(&img);
+                ip.scale(scale, scale);
+                ip.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
+                if (swept)
+                    ip.fillRect(QRectF(QPointF(0, 0), frame.size), withAlpha(frame.palette.accent, 0.32));
+                paintSweepLines(ip, c);
+            }
             img.setDevicePixelRatio(scale);
-            QPainter ip(&img);
-            ip.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
-            if (swept)
-                ip.fillRect(QRectF(QPointF(0, 0), frame.size), withAlpha(frame.palette.accent, 0.32));
-            paintSweepLines(ip, c);
         }
     }
     p.drawImage(QRectF(QPointF(0, 0), frame.size), stills_.plain);
@@ -241,10 +246,10 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
     if (dial_.size() != pixels || dialPalette_ != frame.palette) {
         dialPalette_ = frame.palette;
         dial_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        dial_.setDevicePixelRatio(scale);
         dial_.fill(Qt::transparent);
         QPainter dp(&dial_);
         dp.setRenderHint(QPainter::Antialiasing);
+        dp.scale(scale, scale);
         const QPointF m(sz.dial / 2 + 2, sz.dial / 2 + 2);
         dp.setBrush(Qt::NoBrush);
         dp.setPen(QPen(withAlpha(frame.palette.light, 0.4), 2, Qt::SolidLine, Qt::FlatCap));
@@ -264,6 +269,8 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
             dp.drawRect(QRectF(-sz.disc / 2, -0.5, sz.disc, 1));
             dp.restore();
         }
+        dp.end();
+        dial_.setDevicePixelRatio(scale);
     }
     p.drawImage(QRectF(c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2), QSizeF(sz.dial + 4, sz.dial + 4)), dial_);
 
@@ -401,12 +408,14 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     const double pad = 0.2 * px;
     face_.size = QSizeF(ink.width() + 2 * pad, ink.height() + 2 * pad);
     face_.digits = QImage((face_.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    face_.digits.setDevicePixelRatio(scale);
     face_.digits.fill(Qt::transparent);
     {
+        // The ratio is set after painting: a painter never shrinks by a ratio below 1.
         QPainter fp(&face_.digits);
+        fp.scale(scale, scale);
         digits_.draw(fp, QPointF(face_.size.width() / 2, face_.size.height() / 2), text, QString(), 1);
     }
+    face_.digits.setDevicePixelRatio(scale);
     // The accent shadow (radius 36), blurred at a quarter resolution.
     const double shadowPad = 36 * 1.5;
     const QSizeF shadowSize(face_.size.width() + 2 * shadowPad, face_.size.height() + 2 * shadowPad);

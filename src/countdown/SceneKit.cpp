@@ -255,8 +255,9 @@ const DigitFace::Glyph &DigitFace::glyph(QChar c)
     const double w = charWidth(c);
     const double pad = shadow_ ? shadow_->radius * 1.5 + std::abs(shadow_->offset.y()) + 2 : 2;
     const QSizeF logical(w + 2 * pad, fm.height() + 2 * pad);
+    // Painted in device pixels with the scale on the painter, and given its
+    // pixel ratio only afterwards: a painter never shrinks by a ratio below 1.
     QImage img((logical * scale_).toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(scale_);
     img.fill(Qt::transparent);
     const double advance = fm.horizontalAdvance(c);
     const QPointF base(pad + (w - font_.letterSpacing() - advance) / 2.0, pad + fm.ascent());
@@ -281,17 +282,18 @@ const DigitFace::Glyph &DigitFace::glyph(QChar c)
             sp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             sp.drawImage(0, 0, mask);
         }
-        sh.setDevicePixelRatio(scale_);
         QPainter ip(&img);
         ip.drawImage(QPointF(0, 0), sh);
     }
     {
         QPainter ip(&img);
         ip.setRenderHint(QPainter::TextAntialiasing);
+        ip.scale(scale_, scale_);
         ip.setFont(font_);
         ip.setPen(color_);
         ip.drawText(base, QString(c));
     }
+    img.setDevicePixelRatio(scale_);
     // The cell's top left is at the text's cap top.
     Glyph g{img, QPointF(-pad, -(pad + fm.ascent() - ascent_)), w};
     return *glyphs_.insert(c, g);

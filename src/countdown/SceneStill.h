@@ -44,10 +44,14 @@ public:
             size_ = size;
             scale_ = scale;
             image_ = QImage((size * scale).toSize(), QImage::Format_RGB32);
+            {
+                QPainter p(&image_);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(scale, scale);
+                paint(p);
+            }
+            // Only now: a painter never shrinks by a pixel ratio below 1.
             image_.setDevicePixelRatio(scale);
-            QPainter p(&image_);
-            p.setRenderHint(QPainter::Antialiasing);
-            paint(p);
         }
         return image_;
     }

@@ -444,3 +444,76 @@ TEST(CountdownScene, ScaleUpMatchesThePainter)
         EXPECT_LE(worst, 3) << size.width() << "x" << size.height();
     }
 }
+
+// A screen painted through a shrinking painter (the settings window's
+// miniature) is the full-size screen made smaller: the cached layers and
+// digit images follow the scale and the device's pixel ratio.
+TEST(CountdownScene, ScaledSceneIsTheFullSceneMadeSmaller)
+{
+    struct Kind {
+        const char *name;
+        std::optional<CountdownLayout> layout;  // none: the reminder screen
+    };
+    const Kind kinds[] = {{"ring", CountdownLayout::ring},     {"trace", CountdownLayout::trace},
+                          {"leader", CountdownLayout::leader}, {"coin", CountdownLayout::coin},
+                          {"unloading", CountdownLayout::unloading}, {"reminder", std::nullopt}};
+    const QSize size(1440, 900);
+    for (const Kind &kind : kinds) {
+        // Mid-second, so the leader's wedge and the coin's turn show; the digits settled.
+        SceneFrame f = meetingFrame(kind.layout.value_or(CountdownLayout::ring), 90, 0.62, QSizeF(size));
+        f.state.exactRemaining = 55.8;
+        f.state.remaining = 56;
+        f.state.startTime = QStringLiteral("10:30");
+        const auto makeScene = [&] {
+            return makeScreenScene(kind.layout ? CountdownViewModel::Kind::meeting : CountdownViewModel::Kind::reminder);
+        };
+        const QImage full = paint(*makeScene(), f);
+        // Where the layers and the digits are: the timer with its glow, or the whole reminder screen.
+        QRectF area(QPointF(0, 0), QSizeF(size));
+        if (kind.layout) {
+            MeetingScene m;
+            area = m.column(f).timer.adjusted(-40, -40, 40, 40) & area;
+        }
+        for (double scale : {0.375, 0.5, 0.75}) {
+            for (double dpr : {1.0, 2.0}) {
+                const double k = scale * dpr;
+                const QSize pixels = (QSizeF(size) * k).toSize();
+                QImage small(pixels, QImage::Format_ARGB32_Premultiplied);
+                small.setDevicePixelRatio(dpr);
+                small.fill(Qt::magenta);
+                {
+                    const auto scene = makeScene();
+                    QPainter p(&small);
+                    p.scale(scale, scale);
+                    scene->paint(p, f);
+                }
+                const QImage expected = full.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QRect box = QRectF(area.topLeft() * k, area.size() * k).toAlignedRect() & small.rect();
+                // Compared in blocks of 4 x 4 pixels: edges differ by the
+                // filters, misplaced or cut digits by whole strokes.
+                double worst = 0, sum = 0;
+                int blocks = 0;
+                for (int by = box.top(); by + 4 <= box.bottom(); by += 4)
+                    for (int bx = box.left(); bx + 4 <= box.right(); bx += 4) {
+                        int d[3] = {};
+                        for (int y = by; y < by + 4; ++y)
+                            for (int x = bx; x < bx + 4; ++x) {
+                                const QRgb a = small.pixel(x, y), b = expected.pixel(x, y);
+                                d[0] += qRed(a) - qRed(b);
+                                d[1] += qGreen(a) - qGreen(b);
+                                d[2] += qBlue(a) - qBlue(b);
+                            }
+                        const double off = std::max({std::abs(d[0]), std::abs(d[1]), std::abs(d[2])}) / 16.0;
+                        worst = std::max(worst, off);
+                        sum += off;
+                        ++blocks;
+                    }
+                const std::string at = std::string(kind.name) + " scale " + std::to_string(scale) + " dpr " +
+                                       std::to_string(dpr);
+                EXPECT_LT(worst, 120) << at;
+                // The soft glows' small blurs round to whole pixels a little differently.
+                EXPECT_LT(sum / std::max(1, blocks), kind.layout ? 6 : 1) << at;
+            }
+        }
+    }
+}
