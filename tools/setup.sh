@@ -19,7 +19,8 @@ packages=(
   desktop-file-utils
   # opening links needs xdg-open
   xdg-utils fonts-dejavu-core
-  # the language menu names each language in its own script (Devanagari, Arabic, CJK…)
+  # every offered language's script, for the app's own fonts to fall back to: Latin, Cyrillic,
+  # Greek, Arabic and Devanagari (Noto core), Japanese, Korean and Traditional Chinese (Noto CJK)
   fonts-noto-core fonts-noto-cjk
 )
 # Fonts are fetched with npm: Debian's only where no npm is installed already.

@@ -14,8 +14,8 @@
 #include "countdown/SoundService.h"
 #include "design/AppIcon.h"
 #include "design/Fonts.h"
+#include "design/InterfaceLanguage.h"
 #include "design/WindowTheme.h"
-#include "model/Translations.h"
 #include "model/UpdateService.h"
 #include "platform/LinuxPresence.h"
 #include "platform/PulseAudioProbe.h"
@@ -28,13 +28,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -99,24 +97,12 @@ void runUninstall(QWidget *window, const std::shared_ptr<Preferences> &preferenc
 
 }  // namespace
 
-void applyInterfaceLanguage(const Preferences &preferences, QCoreApplication &app)
+void applyInterfaceLanguage(const Preferences &preferences)
 {
     const std::optional<AppLanguage> language = AppLanguage::current(preferences);
-    if (!language) {
-        installTranslations(QString());  // the system's choice
-        return;
-    }
-    const QLocale locale = language->locale(QLocale::system());
-    QLocale::setDefault(locale);
-    if (language->code == QLatin1String("en"))
-        return;
-    installTranslations(language->code);
-    auto *qtTranslator = new QTranslator(&app);
-    if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTranslator);
-    else
-        delete qtTranslator;
+    if (language)
+        QLocale::setDefault(language->locale(QLocale::system()));
+    installInterfaceLanguage(language ? language->code : QString());  // empty: the system's choice
 }
 
 bool relaunchApplication(const QString &program)
@@ -150,7 +136,7 @@ int runMivora(int argc, char **argv)
         return 0;
 
     auto preferences = std::make_shared<Preferences>(Preferences::defaultPath());
-    applyInterfaceLanguage(*preferences, app);
+    applyInterfaceLanguage(*preferences);
 
     SettingsStore::Dependencies deps;
     deps.preferences = preferences;

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "design/Buttons.h"
+#include "design/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -263,7 +264,7 @@ double pulse(double seconds, double halfPeriod)
 
 QFont tracked(QFont font, double tracking)
 {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    setTracking(font, tracking);
     return font;
 }
 

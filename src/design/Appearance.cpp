@@ -106,9 +106,12 @@ void AppearanceSidebarSwitch::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRect sw = switch_->geometry();
     const qreal cy = sw.center().y() + 0.5;
-    Symbols::sun(p, QRectF(sw.left() - 9 - 13, cy - 6.5, 13, 13), adaptiveColor(Tones::secondaryText));
+    // The sun on the switch's off side, the moon on its on side: mirrored right to left.
+    const QRectF before(sw.left() - 9 - 13, cy - 6.5, 13, 13), after(sw.right() + 1 + 9, cy - 6.5, 13, 13);
+    const bool rtl = isRightToLeft();
+    Symbols::sun(p, rtl ? after : before, adaptiveColor(Tones::secondaryText));
     const bool dark = store_.appearanceMode() == AppearanceMode::dark;
-    Symbols::moon(p, QRectF(sw.right() + 1 + 9, cy - 6, 12, 12),
+    Symbols::moon(p, (rtl ? before : after).adjusted(0, 0.5, -1, -0.5),
                   adaptiveColor(dark ? Tones::accentText : Tones::secondaryText));
 }
 

@@ -3,6 +3,7 @@
 #include "design/BrandPalette.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 
 #include <QFontMetricsF>
@@ -36,7 +37,7 @@ void drawLabel(QPainter &p, const QRectF &r, const QFont &font, const QColor &co
     p.setFont(font);
     p.setPen(color);
     if (symbol.isEmpty()) {
-        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
+        drawFaceText(p, r, Qt::AlignCenter | Qt::TextSingleLine, text);
         return;
     }
     // Symbol and title centred together as one group.
@@ -46,7 +47,7 @@ void drawLabel(QPainter &p, const QRectF &r, const QFont &font, const QColor &co
     const qreal left = r.center().x() - (side + textWidth) / 2;
     Symbols::paint(p, symbol, QRectF(left, r.center().y() - side / 2, side, side), color);
     p.setPen(color);
-    p.drawText(QRectF(left + side + kSymbolGap, r.top(), textWidth, r.height()),
+    drawFaceText(p, QRectF(left + side + kSymbolGap, r.top(), textWidth, r.height()),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 }  // namespace

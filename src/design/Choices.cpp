@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/Text.h"
 
@@ -51,7 +52,7 @@ protected:
         p.setPen(adaptiveColor(selected                 ? Tones::onInvertedFill
                                : model_.highlights(index_) ? Tones::accentText
                                                          : Tones::primaryText));
-        p.drawText(r.adjusted(14, 0, -14, 0), Qt::AlignCenter | Qt::TextSingleLine, text());
+        drawFaceText(p, r.adjusted(14, 0, -14, 0), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 
 private:
@@ -127,11 +128,11 @@ void IndigoPopupView::paintFace(QPainter &p)
     p.fillPath(roundedPath(r, 12), adaptiveColor(Tones::border));
     p.setFont(bodyFont(14, QFont::Medium));
     p.setPen(adaptiveColor(Tones::primaryText));
-    p.drawText(r.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    drawFaceText(p, r.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     Symbols::chevronUpDown(p, QRectF(r.right() - 12 - 10, r.center().y() - 7, 10, 14), adaptiveColor(Tones::accentText));
 }
 
-void IndigoPopupView::openMenu() { menu_->popup(mapToGlobal(QPoint(0, height()))); }
+void IndigoPopupView::openMenu() { popupBelow(menu_, this); }
 
 IndigoSlider::IndigoSlider(Binding<double> value, double lower, double upper, double step, const QString &label,
                            qreal thumb, qreal trackHeight, QWidget *parent)
@@ -184,6 +185,7 @@ QString IndigoSlider::accessibleValueText() const
 void IndigoSlider::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);  // right to left the value grows leftwards
     p.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())
         p.setOpacity(0.4);
@@ -213,22 +215,30 @@ void IndigoSlider::paintEvent(QPaintEvent *)
 void IndigoSlider::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton)
-        write(valueAt(e->position().x()));
+        write(valueAt(widgetToFace(this, e->position()).x()));
 }
 
 void IndigoSlider::mouseMoveEvent(QMouseEvent *e)
 {
     if (e->buttons() & Qt::LeftButton)
-        write(valueAt(e->position().x()));
+        write(valueAt(widgetToFace(this, e->position()).x()));
 }
 
 void IndigoSlider::keyPressEvent(QKeyEvent *e)
 {
-    switch (e->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Up: increment(); break;
-    case Qt::Key_Left:
-    case Qt::Key_Down: decrement(); break;
+    // The arrow pointing where the track fills grows the value.
+    const int grow = isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    const int shrink = isRightToLeft() ? Qt::Key_Right : Qt::Key_Left;
+    const int key = e->key();
+    if (key == grow || key == Qt::Key_Up) {
+        increment();
+        return;
+    }
+    if (key == shrink || key == Qt::Key_Down) {
+        decrement();
+        return;
+    }
+    switch (key) {
     case Qt::Key_Home: write(lower_); break;
     case Qt::Key_End: write(upper_); break;
     default: QWidget::keyPressEvent(e); return;

@@ -2,6 +2,7 @@
 
 #include "design/Buttons.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Switches.h"
 
 #include <QAbstractSpinBox>
@@ -47,7 +48,7 @@ QString MivoraSectionLabel::shownText() const { return text_.toUpper(); }
 QFont MivoraSectionLabel::captionFont() const
 {
     QFont font = bodyFont(12, QFont::Bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
+    setTracking(font, 0.9);
     return font;
 }
 
@@ -60,9 +61,10 @@ QSize MivoraSectionLabel::sizeHint() const
 void MivoraSectionLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);
     p.setFont(captionFont());
     p.setPen(DesignColors::sectionLabel());
-    p.drawText(QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+    drawFaceText(p, QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
 }
 
 MivoraHeader::MivoraHeader(const QString &text, const QString &info, QWidget *parent) : QWidget(parent)

@@ -1,6 +1,7 @@
 #include "design/Fonts.h"
 
 #include "model/Log.h"
+#include "model/Translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLocale>
 #include <QRawFont>
 #include <QScreen>
 #include <QtEndian>
@@ -122,6 +124,15 @@ QFont faceOrSystem(const QString &postScript, qreal pixels, QFont::Weight fallba
 }
 
 }  // namespace
+
+void setTracking(QFont &font, qreal pixels)
+{
+    const QString table = installedTranslationTable();
+    const QLocale::Script script = table.isEmpty() ? QLocale::LatinScript : QLocale(table).script();
+    if (script == QLocale::ArabicScript || script == QLocale::DevanagariScript)
+        return;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, pixels);
+}
 
 void setFontPixelSize(QFont &font, qreal pixels)
 {

@@ -9,6 +9,10 @@
 // scaled by the screen's DPI, so every font size goes through this helper.
 void setFontPixelSize(QFont &font, qreal pixels);
 
+// Letter spacing in pixels, left out when the interface language's letters
+// join up (Arabic, Hindi): spaced apart, its words fall to pieces.
+void setTracking(QFont &font, qreal pixels);
+
 // DM Sans by weight (Bold for bold and heavier, SemiBold, Medium, else
 // Regular); the system font of that size and weight when the face is missing.
 QFont bodyFont(qreal pixels, QFont::Weight weight = QFont::Normal);

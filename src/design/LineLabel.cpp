@@ -1,5 +1,6 @@
 #include "design/LineLabel.h"
 
+#include "design/Mirroring.h"
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -55,12 +56,13 @@ QSize LineLabel::minimumSizeHint() const
 void LineLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);
     p.setOpacity(opacity_);
     p.setFont(font());
     p.setPen(adaptiveColor(tone_));
     const QRectF r = QRectF(contentsRect());
     const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, r.width() + 0.5);
-    p.drawText(r, int(alignment()) | Qt::TextSingleLine, shown);
+    drawFaceText(p, r, int(alignment()) | Qt::TextSingleLine, shown);
 }
 
 QStringList elidedLines(const QString &text, const QFont &font, qreal width, int maxLines)

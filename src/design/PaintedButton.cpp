@@ -1,6 +1,7 @@
 #include "design/PaintedButton.h"
 
 #include "design/Colors.h"
+#include "design/Mirroring.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -52,7 +53,7 @@ QPainterPath PaintedButton::hitShape() const
     return path;
 }
 
-bool PaintedButton::hitButton(const QPoint &pos) const { return hitShape().contains(QPointF(pos)); }
+bool PaintedButton::hitButton(const QPoint &pos) const { return faceToWidget(this, hitShape()).contains(QPointF(pos)); }
 
 void PaintedButton::setHovered(bool hovered)
 {
@@ -101,6 +102,7 @@ void PaintedButton::paintEvent(QPaintEvent *)
         p.scale(0.98, 0.98);
         p.translate(-c);
     }
+    const MirrorScope mirror(p, this);
     p.save();
     paintFace(p);
     p.restore();

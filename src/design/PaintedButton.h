@@ -20,6 +20,8 @@ public:
 
 protected:
     // Paints the face into the widget's rectangle; scale and opacity are set.
+    // The face is laid out left to right and mirrored for a right-to-left
+    // widget (texts through drawFaceText, see Mirroring.h); so are the shapes.
     virtual void paintFace(QPainter &p) = 0;
     // The clickable shape; the whole rectangle unless overridden.
     virtual QPainterPath hitShape() const;

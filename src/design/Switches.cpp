@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/Text.h"
 
@@ -55,7 +56,7 @@ void MivoraSwitch::nextCheckState()
 
 QPainterPath MivoraSwitch::focusShape() const
 {
-    const QRectF track = trackRect();
+    const QRectF track = faceTrack();
     return roundedPath(track.adjusted(-2, -2, 2, 2), track.height() / 2 + 2);
 }
 
@@ -77,6 +78,12 @@ QSize MivoraSwitch::minimumSizeHint() const { return sizeHint(); }
 
 QRectF MivoraSwitch::trackRect() const
 {
+    const QRectF face = faceTrack();
+    return isRightToLeft() ? QRectF(width() - face.right(), face.top(), face.width(), face.height()) : face;
+}
+
+QRectF MivoraSwitch::faceTrack() const
+{
     const QSizeF track = trackSize();
     const qreal x = style_.fill || style_.hideLabel ? width() - track.width()
                                                     : sizeHint().width() - track.width();
@@ -85,11 +92,11 @@ QRectF MivoraSwitch::trackRect() const
 
 void MivoraSwitch::paintFace(QPainter &p)
 {
-    const QRectF track = trackRect();
+    const QRectF track = faceTrack();
     if (!style_.hideLabel) {
         p.setFont(font());
         p.setPen(adaptiveColor(Tones::primaryText));
-        p.drawText(QRectF(0, 0, track.left() - kLabelSpacing, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        drawFaceText(p, QRectF(0, 0, track.left() - kLabelSpacing, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
     const qreal t = position_;
     const auto mix = [t](const QColor &a, const QColor &b) {
@@ -200,7 +207,7 @@ void MivoraDayCircle::paintFace(QPainter &p)
     const qreal top = (r.height() - fm.height() - dot) / 2;
     p.setFont(font);
     p.setPen(adaptiveColor(selected ? Tones::onInvertedFill : Tones::primaryText));
-    p.drawText(QRectF(0, top, r.width(), fm.height()), Qt::AlignCenter, text());
+    drawFaceText(p, QRectF(0, top, r.width(), fm.height()), Qt::AlignCenter, text());
     if (showsDot_) {
         p.setPen(Qt::NoPen);
         p.setBrush(adaptiveColor(selected ? Tones::onInvertedFill : Tones::accentText));

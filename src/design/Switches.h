@@ -24,6 +24,7 @@ public:
     MivoraSwitch(const QString &label, Binding<bool> isOn, MivoraSwitchStyle style = {}, QWidget *parent = nullptr);
 
     bool isOn() const { return isOn_.get(); }
+    // Where the track is in the widget (on the left when right to left).
     QRectF trackRect() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,6 +37,7 @@ protected:
 private:
     void sync();
     QSizeF trackSize() const;
+    QRectF faceTrack() const;  // in the face, laid out left to right
 
     Binding<bool> isOn_;
     MivoraSwitchStyle style_;

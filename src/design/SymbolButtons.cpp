@@ -1,5 +1,6 @@
 #include "design/SymbolButtons.h"
 
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 
 #include <QFontMetricsF>
@@ -72,5 +73,5 @@ void SymbolTextButton::paintFace(QPainter &p)
     Symbols::paint(p, symbol_, QRectF(r.left(), r.center().y() - s / 2, s, s), color);
     p.setFont(font_);
     p.setPen(color);
-    p.drawText(r.adjusted(fm.height() + kSymbolGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    drawFaceText(p, r.adjusted(fm.height() + kSymbolGap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QtMath>
 
 #include <functional>
@@ -432,6 +433,22 @@ bool paint(QPainter &p, const QString &name, const QRectF &box, const QColor &co
     const auto it = drawings().constFind(name);
     if (it == drawings().constEnd())
         return false;
+    // In a face mirrored for right to left, these keep their direction, as
+    // they do in every right-to-left desktop: media play, clock faces and
+    // clockwise turns, check marks, and the letters of "zzz".
+    static const QSet<QString> keepDirection{
+        QStringLiteral("play.circle.fill"),      QStringLiteral("timer"),         QStringLiteral("arrow.clockwise"),
+        QStringLiteral("checkmark"),             QStringLiteral("checkmark.circle.fill"),
+        QStringLiteral("checkmark.seal.fill"),   QStringLiteral("moon.zzz"),      QStringLiteral("moon.zzz.fill")};
+    if (p.worldTransform().m11() < 0 && keepDirection.contains(name)) {
+        p.save();
+        p.translate(box.center().x(), 0);
+        p.scale(-1, 1);
+        p.translate(-box.center().x(), 0);
+        (*it)(p, box, color);
+        p.restore();
+        return true;
+    }
     (*it)(p, box, color);
     return true;
 }

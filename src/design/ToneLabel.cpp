@@ -1,5 +1,7 @@
 #include "design/ToneLabel.h"
 
+#include "design/Mirroring.h"
+
 #include <QPainter>
 
 ToneLabel::ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent) : QLabel(text, parent)
@@ -25,7 +27,8 @@ void ToneLabel::setColor(std::function<QColor()> color)
 void ToneLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);
     p.setFont(font());
     p.setPen(color_());
-    p.drawText(contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine), text());
+    drawFaceText(p, contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine), text());
 }

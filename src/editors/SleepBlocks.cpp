@@ -2,6 +2,7 @@
 
 #include "design/Buttons.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/PaintedButton.h"
 #include "design/Pickers.h"
 #include "design/Switches.h"

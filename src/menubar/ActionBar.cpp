@@ -5,6 +5,7 @@
 #include "design/Fonts.h"
 #include "design/Symbols.h"
 #include "design/LineLabel.h"
+#include "design/Mirroring.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverTexts.h"
 #include "model/SettingsStore.h"
@@ -76,7 +77,7 @@ LanguageMenuButton::LanguageMenuButton(QWidget *parent)
     }
     connect(menu_, &QMenu::aboutToShow, this, &LanguageMenuButton::updateChecks);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        menu_->popup(mapToGlobal(QPoint(0, height() + 4)));
+        popupBelow(menu_, this, 4);
     });
     updateChecks();
 }

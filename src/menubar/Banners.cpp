@@ -2,6 +2,7 @@
 
 #include "design/Buttons.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverTexts.h"
@@ -83,11 +84,11 @@ void BannerFace::paintFace(QPainter &p)
     const qreal top = r.center().y() - (titleMetrics.height() + 1 + subtitleMetrics.height()) / 2;
     p.setPen(ink);
     p.setFont(titleFont());
-    p.drawText(QRectF(left, top, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    drawFaceText(p, QRectF(left, top, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                titleMetrics.elidedText(title_, Qt::ElideRight, width));
     p.setOpacity(p.opacity() * 0.75);
     p.setFont(subtitleFont());
-    p.drawText(QRectF(left, top + titleMetrics.height() + 1, width, subtitleMetrics.height()),
+    drawFaceText(p, QRectF(left, top + titleMetrics.height() + 1, width, subtitleMetrics.height()),
                Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(subtitle_, Qt::ElideRight, width));
 }
 
@@ -162,7 +163,7 @@ void SleepBannerButton::paintFace(QPainter &p)
     p.drawPath(roundedPath(insetForStroke(r, 1), r.height() / 2 - 0.5));
     p.setPen(ink);
     p.setFont(bodyFont(12, QFont::Bold));
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+    drawFaceText(p, r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)

@@ -4,6 +4,7 @@
 #include "design/Colors.h"
 #include "design/Containers.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "design/LineLabel.h"
 #include "menubar/MeetingActions.h"
@@ -38,7 +39,7 @@ protected:
     {
         p.setPen(adaptiveColor(Tones::accentText));
         p.setFont(bodyFont(12, QFont::Bold));
-        p.drawText(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, text());
+        drawFaceText(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 };
 
@@ -75,7 +76,7 @@ void MeetingRowFace::paintFace(QPainter &p)
         setFontPixelSize(timeFont, 14 * std::max(0.8, timeColumn_ / timeWidth));
     p.setFont(timeFont);
     p.setPen(adaptiveColor(Tones::accentText));
-    p.drawText(QRectF(0, 0, timeColumn_, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    drawFaceText(p, QRectF(0, 0, timeColumn_, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetricsF(timeFont).elidedText(time_, Qt::ElideRight, timeColumn_));
 
     const qreal left = timeColumn_ + 8, width = r.width() - left;
@@ -89,7 +90,7 @@ void MeetingRowFace::paintFace(QPainter &p)
     const QString title = tm.elidedText(meeting_.title, Qt::ElideRight, std::max(0.0, width - mark));
     p.setFont(titleFont);
     p.setPen(adaptiveColor(Tones::primaryText));
-    p.drawText(QRectF(left, top, width, tm.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    drawFaceText(p, QRectF(left, top, width, tm.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
     if (meeting_.isRecurring)
         Symbols::paint(p, QStringLiteral("arrow.triangle.2.circlepath"),
                        QRectF(left + tm.horizontalAdvance(title) + 5, top + tm.height() / 2 - 4.5, 9, 9),
@@ -100,7 +101,7 @@ void MeetingRowFace::paintFace(QPainter &p)
         p.fillPath(roundedPath(chip, chip.height() / 2), adaptiveColor(Tones::border));
         p.setFont(badgeFont);
         p.setPen(adaptiveColor(Tones::secondaryText));
-        p.drawText(chip, Qt::AlignCenter, name);
+        drawFaceText(p, chip, Qt::AlignCenter, name);
     }
 }
 

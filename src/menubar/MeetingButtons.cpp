@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/Text.h"
 
@@ -32,7 +33,7 @@ void JoinMeetingButton::paintFace(QPainter &p)
     p.fillPath(roundedPath(r, r.height() / 2), brightened(adaptiveColor(Tones::indigoFill), isHovered() ? 0.06 : 0));
     p.setPen(Qt::white);
     p.setFont(bodyFont(12, QFont::Bold));
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
+    drawFaceText(p, r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 SkipMeetingButton::SkipMeetingButton(bool onCard, QWidget *parent) : PaintedButton(parent), onCard_(onCard)
@@ -83,6 +84,35 @@ AddRowButton::AddRowButton(const QString &title, QWidget *parent) : PaintedButto
     setFixedHeight(40);
 }
 
+void paintSymbolAndTitle(QPainter &p, const QRectF &face, const QString &symbol, qreal symbolSize, qreal gap,
+                         const QString &title, const QColor &color)
+{
+    const qreal room = std::max(0.0, face.width() - 2 * 14 - symbolSize - gap);
+    QFont font = bodyFont(14, QFont::Bold);
+    qreal textWidth = QFontMetricsF(font).horizontalAdvance(title);
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    QString shown = title;
+    if (textWidth > room) {
+        font = bodyFont(std::max(12.0, std::floor(14 * room / textWidth * 2) / 2), QFont::Bold);
+        const QFontMetricsF fm(font);
+        textWidth = fm.horizontalAdvance(title);
+        const QRectF wrapped = fm.boundingRect(QRectF(0, 0, room, face.height()), Qt::TextWordWrap, title);
+        const bool twoLines = wrapped.height() <= face.height() - 4 && wrapped.width() <= room;
+        if (textWidth > room && twoLines) {
+            flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+            textWidth = wrapped.width();
+        } else if (textWidth > room) {
+            shown = fm.elidedText(title, Qt::ElideRight, room);
+            textWidth = room;
+        }
+    }
+    const qreal left = face.center().x() - (symbolSize + gap + textWidth) / 2;
+    Symbols::paint(p, symbol, QRectF(left, face.center().y() - symbolSize / 2, symbolSize, symbolSize), color);
+    p.setPen(color);
+    p.setFont(font);
+    drawFaceText(p, QRectF(left + symbolSize + gap, face.top(), textWidth + 2, face.height()), flags, shown);
+}
+
 QPainterPath AddRowButton::hitShape() const { return roundedPath(QRectF(rect()), 14); }
 
 void AddRowButton::paintFace(QPainter &p)
@@ -93,14 +123,5 @@ void AddRowButton::paintFace(QPainter &p)
     p.setPen(dash);
     p.setBrush(Qt::NoBrush);
     p.drawPath(roundedPath(insetForStroke(r, 2), 13));
-    const QColor color = adaptiveColor(Tones::accentText);
-    const QFont font = bodyFont(14, QFont::Bold);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text());
-    const qreal symbol = 13, gap = 8;
-    const qreal left = r.center().x() - (symbol + gap + textWidth) / 2;
-    Symbols::paint(p, QStringLiteral("plus"), QRectF(left, r.center().y() - symbol / 2, symbol, symbol), color);
-    p.setPen(color);
-    p.setFont(font);
-    p.drawText(QRectF(left + symbol + gap, r.top(), textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               text());
+    paintSymbolAndTitle(p, r, QStringLiteral("plus"), 13, 8, text(), adaptiveColor(Tones::accentText));
 }

@@ -2,6 +2,12 @@
 
 #include "design/PaintedButton.h"
 
+// A symbol and a title (14 px bold) centred together in a button face. A title too long
+// for the face (a long translation) first shrinks, down to 12 px, then takes
+// two lines, then is cut short with an ellipsis; it never runs past the face.
+void paintSymbolAndTitle(QPainter &p, const QRectF &face, const QString &symbol, qreal symbolSize, qreal gap,
+                         const QString &title, const QColor &color);
+
 // The "Join" pill of a meeting row.
 class JoinMeetingButton final : public PaintedButton {
     Q_OBJECT

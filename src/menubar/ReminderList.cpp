@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/SymbolButtons.h"
 #include "model/DateText.h"
 #include "menubar/MeetingTexts.h"
@@ -44,7 +45,7 @@ protected:
     {
         p.setFont(bodyFont(12, QFont::Bold));
         p.setPen(adaptiveColor(Tones::accentText));
-        p.drawText(QRectF(rect()), Qt::AlignCenter, text());
+        drawFaceText(p, QRectF(rect()), Qt::AlignCenter, text());
     }
 };
 }  // namespace
@@ -77,7 +78,7 @@ protected:
         const QFontMetricsF timeMetrics(timeFont());
         p.setFont(timeFont());
         p.setPen(adaptiveColor(Tones::accentText));
-        p.drawText(QRectF(r.left(), r.top(), column, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFaceText(p, QRectF(r.left(), r.top(), column, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    timeMetrics.elidedText(time, Qt::ElideRight, column));
 
         const QRectF text = r.adjusted(column + kColumnGap, 0, 0, 0);
@@ -86,14 +87,14 @@ protected:
         qreal y = text.top() + (text.height() - block) / 2;
         p.setFont(titleFont());
         p.setPen(adaptiveColor(Tones::primaryText));
-        p.drawText(QRectF(text.left(), y, text.width(), tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFaceText(p, QRectF(text.left(), y, text.width(), tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    tm.elidedText(title, Qt::ElideRight, text.width()));
         if (caption.isEmpty())
             return;
         y += tm.height() + kTextGap;
         p.setFont(captionFont());
         p.setPen(adaptiveColor(Tones::secondaryText));
-        p.drawText(QRectF(text.left(), y, text.width(), cm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFaceText(p, QRectF(text.left(), y, text.width(), cm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    cm.elidedText(caption, Qt::ElideRight, text.width()));
     }
 };

@@ -4,6 +4,7 @@
 #include "design/Colors.h"
 #include "design/Fonts.h"
 #include "design/LineLabel.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/DateText.h"
 #include "menubar/ReminderTexts.h"
@@ -95,7 +96,7 @@ void RemindersTile::paintFace(QPainter &p)
         const QFontMetricsF fm(subtitleFont());
         y -= fm.height();
         p.setFont(subtitleFont());
-        p.drawText(QRectF(content.left(), y, content.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFaceText(p, QRectF(content.left(), y, content.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(subtitle_, Qt::ElideRight, content.width()));
         y -= kSpacing;
     }
@@ -104,7 +105,7 @@ void RemindersTile::paintFace(QPainter &p)
     y -= lines.size() * fm.lineSpacing();
     p.setFont(titleFont());
     for (const QString &line : lines) {
-        p.drawText(QRectF(content.left(), y, content.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+        drawFaceText(p, QRectF(content.left(), y, content.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
                    line);
         y += fm.lineSpacing();
     }

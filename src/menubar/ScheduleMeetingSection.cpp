@@ -1,5 +1,6 @@
 #include "menubar/ScheduleMeetingSection.h"
 
+#include "design/Mirroring.h"
 #include "menubar/MeetingButtons.h"
 #include "menubar/MeetingTexts.h"
 #include "menubar/MenuBarView.h"
@@ -48,7 +49,7 @@ void ScheduleMeetingSection::rebuildMenu()
 void ScheduleMeetingSection::activate()
 {
     if (shortcuts_.size() >= 2) {
-        menu_->popup(button_->mapToGlobal(QPoint(0, button_->height() + 4)));
+        popupBelow(menu_, button_, 4);
         return;
     }
     if (shortcuts_.size() == 1)

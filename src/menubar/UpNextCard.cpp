@@ -4,6 +4,7 @@
 #include "design/Colors.h"
 #include "design/Containers.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "design/LineLabel.h"
 #include "menubar/MeetingActions.h"
@@ -129,6 +130,7 @@ void CountdownValueView::setTexts(const QString &value, const QString &unit)
 void CountdownValueView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);  // the unit reads after the value; the digits themselves keep their order
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont valueFont = displayFont(52, QFont::Black);
     valueFont.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
@@ -143,10 +145,10 @@ void CountdownValueView::paintEvent(QPaintEvent *)
     const qreal baseline = height() - 10;
     p.setPen(Qt::white);
     p.setFont(valueFont);
-    p.drawText(QPointF(0, baseline), value_);
+    drawFaceText(p, QPointF(0, baseline), value_);
     if (!unit_.isEmpty()) {
         p.setFont(unitFont);
-        p.drawText(QPointF(vm.horizontalAdvance(value_) + 8, baseline), unit_);
+        drawFaceText(p, QPointF(vm.horizontalAdvance(value_) + 8, baseline), unit_);
     }
 }
 
@@ -165,15 +167,7 @@ void CardJoinButton::paintFace(QPainter &p)
 {
     const QRectF r(rect());
     p.fillPath(hitShape(), Qt::white);
-    const QColor ink = adaptiveColor(Tones::indigoFill);
-    const QFont font = bodyFont(14, QFont::Bold);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text()), symbol = 16, gap = 7;
-    const qreal left = r.center().x() - (symbol + gap + textWidth) / 2;
-    Symbols::paint(p, QStringLiteral("video.fill"), QRectF(left, r.center().y() - symbol / 2, symbol, symbol), ink);
-    p.setPen(ink);
-    p.setFont(font);
-    p.drawText(QRectF(left + symbol + gap, r.top(), textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               text());
+    paintSymbolAndTitle(p, r, QStringLiteral("video.fill"), 16, 7, text(), adaptiveColor(Tones::indigoFill));
 }
 
 UpNextCard::UpNextCard(MenuBarView &view) : PopoverSection(view)

@@ -5,6 +5,7 @@
 #include "design/Colors.h"
 #include "design/Fonts.h"
 #include "design/LineLabel.h"
+#include "design/Mirroring.h"
 #include "model/Text.h"
 #include "settings/SettingsControls.h"
 
@@ -67,7 +68,7 @@ protected:
         trashMark(p, QRectF(18, (height() - 16) / 2.0, 16, 16), red);
         p.setFont(bodyFont(14, QFont::Bold));
         p.setPen(red);
-        p.drawText(QRectF(18 + 16 + 8, 0, width() - 42, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        drawFaceText(p, QRectF(18 + 16 + 8, 0, width() - 42, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 
 private:

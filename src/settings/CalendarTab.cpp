@@ -5,6 +5,7 @@
 #include "design/Containers.h"
 #include "design/Fonts.h"
 #include "design/LineLabel.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
@@ -49,7 +50,7 @@ protected:
         Symbols::chevron(p, QRectF(2, r.center().y() - 5, 10, 10), color, isChecked() ? Qt::DownArrow : Qt::RightArrow);
         p.setFont(bodyFont(14, QFont::DemiBold));
         p.setPen(color);
-        p.drawText(r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        drawFaceText(p, r.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     }
 };
 

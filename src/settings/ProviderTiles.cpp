@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "model/Text.h"
 
 #include <QFontMetricsF>
@@ -45,7 +46,7 @@ void ProviderLogo::paint(QPainter &p, const QRectF &frame, CalendarProvider prov
     QFont font = bodyFont(l.letterPixels, QFont::Bold);
     p.setFont(font);
     p.setPen(l.letter);
-    p.drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, l.monogram);
+    drawFaceText(p, frame, Qt::AlignCenter | Qt::TextSingleLine, l.monogram);
     p.restore();
 }
 
@@ -98,6 +99,6 @@ void ProviderTile::paintFace(QPainter &p)
     const QFont font = bodyFont(12, QFont::Bold);
     p.setFont(font);
     p.setPen(adaptiveColor(Tones::primaryText));
-    p.drawText(QRectF(r.left(), logo.bottom() + kNameGap, r.width(), QFontMetricsF(font).height() + 1),
+    drawFaceText(p, QRectF(r.left(), logo.bottom() + kNameGap, r.width(), QFontMetricsF(font).height() + 1),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
 }

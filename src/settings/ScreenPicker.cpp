@@ -2,6 +2,7 @@
 
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "design/LineLabel.h"
 #include "model/Text.h"
@@ -110,7 +111,7 @@ protected:
         }
         p.setFont(displayFont(14, QFont::ExtraBold));
         p.setPen(adaptiveColor(on ? Tones::onThemeFill : Tones::secondaryText));
-        p.drawText(circle, Qt::AlignCenter, QString::number(badge_));
+        drawFaceText(p, circle, Qt::AlignCenter, QString::number(badge_));
     }
 
 private:

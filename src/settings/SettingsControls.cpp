@@ -2,6 +2,7 @@
 
 #include "design/Containers.h"
 #include "design/LineLabel.h"
+#include "design/Mirroring.h"
 #include "design/Symbols.h"
 
 #include <QEvent>
@@ -84,11 +85,12 @@ QSize ElidedLabel::minimumSizeHint() const
 void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const MirrorScope mirror(p, this);
     p.setPen(adaptiveColor(tone_));
     const qreal step = maxLines_ > 1 ? QFontMetricsF(font()).lineSpacing() : height();
     qreal y = 0;
     for (const QString &line : shownLines()) {
-        p.drawText(QRectF(0, y, width(), step), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        drawFaceText(p, QRectF(0, y, width(), step), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += step;
     }
 }

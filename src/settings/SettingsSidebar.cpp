@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "settings/SettingsTabs.h"
 
 #include <QAccessible>
@@ -112,13 +113,13 @@ void SettingsSidebarRow::paintFace(QPainter &p)
     p.setFont(bodyFont(14, QFont::DemiBold));
     p.setPen(adaptiveColor(Tones::primaryText));
     const QString title = QFontMetricsF(p.font()).elidedText(text(), Qt::ElideRight, textRight - textLeft);
-    p.drawText(QRectF(textLeft, 0, textRight - textLeft, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    drawFaceText(p, QRectF(textLeft, 0, textRight - textLeft, r.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
 
     if (!badge.isEmpty()) {
         p.fillPath(roundedPath(badge, badge.height() / 2), adaptiveColor(Tones::lavenderFill));
         p.setFont(bodyFont(12, QFont::Bold));
         p.setPen(adaptiveColor(Tones::onThemeFill));
-        p.drawText(badge, Qt::AlignCenter, QString::number(badge_));
+        drawFaceText(p, badge, Qt::AlignCenter, QString::number(badge_));
     }
 }
 
@@ -158,7 +159,7 @@ SettingsTabHeader::SettingsTabHeader(QWidget *parent) : QWidget(parent)
     title_ = new QLabel(this);
     title_->setTextFormat(Qt::PlainText);
     QFont titleFont = displayFont(32, QFont::ExtraBold);
-    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    setTracking(titleFont, -0.6);
     title_->setFont(titleFont);
     title_->setAccessibleDescription(QStringLiteral("header"));
     subtitle_ = new QLabel(this);

@@ -151,6 +151,46 @@ TEST_F(Controls, SwitchGeometryAndColours)
     EXPECT_TRUE(near(pixel(render(sw), knob.x(), knob.y()), Qt::white, 6));
 }
 
+TEST_F(Controls, RightToLeftMirrorsSwitchAndSlider)
+{
+    // Arabic lays out from the right: the switch's track leads on the left with
+    // "on" at its left end, its label reads from the right edge; the slider
+    // fills from the right and its arrow keys follow.
+    auto on = Binding<bool>::local(true);
+    MivoraSwitch sw(QStringLiteral("Sound"), on);
+    sw.setLayoutDirection(Qt::RightToLeft);
+    laidOut(sw, QSize(200, 32));
+    const QRectF track = sw.trackRect();
+    EXPECT_NEAR(track.right(), 200 - (sw.sizeHint().width() - track.width()), 1) << "the label leads, then the track";
+    const QImage face = render(sw);
+    const int cy = int(track.center().y());
+    EXPECT_TRUE(near(pixel(face, int(track.left()) + 13, cy), Qt::white, 6)) << "the knob sits left when on";
+    EXPECT_TRUE(near(pixel(face, int(track.right()) - 8, cy), kIndigoDark, 6));
+    const auto inkBetween = [&face](int from, int to) {
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < face.height(); ++y)
+                if (qAlpha(face.pixel(x, y)) > 80)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkBetween(sw.width() - 8, sw.width())) << "the label ends at the right edge";
+    EXPECT_FALSE(inkBetween(0, int(track.left()) - 2)) << "nothing trails the track";
+    QTest::mouseClick(&sw, Qt::LeftButton, {}, track.center().toPoint());
+    EXPECT_FALSE(on.get());
+
+    auto value = Binding<double>::local(0);
+    IndigoSlider slider(value, 0, 100, 5, QStringLiteral("Volume"), 20, 6);
+    slider.setLayoutDirection(Qt::RightToLeft);
+    slider.resize(120, 24);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(120 - (10 + 53), 12));
+    EXPECT_DOUBLE_EQ(value.get(), 55);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(value.get(), 60);
+    const QImage filled = render(slider);
+    EXPECT_TRUE(near(pixel(filled, 115, 12), kIndigoDark, 6)) << "the track fills from the right";
+    EXPECT_FALSE(near(pixel(filled, 4, 12), kIndigoDark, 6));
+}
+
 TEST_F(Controls, ToggleRowTitleFlipsAndInfoIsOptional)
 {
     auto on = Binding<bool>::local(false);

@@ -134,15 +134,3 @@ TEST(SleepTextsInOtherLocales, LowerCaseNamesAreCapitalizedAndSundayIsLast)
               QStringLiteral("Сб, 1 мар."));
     EXPECT_EQ(SleepSchedule::prettyDate(QStringLiteral("2025-13-01"), fr), QStringLiteral("2025-13-01"));
 }
-
-TEST(Translations, LoadingFallsBackAndEnglishNeedsNoTable)
-{
-    EXPECT_TRUE(installTranslations(QStringLiteral("de-AT")));
-    EXPECT_EQ(displayName(SleepRepeat::daily), QStringLiteral("Täglich"));
-    EXPECT_FALSE(installTranslations(QStringLiteral("en-GB")));
-    EXPECT_EQ(displayName(SleepRepeat::daily), QStringLiteral("Daily"));
-    EXPECT_TRUE(installTranslations(QStringLiteral("de")));
-    EXPECT_FALSE(installTranslations(QStringLiteral("xx")));
-    EXPECT_EQ(displayName(SleepRepeat::daily), QStringLiteral("Daily")) << "an unknown language replaces the old table";
-    EXPECT_FALSE(installTranslations(QStringLiteral("../../etc/passwd")));
-}

@@ -10,6 +10,7 @@
 #include "countdown/ReminderScreenScene.h"
 #include "model/EnumText.h"
 #include "countdown/SystemCountdownPorts.h"
+#include "design/InterfaceLanguage.h"
 #include "model/Preferences.h"
 #include "model/SettingsStore.h"
 
@@ -209,6 +210,8 @@ int main(int argc, char **argv)
     if (!liveMode && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The system's language, as the app follows it: LANGUAGE=ar shows Arabic, right to left.
+    installInterfaceLanguage(QString());
     if (argc > 3 && qstrcmp(argv[1], "--compare") == 0)  // --compare BEFORE AFTER [DIFFERENCES]
         return compare(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                        argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());

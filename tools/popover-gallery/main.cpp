@@ -1,6 +1,7 @@
 // Renders the popover on fake services, in the dark and the light theme, in a
 // few states (quiet or watching, with meetings today), one PNG per state.
 // Runs on the offscreen platform unless a display is chosen explicitly.
+#include "design/InterfaceLanguage.h"
 #include "design/WindowTheme.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverWindow.h"
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The system's language, as the app follows it: LANGUAGE=ar shows Arabic, right to left.
+    installInterfaceLanguage(QString());
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("dir"),
                       QStringLiteral(".")});

@@ -2,6 +2,7 @@
 // state. Runs on the offscreen platform unless a display is chosen.
 #include "calendar/CalendarService.h"
 #include "design/Fonts.h"
+#include "design/InterfaceLanguage.h"
 #include "design/WindowTheme.h"
 #include "model/AppEvents.h"
 #include "model/Preferences.h"
@@ -91,6 +92,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The system's language, as the app follows it: LANGUAGE=ar shows Arabic, right to left.
+    installInterfaceLanguage(QString());
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the PNG files."), QStringLiteral("dir"),
                       QStringLiteral(".")});
