@@ -564,8 +564,12 @@ int CoinLayoutScene::dueBand(double clock) const
 {
     // The band made longest ago, once a whole remake's interval has passed
     // (less a little, as frame times wobble around it).
-    const auto oldest = std::min_element(bandAt_.begin(), bandAt_.end());
+    const auto [oldest, newest] = std::minmax_element(bandAt_.begin(), bandAt_.end());
     const double interval = SlowLayerRate::interval(kBackgroundInterval);
+    // After a pause (no frames, or a jump of the clock) the bands would show
+    // far apart phases for a while: all of them are remade at once.
+    if (std::abs(clock - *newest) > 2 * interval)
+        return kBands;
     return std::abs(clock - *oldest) >= interval - 0.002 ? int(oldest - bandAt_.begin()) : -1;
 }
 
@@ -573,7 +577,8 @@ void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
 {
     const double scale = pixelScale(p);
     const double clock = frame.time.clock;
-    const bool timeDue = !damageAsked_ && SlowLayerRate::due(this, renderedAt_, clock, kBackgroundInterval);
+    const bool timeDue = damageAsked_ ? bandPlanned_ == kBands
+                                      : SlowLayerRate::due(this, renderedAt_, clock, kBackgroundInterval);
     if (backgroundChanged(frame) || scale != scale_ || timeDue) {
         const ProcessCpuTime cost;
         size_ = frame.size;
@@ -742,6 +747,8 @@ QRegion CoinLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFram
     // A pixel of filtering around both.
     QRegion region = QRegion(now.toAlignedRect().adjusted(-2, -2, 2, 2)) + QRegion(last.toAlignedRect().adjusted(-2, -2, 2, 2));
     bandPlanned_ = dueBand(frame.time.clock);
+    if (bandPlanned_ == kBands)
+        return all;
     if (bandPlanned_ >= 0) {
         const QRect band = bandPixels(bandPlanned_);
         region += QRectF(band.left() / scale_, band.top() / scale_, band.width() / scale_, band.height() / scale_)

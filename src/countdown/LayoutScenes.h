@@ -147,7 +147,7 @@ private:
     bool backgroundChanged(const SceneFrame &frame) const;
     void remakeBlobs(double clock, const QRect &lowRows, const QRect &pixels);
     QRect bandPixels(int band) const;
-    int dueBand(double clock) const;  // -1: none
+    int dueBand(double clock) const;  // -1: none, kBands: all
     void prepareFace(const QString &text, const SceneFrame &frame, double scale);
     // What the turned digits and their shadow cover, in the scene's points.
     QRectF timerBounds(const QRectF &timerRect, const SceneFrame &frame) const;
@@ -157,7 +157,7 @@ private:
     ScenePalette palette_;
     double renderedAt_ = -1e9;
     bool damageAsked_ = false;  // a host plans the remakes through animatedRegion
-    int bandPlanned_ = -1;      // the band this frame remakes
+    int bandPlanned_ = -1;      // the band this frame remakes (kBands: all of them)
     std::array<double, kBands> bandAt_{};
     SceneKit::DigitFace digits_;
     struct Face {
