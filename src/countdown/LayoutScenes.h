@@ -83,7 +83,7 @@ private:
     };
     Columns digits_;
     QImage shadow_, out_;
-    std::vector<quint32> mixed_;
+    std::vector<quint32> mixed_, clear_;
     std::vector<int> shadowColumns_;
 };
 
