@@ -465,24 +465,31 @@ bool CoinFace::paint(QPainter &p, const QPointF &centre, double degrees, double 
     // The shadow first, row by row, sampled without filtering.
     const QSizeF shadowPoints = shadow_.deviceIndependentSize();
     const double shadowKx = shadow_.width() / shadowPoints.width(), shadowKy = shadow_.height() / shadowPoints.height();
+    // The columns it shows are one run [first, last): clear on either side.
     shadowColumns_.resize(std::size_t(w));
+    int first = w, last = 0;
     for (int i = 0; i < w; ++i) {
         const double seen = (area.left() + i + 0.5 - cx) / sx;  // from the centre line, in points
         const double x = std::clamp((seen / c + shadowPoints.width() / 2) * shadowKx, -1.0, double(shadow_.width()));
-        shadowColumns_[std::size_t(i)] = x >= 0 && x < shadow_.width() ? int(x) : -1;
+        if (x >= 0 && x < shadow_.width()) {
+            shadowColumns_[std::size_t(i)] = int(x);
+            first = std::min(first, i);
+            last = i + 1;
+        }
     }
+    const int *columns = shadowColumns_.data();
     for (int j = 0; j < h; ++j) {
         quint32 *line = out + j * stride;
         const double y = ((area.top() + j + 0.5 - cy) / sy - drop + shadowPoints.height() / 2) * shadowKy;
-        if (!(y >= 0 && y < shadow_.height())) {
+        if (!(y >= 0 && y < shadow_.height()) || first >= last) {
             std::fill_n(line, w, 0u);
             continue;
         }
         const auto *from = reinterpret_cast<const quint32 *>(shadow_.constScanLine(int(y)));
-        for (int i = 0; i < w; ++i) {
-            const int x = shadowColumns_[std::size_t(i)];
-            line[i] = x >= 0 ? from[x] : 0u;
-        }
+        std::fill_n(line, first, 0u);
+        for (int i = first; i < last; ++i)
+            line[i] = from[columns[i]];
+        std::fill_n(line + last, w - last, 0u);
     }
 
     // Then the digits over it, column by column: where the turned face shows
@@ -519,13 +526,20 @@ bool CoinFace::paint(QPainter &p, const QPointF &centre, double degrees, double 
         // The two source columns mixed once over the rows these output rows
         // read, clear outside the ink (mixed_[k + 1] holds row k).
         const int lo = std::max(top - 1, int(fy >> 16)), hi = std::min(end, int((fy + (to - from - 1) * step) >> 16) + 1);
-        const quint32 *a0 = has0 ? digits_.column(c0) : nullptr;
-        const quint32 *a1 = has1 ? digits_.column(c0 + 1) : nullptr;
+        // A column past the face's edge reads as clear.
+        clear_.resize(std::size_t(digits_.height));
+        const quint32 *a0 = has0 ? digits_.column(c0) : clear_.data();
+        const quint32 *a1 = has1 ? digits_.column(c0 + 1) : clear_.data();
         quint32 *m = mixed_.data() + 1;
-        for (int k = lo; k <= hi; ++k) {
-            const quint32 p0 = a0 && k >= top && k < end ? a0[k] : 0u, p1 = a1 && k >= top && k < end ? a1[k] : 0u;
+        const int inkFrom = std::max(lo, top), inkTo = std::min(hi + 1, end);
+        for (int k = lo; k < inkFrom; ++k)
+            m[k] = 0;
+        for (int k = inkFrom; k < inkTo; ++k) {
+            const quint32 p0 = a0[k], p1 = a1[k];
             m[k] = p0 == p1 ? p0 : mixColumns(p0, p1, wx);
         }
+        for (int k = std::max(inkFrom, inkTo); k <= hi; ++k)
+            m[k] = 0;
         quint32 *o = out + i + from * stride;
         for (int j = from; j < to; ++j, fy += step, o += stride) {
             const int k = int(fy >> 16);
@@ -606,8 +620,12 @@ int CoinLayoutScene::dueBand(double clock) const
 {
     // The band made longest ago, once a whole remake's interval has passed
     // (less a little, as frame times wobble around it).
-    const auto oldest = std::min_element(bandAt_.begin(), bandAt_.end());
+    const auto [oldest, newest] = std::minmax_element(bandAt_.begin(), bandAt_.end());
     const double interval = SlowLayerRate::interval(kBackgroundInterval);
+    // After a pause (no frames, or a jump of the clock) the bands would show
+    // far apart phases for a while: all of them are remade at once.
+    if (std::abs(clock - *newest) > 2 * interval)
+        return kBands;
     return std::abs(clock - *oldest) >= interval - 0.002 ? int(oldest - bandAt_.begin()) : -1;
 }
 
@@ -615,7 +633,8 @@ void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
 {
     const double scale = pixelScale(p);
     const double clock = frame.time.clock;
-    const bool timeDue = !damageAsked_ && SlowLayerRate::due(this, renderedAt_, clock, kBackgroundInterval);
+    const bool timeDue = damageAsked_ ? bandPlanned_ == kBands
+                                      : SlowLayerRate::due(this, renderedAt_, clock, kBackgroundInterval);
     if (backgroundChanged(frame) || scale != scale_ || timeDue) {
         const ProcessCpuTime cost;
         size_ = frame.size;
@@ -784,6 +803,8 @@ QRegion CoinLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFram
     // A pixel of filtering around both.
     QRegion region = QRegion(now.toAlignedRect().adjusted(-2, -2, 2, 2)) + QRegion(last.toAlignedRect().adjusted(-2, -2, 2, 2));
     bandPlanned_ = dueBand(frame.time.clock);
+    if (bandPlanned_ == kBands)
+        return all;
     if (bandPlanned_ >= 0) {
         const QRect band = bandPixels(bandPlanned_);
         region += QRectF(band.left() / scale_, band.top() / scale_, band.width() / scale_, band.height() / scale_)

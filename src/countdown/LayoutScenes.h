@@ -83,7 +83,7 @@ private:
     };
     Columns digits_;
     QImage shadow_, out_;
-    std::vector<quint32> mixed_;
+    std::vector<quint32> mixed_, clear_;
     std::vector<int> shadowColumns_;
 };
 
@@ -149,7 +149,7 @@ private:
     bool backgroundChanged(const SceneFrame &frame) const;
     void remakeBlobs(double clock, const QRect &lowRows, const QRect &pixels);
     QRect bandPixels(int band) const;
-    int dueBand(double clock) const;  // -1: none
+    int dueBand(double clock) const;  // -1: none, kBands: all
     void prepareFace(const QString &text, const SceneFrame &frame, double scale);
     // What the turned digits and their shadow cover, in the scene's points.
     QRectF timerBounds(const QRectF &timerRect, const SceneFrame &frame) const;
@@ -159,7 +159,7 @@ private:
     ScenePalette palette_;
     double renderedAt_ = -1e9;
     bool damageAsked_ = false;  // a host plans the remakes through animatedRegion
-    int bandPlanned_ = -1;      // the band this frame remakes
+    int bandPlanned_ = -1;      // the band this frame remakes (kBands: all of them)
     std::array<double, kBands> bandAt_{};
     SceneKit::DigitFace digits_;
     struct Face {

@@ -582,26 +582,36 @@ TEST(ReducedMotion, ReadsGtkSettings)
               std::nullopt);
     EXPECT_EQ(ReducedMotion::animationsInGtkSettings(QStringLiteral("[Settings]\ngtk-theme-name=Adwaita")), std::nullopt);
 }
-TEST(TmpExperiment, BlobChange)
+
+// The coin repaints what its digits cover and one band of its drifting blobs
+// a frame, never the whole screen while it runs; after a pause the blobs
+// are remade, and repainted, all at once.
+TEST(CoinLayout, RepaintsTheDigitsAndABandOfTheBlobsAFrame)
 {
-    for (double dt : {0.1, 0.2}) {
-    const QSizeF size(1920, 1080);
-    QImage a(240, 135, QImage::Format_RGB32), b = a;
-    double changedPx = 0, rowsChanged = 0, maxd = 0; int n = 0;
-    for (double t = 0; t < 30; t += 0.7) {
-        for (QImage *img : {&a, &b}) {
-            QPainter p(img);
-            p.scale(240 / size.width(), 135 / size.height());
-            CoinLayoutScene::paintBlobs(p, size, ScenePalette::standard(), CoinGeometry::phase(800000000.0 + t + (img == &b ? dt : 0)));
-        }
-        int px = 0, rows = 0;
-        for (int y = 0; y < 135; ++y) {
-            bool any = false;
-            for (int x = 0; x < 240; ++x) { const QRgb p = a.pixel(x,y), q = b.pixel(x,y); const int d = std::max({std::abs(qRed(p)-qRed(q)), std::abs(qGreen(p)-qGreen(q)), std::abs(qBlue(p)-qBlue(q))}); maxd = std::max<double>(maxd, d); if (d) { ++px; any = true; } }
-            rows += any;
-        }
-        changedPx += px; rowsChanged += rows; ++n;
+    MeetingScene scene;
+    SceneFrame f = meeting(CountdownLayout::coin, 10, 9.9, QSizeF(1280, 720));
+    const QRegion all(QRect(QPoint(0, 0), f.size.toSize()));
+    QImage screen(f.size.toSize(), QImage::Format_RGB32);
+    const auto frame = [&](double t) {
+        f.time.clock = 1000 + t;
+        f.state.exactRemaining = 9.9 - t;
+        f.state.remaining = int(std::ceil(f.state.exactRemaining));
+        const QRegion damage = scene.damage(f);
+        QPainter p(&screen);
+        paintSceneRegion(p, scene, f, damage);
+        return damage;
+    };
+    EXPECT_EQ(frame(0), all);  // first frame
+    frame(1 / 60.0);           // still around where the digits were guessed to be
+    double most = 0;
+    for (int i = 2; i <= 60; ++i) {
+        const QRegion damage = frame(i / 60.0);
+        double area = 0;
+        for (const QRect &r : damage)
+            area += double(r.width()) * r.height();
+        most = std::max(most, area / (f.size.width() * f.size.height()));
     }
-    std::printf("dt %.1f changed px %.1f%% rows %.1f%% max %g\n", dt, 100 * changedPx / n / (240 * 135), 100 * rowsChanged / n / 135, maxd);
-    }
+    EXPECT_LT(most, 0.6);
+    EXPECT_EQ(frame(5), all);  // five seconds without a frame
+    EXPECT_NE(frame(5 + 1 / 60.0), all);
 }
