@@ -344,6 +344,13 @@ TEST_F(AppearanceTabTest, FramesPaintedInPartsShowWhatAWholePaintShows)
         SCOPED_TRACE(int(layout));
         tab->selectLayout(layout);
         run(1500ms);
+        // Under X11 a widget's repaint waits for the window's own real-time
+        // update request: let the last frame reach the window before grabbing it.
+        for (int quiet = 0, waited = 0, frames = preview->paintedFrames(); quiet < 3 && waited < 100; ++waited) {
+            QTest::qWait(30);
+            quiet = preview->paintedFrames() == frames ? quiet + 1 : 0;
+            frames = preview->paintedFrames();
+        }
         // What the window holds after many damage-only paints, against the same frame painted whole.
         const QRect area(preview->mapTo(tab.get(), QPoint(0, 0)), preview->size());
         const QImage shown = tab->screen()->grabWindow(tab->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
