@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>يتجاوز عدد الاجتماعات في موجز التقويم الحدَّ (%lld) خلال الأيام الستين القادمة.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>افتح معاينة العد التنازلي بملء الشاشة.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>السمة ونظام الألوان</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>سمة الألوان</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>مع «ألوان» تتبدّل سمة الألوان في كل ثانية من العد التنازلي.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>إعادة تعيين الخلفية</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>معاينة العد التنازلي</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>تعديل هذا التذكير</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>حذف هذا التذكير</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>تذكيراتك</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>التنبيهات</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>عند النقر على «غفوة» في تذكير، يعود التذكير بعد هذه المدة.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>لا توجد تذكيرات في القائمة.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>إضافة تذكير جديد</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>يشغّل الصوت المختار أدناه عند ظهور تذكير.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>تخطي التذكير إذا كنت في اجتماع</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>عند التفعيل، يُتخطّى نهائيًا أي تذكير يحين موعده بينما إحدى علامات تبويب المتصفح على مكالمة Meet أو Zoom أو Teams أو Webex أو BlueJeans أو Whereby — ولا يظهر لاحقًا. تظل التذكيرات المتكررة تعمل في موعدها التالي. متوقف افتراضيًا.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>عرض إشعار صغير في الزاوية عندما أكون في اجتماع</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>بدلًا من تغطية الشاشة كلها، يظهر التذكير كبطاقة صغيرة في الزاوية السفلية اليمنى مع رسالته وزرَّي «غفوة» و«فهمت» — حتى لا يفوتك أثناء المكالمة. لا يُستخدم إذا كان خيار «تخطي التذكير إذا كنت في اجتماع» مفعّلًا. خارج الاجتماعات يملأ التذكير الشاشة دائمًا.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>مدة الغفوة</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 د</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 د</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Počet schůzek v kalendářovém kanálu v příštích 60 dnech přesahuje %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Otevřít náhled odpočtu na celé obrazovce.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Motiv a barevné schéma</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Barevný motiv</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>„Barvy“ přepínají v každé sekundě odpočtu na jiný barevný motiv.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Obnovit pozadí</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Náhled odpočtu</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Upravit toto připomenutí</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Smazat toto připomenutí</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Vaše připomenutí</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Upozornění</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Po kliknutí na „Odložit“ se připomenutí vrátí za tuto dobu.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>V seznamu nejsou žádná připomenutí.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Přidat nové připomenutí</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Přehraje níže vybraný zvuk, když se zobrazí připomenutí.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Přeskočit připomenutí, pokud jsem ve schůzce</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Je-li zapnuto, připomenutí, které nastane, když je některá karta prohlížeče v hovoru Meet, Zoom, Teams, Webex, BlueJeans nebo Whereby, se natrvalo přeskočí — později se nezobrazí. Opakovaná připomenutí se i tak ozvou ve svém dalším čase. Ve výchozím stavu vypnuto.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Zobrazit malé upozornění v rohu, když jsem ve schůzce</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Místo zakrytí celé obrazovky se připomenutí zobrazí jako malá karta v pravém dolním rohu se zprávou a tlačítky „Odložit“ a „Rozumím“ — během hovoru ho tak nepřehlédnete. Nepoužije se, pokud je zapnuto „Přeskočit připomenutí, pokud jsem ve schůzce“. Mimo schůzky připomenutí vždy vyplní celou obrazovku.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Doba odložení</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

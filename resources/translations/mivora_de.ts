@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Der Kalender enthält mehr als %lld Meetings in den nächsten 60 Tagen.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Countdown-Vorschau im Vollbild öffnen.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Design &amp; Farbschema</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Farbdesign</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>„Farben“ wechselt in jeder Sekunde des Countdowns zu einem anderen Farbdesign.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Hintergrund zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Countdown-Vorschau</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Diese Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Diese Erinnerung löschen</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Deine Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Nach „Später erinnern“ erscheint die Erinnerung nach dieser Zeit erneut.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Die Liste enthält keine Erinnerungen.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Neue Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Spielt den unten gewählten Ton ab, wenn eine Erinnerung erscheint.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Erinnerung überspringen, wenn ich in einem Meeting bin</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Wenn aktiviert, wird eine Erinnerung, die fällig wird, während ein Browsertab in einem Meet-, Zoom-, Teams-, Webex-, BlueJeans- oder Whereby-Anruf ist, endgültig übersprungen — sie wird nicht später angezeigt. Wiederkehrende Erinnerungen melden sich trotzdem zu ihrem nächsten Termin. Standardmäßig aus.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Kleinen Hinweis in der Ecke zeigen, wenn ich in einem Meeting bin</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Statt den ganzen Bildschirm zu verdecken, erscheint die Erinnerung als kleine Karte unten rechts mit ihrer Nachricht, „Später erinnern“ und „Verstanden“ — so verpasst du sie während eines Anrufs nicht. Wird nicht verwendet, wenn „Erinnerung überspringen, wenn ich in einem Meeting bin“ aktiviert ist. Außerhalb von Meetings füllt die Erinnerung immer den Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Schlummerzeit</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 Min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 Min.</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Η ροή ημερολογίου περιέχει περισσότερες από %lld συσκέψεις τις επόμενες 60 ημέρες.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Άνοιγμα προεπισκόπησης της αντίστροφης μέτρησης σε πλήρη οθόνη.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Θέμα και χρωματικός συνδυασμός</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Χρωματικό θέμα</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>Το «Χρώματα» αλλάζει χρωματικό θέμα σε κάθε δευτερόλεπτο της αντίστροφης μέτρησης.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Επαναφορά φόντου</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Προεπισκόπηση αντίστροφης μέτρησης</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Επεξεργασία υπενθύμισης</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Διαγραφή υπενθύμισης</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Οι υπενθυμίσεις σας</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Ειδοποιήσεις</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Αν πατήσετε «Αναβολή» σε μια υπενθύμιση, θα εμφανιστεί ξανά μετά από αυτό το διάστημα.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Δεν υπάρχουν υπενθυμίσεις στη λίστα.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Προσθήκη νέας υπενθύμισης</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Αναπαράγει τον ήχο που επιλέγεται παρακάτω όταν εμφανίζεται μια υπενθύμιση.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Παράλειψη υπενθύμισης αν είμαι σε σύσκεψη</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Όταν είναι ενεργό, μια υπενθύμιση που πρέπει να εμφανιστεί ενώ κάποια καρτέλα προγράμματος περιήγησης είναι σε κλήση Meet, Zoom, Teams, Webex, BlueJeans ή Whereby παραλείπεται οριστικά — δεν εμφανίζεται αργότερα. Οι επαναλαμβανόμενες υπενθυμίσεις εμφανίζονται κανονικά την επόμενη φορά. Ανενεργό από προεπιλογή.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Μικρή ειδοποίηση στη γωνία όταν είμαι σε σύσκεψη</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Αντί να καλύψει όλη την οθόνη, η υπενθύμιση εμφανίζεται ως μικρή κάρτα στην κάτω δεξιά γωνία με το μήνυμά της και τα κουμπιά Αναβολή και Εντάξει — ώστε να μην τη χάσετε κατά τη διάρκεια κλήσης. Δεν ισχύει αν είναι ενεργή η επιλογή «Παράλειψη υπενθύμισης αν είμαι σε σύσκεψη». Εκτός συσκέψεων η υπενθύμιση καλύπτει πάντα όλη την οθόνη.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Χρόνος αναβολής</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 λεπ.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 λεπ.</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>El calendario tiene más de %lld reuniones en los próximos 60 días.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Abrir la vista previa de la cuenta atrás a pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema y esquema de color</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Tema de color</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>&apos;Colores&apos; cambia a otro tema de color en cada segundo de la cuenta atrás.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Restablecer fondo</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Vista previa de la cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Editar este recordatorio</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Eliminar este recordatorio</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Tus recordatorios</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Al pulsar Posponer, el recordatorio vuelve a aparecer pasado este tiempo.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>No hay recordatorios en la lista.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Añadir nuevo recordatorio</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Reproduce el sonido elegido abajo cuando aparece un recordatorio.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Omitir el recordatorio si estoy en una reunión</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Si está activado, un recordatorio que vence mientras alguna pestaña del navegador está en una llamada de Meet, Zoom, Teams, Webex, BlueJeans o Whereby se omite definitivamente — no se muestra más tarde. Los recordatorios periódicos vuelven a sonar a su siguiente hora. Desactivado por defecto.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Mostrar un pequeño aviso en la esquina si estoy en una reunión</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>En lugar de cubrir toda la pantalla, el recordatorio aparece como una pequeña tarjeta en la esquina inferior derecha con su mensaje, Posponer y Entendido — así no pasa desapercibido durante una llamada. No se usa si &apos;Omitir el recordatorio si estoy en una reunión&apos; está activado. Fuera de las reuniones, el recordatorio siempre ocupa toda la pantalla.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Tiempo de aplazamiento</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Koosolekute arv kalendrivoos järgmise 60 päeva jooksul ületab %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Eelvaade</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Ava pöördloenduse eelvaade täisekraanil.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Teema ja värviskeem</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Värviteema</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>„Värvid” vahetab pöördloenduse igal sekundil värviteemat.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Lähtesta taust</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Pöördloenduse eelvaade</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Muuda seda meeldetuletust</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Kustuta see meeldetuletus</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Sinu meeldetuletused</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Hoiatused</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Kui vajutad meeldetuletusel „Lükka edasi”, ilmub see uuesti nii pika aja pärast.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Loendis pole meeldetuletusi.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Lisa uus meeldetuletus</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Esitab allpool valitud heli, kui meeldetuletus ilmub.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Jäta meeldetuletus vahele, kui olen koosolekul</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Kui see on sees, jäetakse meeldetuletus, mille aeg saabub ajal, kui mõni brauseri vahekaart on Meeti, Zoomi, Teamsi, Webexi, BlueJeansi või Whereby kõnes, lõplikult vahele — seda ei näidata hiljem. Korduvad meeldetuletused annavad siiski märku oma järgmisel ajal. Vaikimisi väljas.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Näita väikest teadet nurgas, kui olen koosolekul</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Kogu ekraani katmise asemel ilmub meeldetuletus väikese kaardina paremas alanurgas koos sõnumi ning nuppudega „Lükka edasi” ja „Selge” — nii ei jää see kõne ajal märkamata. Ei kehti, kui „Jäta meeldetuletus vahele, kui olen koosolekul” on sees. Väljaspool koosolekuid täidab meeldetuletus alati kogu ekraani.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Edasilükkamise aeg</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Kalenterissa on yli %lld kokousta seuraavan 60 päivän aikana.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Esikatselu</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Avaa lähtölaskennan esikatselu koko näytössä.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Teema ja värimaailma</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Väriteema</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>”Värit” vaihtaa väriteemaa lähtölaskennan joka sekunti.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Palauta tausta</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Lähtölaskennan esikatselu</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Muokkaa tätä muistutusta</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Poista tämä muistutus</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Muistutuksesi</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Ilmoitukset</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Kun painat muistutuksen Torkku-painiketta, se palaa näin pitkän ajan kuluttua.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Luettelossa ei ole muistutuksia.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Lisää uusi muistutus</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Toistaa alla valitun äänen, kun muistutus tulee näkyviin.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Ohita muistutus, jos olen kokouksessa</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Kun tämä on päällä, muistutus, jonka aika koittaa jonkin selaimen välilehden ollessa Meet-, Zoom-, Teams-, Webex-, BlueJeans- tai Whereby-puhelussa, ohitetaan lopullisesti — sitä ei näytetä myöhemmin. Toistuvat muistutukset hälyttävät silti seuraavana aikanaan. Oletuksena pois.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Näytä pieni ilmoitus nurkassa, kun olen kokouksessa</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Muistutus ei peitä koko näyttöä, vaan näkyy pienenä korttina oikeassa alakulmassa viestin sekä Torkku- ja Selvä-painikkeiden kanssa — näin se ei jää huomaamatta puhelun aikana. Ei käytössä, jos ”Ohita muistutus, jos olen kokouksessa” on päällä. Kokousten ulkopuolella muistutus täyttää aina näytön.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Torkun kesto</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

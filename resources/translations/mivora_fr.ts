@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Le calendrier contient plus de %lld réunions dans les 60 prochains jours.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Ouvrir l&apos;aperçu du compte à rebours en plein écran.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Thème et jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Thème de couleurs</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>« Couleurs » passe à un autre thème de couleurs à chaque seconde du compte à rebours.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Réinitialiser le fond</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Aperçu du compte à rebours</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Modifier ce rappel</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Supprimer ce rappel</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Vos rappels</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertes</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Après un clic sur « Reporter », le rappel revient au bout de ce délai.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>La liste ne contient aucun rappel.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Ajouter un nouveau rappel</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Joue le son choisi ci-dessous quand un rappel s&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Ignorer le rappel si je suis en réunion</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Si cette option est activée, un rappel qui arrive à échéance pendant qu&apos;un onglet du navigateur est dans un appel Meet, Zoom, Teams, Webex, BlueJeans ou Whereby est ignoré définitivement — il ne s&apos;affiche pas plus tard. Les rappels périodiques se déclenchent quand même à leur prochaine heure. Désactivée par défaut.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Afficher un petit avis dans le coin si je suis en réunion</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Au lieu de couvrir tout l&apos;écran, le rappel s&apos;affiche sous forme de petite carte dans le coin inférieur droit avec son message, Reporter et Compris — pour ne pas le manquer pendant un appel. Sans effet si « Ignorer le rappel si je suis en réunion » est activé. En dehors des réunions, le rappel occupe toujours tout l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Durée du report</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>अगले 60 दिनों में कैलेंडर फ़ीड में %lld से ज़्यादा मीटिंग हैं।</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>प्रीव्यू</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>फ़ुल-स्क्रीन काउंटडाउन प्रीव्यू खोलें।</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>थीम और रंग-योजना</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>रंग थीम</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>“रंग” चुनने पर काउंटडाउन के हर सेकंड रंग थीम बदलती है।</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>बैकग्राउंड रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>काउंटडाउन प्रीव्यू</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>इस रिमाइंडर को बदलें</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>यह रिमाइंडर मिटाएं</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>आपके रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>अलर्ट</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>रिमाइंडर पर स्नूज़ दबाने पर वह इतनी देर बाद फिर आता है।</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>सूची में कोई रिमाइंडर नहीं है।</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>नया रिमाइंडर जोड़ें</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>रिमाइंडर दिखने पर नीचे चुनी गई ध्वनि चलाता है।</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>अगर मैं मीटिंग में हूं तो रिमाइंडर छोड़ें</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>चालू होने पर, अगर किसी रिमाइंडर का समय तब आता है जब कोई ब्राउज़र टैब Meet, Zoom, Teams, Webex, BlueJeans या Whereby कॉल पर है, तो वह हमेशा के लिए छोड़ दिया जाता है — बाद में नहीं दिखता। दोहराए जाने वाले रिमाइंडर अपने अगले समय पर फिर भी बजेंगे। डिफ़ॉल्ट रूप से बंद।</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>मीटिंग में होने पर कोने में छोटी सूचना दिखाएं</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>पूरी स्क्रीन ढकने के बजाय, रिमाइंडर नीचे दाएं कोने में अपने संदेश, स्नूज़ और ठीक है के साथ एक छोटे कार्ड के रूप में दिखता है — ताकि कॉल के दौरान यह छूटे नहीं। “अगर मैं मीटिंग में हूं तो रिमाइंडर छोड़ें” चालू होने पर इसका इस्तेमाल नहीं होता। मीटिंग के बाहर रिमाइंडर हमेशा पूरी स्क्रीन पर दिखता है।</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>स्नूज़ का समय</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 मिनट</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 मिनट</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Feed kalender berisi lebih dari %lld rapat dalam 60 hari ke depan.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pratinjau</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Buka pratinjau hitung mundur layar penuh.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema &amp; skema warna</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Tema warna</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>“Warna-warni” beralih ke tema warna lain setiap detik hitung mundur.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Atur ulang latar belakang</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Pratinjau hitung mundur</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Edit pengingat ini</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Hapus pengingat ini</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Pengingat Anda</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Peringatan</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Mengeklik Tunda pada pengingat akan memunculkannya lagi setelah selang waktu ini.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Tidak ada pengingat dalam daftar.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Tambah pengingat baru</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Memutar suara yang dipilih di bawah saat pengingat muncul.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Lewati pengingat jika saya sedang rapat</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Jika aktif, pengingat yang jatuh tempo saat ada tab browser yang sedang dalam panggilan Meet, Zoom, Teams, Webex, BlueJeans, atau Whereby akan dilewati seterusnya — tidak ditampilkan nanti. Pengingat berulang tetap berbunyi pada waktu berikutnya. Nonaktif secara default.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Tampilkan pemberitahuan kecil di sudut saat saya sedang rapat</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Alih-alih menutupi seluruh layar, pengingat muncul sebagai kartu kecil di sudut kanan bawah dengan pesannya, Tunda, dan Mengerti — agar tidak terlewat selama panggilan. Tidak digunakan jika “Lewati pengingat jika saya sedang rapat” aktif. Di luar rapat, pengingat selalu memenuhi layar.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Waktu tunda</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 mnt</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 mnt</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Il calendario contiene più di %lld riunioni nei prossimi 60 giorni.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Apri l&apos;anteprima del conto alla rovescia a schermo intero.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema e schema colori</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Tema colori</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>«Colori» passa a un altro tema colori a ogni secondo del conto alla rovescia.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Ripristina sfondo</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Anteprima del conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Modifica questo promemoria</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Elimina questo promemoria</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>I tuoi promemoria</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Avvisi</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Premendo Posticipa, il promemoria ricompare dopo questo intervallo.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Non ci sono promemoria nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Aggiungi nuovo promemoria</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Riproduce il suono scelto qui sotto quando compare un promemoria.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Salta il promemoria se sono in una riunione</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Se attiva, un promemoria che scade mentre una scheda del browser è in una chiamata Meet, Zoom, Teams, Webex, BlueJeans o Whereby viene saltato definitivamente — non viene mostrato più tardi. I promemoria ricorrenti suonano comunque all&apos;orario successivo. Disattivata per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Mostra un piccolo avviso nell&apos;angolo se sono in una riunione</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Invece di coprire tutto lo schermo, il promemoria compare come un piccolo riquadro nell&apos;angolo in basso a destra con il suo messaggio, Posticipa e Ho capito — così non può sfuggire durante una chiamata. Non si applica se «Salta il promemoria se sono in una riunione» è attiva. Fuori dalle riunioni il promemoria occupa sempre tutto lo schermo.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Durata del posticipo</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

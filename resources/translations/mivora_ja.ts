@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>カレンダーフィードに今後60日間で %lld 件を超えるミーティングがあります。</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>全画面のカウントダウンのプレビューを開きます。</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>テーマと配色</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>カラーテーマ</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>「カラー」はカウントダウン中、毎秒別のカラーテーマに切り替わります。</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>背景をリセット</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>カウントダウンのプレビュー</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>このリマインダーを編集</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>このリマインダーを削除</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>リマインダー一覧</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>リマインダーで「スヌーズ」をクリックすると、この時間が経ってから再表示されます。</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>リストにリマインダーはありません。</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>新規リマインダーを追加</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>リマインダーが表示されるときに、下で選んだサウンドを再生します。</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>ミーティング中はリマインダーをスキップ</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>オンにすると、ブラウザのタブで Meet、Zoom、Teams、Webex、BlueJeans、Whereby の通話中に時刻を迎えたリマインダーは完全にスキップされます — 後で表示されることはありません。繰り返しのリマインダーは次回の時刻に通知されます。デフォルトはオフです。</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>ミーティング中は隅に小さな通知を表示</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>画面全体を覆う代わりに、リマインダーはメッセージと「スヌーズ」「了解」ボタン付きの小さなカードとして右下隅に表示されます — 通話中でも見逃しません。「ミーティング中はリマインダーをスキップ」がオンの場合は使われません。ミーティング以外では、リマインダーは常に全画面で表示されます。</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>スヌーズ時間</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1分</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30分</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>캘린더 피드에 향후 60일간 %lld개가 넘는 회의가 있습니다.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>전체 화면 카운트다운 미리 보기를 엽니다.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>테마 및 색 구성표</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>색상 테마</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>&apos;컬러&apos;는 카운트다운 동안 매초 다른 색상 테마로 바뀝니다.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>배경 재설정</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>카운트다운 미리 보기</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>이 리마인더 편집</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>이 리마인더 삭제</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>내 리마인더</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>리마인더에서 &apos;다시 알림&apos;을 누르면 이 시간이 지난 후 다시 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>목록에 리마인더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>새 리마인더 추가</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>리마인더가 표시될 때 아래에서 선택한 사운드를 재생합니다.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>회의 중이면 리마인더 건너뛰기</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>켜면 브라우저 탭이 Meet, Zoom, Teams, Webex, BlueJeans 또는 Whereby 통화 중일 때 시간이 된 리마인더는 완전히 건너뜁니다 — 나중에 표시되지 않습니다. 반복 리마인더는 다음 시간에 그대로 울립니다. 기본값은 꺼짐입니다.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>회의 중에는 모서리에 작은 알림 표시</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>리마인더가 전체 화면을 덮지 않고 메시지와 &apos;다시 알림&apos;, &apos;알겠습니다&apos; 버튼이 있는 작은 카드로 오른쪽 아래 모서리에 나타납니다 — 통화 중에도 놓치지 않습니다. &apos;회의 중이면 리마인더 건너뛰기&apos;가 켜져 있으면 사용되지 않습니다. 회의 중이 아닐 때는 리마인더가 항상 전체 화면으로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>다시 알림 간격</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1분</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30분</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Susitikimų kalendoriaus sraute per artimiausias 60 dienų yra daugiau nei %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Peržiūra</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Atidaryti atgalinio skaičiavimo peržiūrą visame ekrane.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema ir spalvų schema</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Spalvų tema</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>„Spalvos“ kiekvieną atgalinio skaičiavimo sekundę perjungia vis kitą spalvų temą.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Atkurti foną</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Atgalinio skaičiavimo peržiūra</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Redaguoti šį priminimą</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Ištrinti šį priminimą</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Jūsų priminimai</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Įspėjimai</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Paspaudus „Atidėti“, priminimas vėl pasirodys po šio laiko.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Sąraše priminimų nėra.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Pridėti naują priminimą</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Pasirodžius priminimui, paleidžiamas žemiau pasirinktas garsas.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Praleisti priminimą, jei dalyvauju susitikime</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Kai įjungta, priminimas, kurio laikas ateina kuriam nors naršyklės skirtukui dalyvaujant „Meet“, „Zoom“, „Teams“, „Webex“, „BlueJeans“ ar „Whereby“ skambutyje, praleidžiamas visam laikui — vėliau jis nerodomas. Pasikartojantys priminimai vis tiek suveiks kitu savo laiku. Numatytai išjungta.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Rodyti nedidelį pranešimą kampe, kai dalyvauju susitikime</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Užuot uždengęs visą ekraną, priminimas pasirodo kaip nedidelė kortelė apatiniame dešiniajame kampe su pranešimu ir mygtukais „Atidėti“ bei „Supratau“ — todėl skambučio metu jo nepraleisite. Nenaudojama, jei įjungta „Praleisti priminimą, jei dalyvauju susitikime“. Ne susitikimų metu priminimas visada užima visą ekraną.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Atidėjimo laikas</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min.</translation>
+    </message>
 </context>
 </TS>

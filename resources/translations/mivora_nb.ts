@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Kalenderen har flere enn %lld møter de neste 60 dagene.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Forhåndsvisning</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Åpne forhåndsvisningen av nedtellingen i fullskjerm.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema og fargeskjema</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Fargetema</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>«Farger» bytter til et annet fargetema hvert sekund under nedtellingen.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Tilbakestill bakgrunn</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Forhåndsvisning av nedtellingen</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Rediger denne påminnelsen</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Slett denne påminnelsen</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Dine påminnelser</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Varsler</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Klikker du Slumre, vises påminnelsen igjen etter så lang tid.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Det er ingen påminnelser i listen.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Legg til ny påminnelse</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Spiller av lyden som er valgt nedenfor når en påminnelse vises.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Hopp over påminnelsen hvis jeg er i et møte</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Når dette er på, hoppes en påminnelse som forfaller mens en nettleserfane er i en Meet-, Zoom-, Teams-, Webex-, BlueJeans- eller Whereby-samtale, over for godt — den vises ikke senere. Gjentakende påminnelser går likevel av ved neste tidspunkt. Av som standard.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Vis en liten melding i hjørnet når jeg er i et møte</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>I stedet for å dekke hele skjermen vises påminnelsen som et lite kort nederst til høyre med meldingen, Slumre og Skjønner — så den ikke blir oversett under en samtale. Brukes ikke hvis «Hopp over påminnelsen hvis jeg er i et møte» er på. Utenfor møter fyller påminnelsen alltid skjermen.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Slumretid</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Agenda bevat meer dan %lld vergaderingen in de komende 60 dagen.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Schermvullend voorbeeld van de aftelling openen.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Thema en kleurenschema</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Kleurthema</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>‘Kleuren’ wisselt elke seconde van de aftelling naar een ander kleurthema.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Achtergrond herstellen</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Voorbeeld van de aftelling</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Deze herinnering bewerken</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Deze herinnering verwijderen</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Je herinneringen</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Na een klik op Sluimeren komt de herinnering na deze tijd terug.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Er staan geen herinneringen in de lijst.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Nieuwe herinnering toevoegen</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Speelt het hieronder gekozen geluid af als er een herinnering verschijnt.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Herinnering overslaan als ik in een vergadering zit</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Als dit aan staat, wordt een herinnering die afgaat terwijl een browsertabblad in een Meet-, Zoom-, Teams-, Webex-, BlueJeans- of Whereby-gesprek zit, definitief overgeslagen — hij wordt later niet getoond. Terugkerende herinneringen gaan op hun volgende tijd gewoon af. Standaard uit.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Een kleine melding in de hoek tonen als ik in een vergadering zit</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>In plaats van het hele scherm te bedekken, verschijnt de herinnering als een kleine kaart rechtsonder met het bericht, Sluimeren en Begrepen — zo mis je hem niet tijdens een gesprek. Niet gebruikt als ‘Herinnering overslaan als ik in een vergadering zit’ aan staat. Buiten vergaderingen vult de herinnering altijd het scherm.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Sluimertijd</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

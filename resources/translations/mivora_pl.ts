@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Liczba spotkań w kanale kalendarza w ciągu najbliższych 60 dni przekracza %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Otwórz podgląd odliczania na pełnym ekranie.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Motyw i schemat kolorów</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Motyw kolorów</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>„Kolory” zmieniają motyw kolorów na inny w każdej sekundzie odliczania.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Przywróć tło</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Podgląd odliczania</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Edytuj to przypomnienie</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Usuń to przypomnienie</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Twoje przypomnienia</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Po kliknięciu „Drzemka” przypomnienie wraca po tym czasie.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Na liście nie ma przypomnień.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Dodaj nowe przypomnienie</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Odtwarza wybrany poniżej dźwięk, gdy pojawi się przypomnienie.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Pomiń przypomnienie, jeśli jestem na spotkaniu</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Po włączeniu przypomnienie, którego czas nadejdzie, gdy któraś karta przeglądarki jest w rozmowie Meet, Zoom, Teams, Webex, BlueJeans lub Whereby, zostaje pominięte na dobre — nie pojawi się później. Przypomnienia cykliczne i tak zadziałają o swojej następnej porze. Domyślnie wyłączone.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Pokaż małe powiadomienie w rogu, gdy jestem na spotkaniu</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Zamiast zasłaniać cały ekran, przypomnienie pojawia się jako mała karta w prawym dolnym rogu z treścią oraz przyciskami „Drzemka” i „Rozumiem” — dzięki temu nie przegapisz go w trakcie rozmowy. Nieużywane, jeśli włączono „Pomiń przypomnienie, jeśli jestem na spotkaniu”. Poza spotkaniami przypomnienie zawsze zajmuje cały ekran.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Czas drzemki</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

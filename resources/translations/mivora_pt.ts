@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>O calendário tem mais de %lld reuniões nos próximos 60 dias.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Abrir a pré-visualização da contagem regressiva em tela cheia.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema e esquema de cores</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Tema de cores</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>&apos;Cores&apos; muda para outro tema de cores a cada segundo da contagem regressiva.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Redefinir fundo</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Pré-visualização da contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Editar este lembrete</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Excluir este lembrete</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Seus lembretes</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Ao clicar em Adiar, o lembrete volta depois deste tempo.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Não há lembretes na lista.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Adicionar novo lembrete</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Toca o som escolhido abaixo quando um lembrete aparece.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Ignorar o lembrete se eu estiver em uma reunião</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Quando ativado, um lembrete que vence enquanto alguma aba do navegador está em uma chamada do Meet, Zoom, Teams, Webex, BlueJeans ou Whereby é ignorado de vez — ele não aparece depois. Lembretes recorrentes ainda tocam no próximo horário. Desativado por padrão.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Mostrar um pequeno aviso no canto se eu estiver em uma reunião</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Em vez de cobrir a tela inteira, o lembrete aparece como um pequeno cartão no canto inferior direito com a mensagem, Adiar e Entendi — assim não passa despercebido durante uma chamada. Não é usado se &apos;Ignorar o lembrete se eu estiver em uma reunião&apos; estiver ativado. Fora de reuniões, o lembrete sempre ocupa a tela inteira.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Tempo de adiamento</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

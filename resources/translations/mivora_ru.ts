@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Встреч в календаре на ближайшие 60 дней больше, чем %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Открыть полноэкранный предпросмотр отсчёта.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Тема и цветовая схема</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Цветовая тема</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>Тема «Цвета» меняет цветовую тему каждую секунду отсчёта.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Сбросить фон</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Предпросмотр отсчёта</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Изменить это напоминание</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Удалить это напоминание</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Ваши напоминания</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Оповещения</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>После нажатия «Отложить» напоминание вернётся через это время.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>В списке нет напоминаний.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Добавить напоминание</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Воспроизводит выбранный ниже звук при появлении напоминания.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Пропускать напоминание, если я на встрече</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Если включено, напоминание, срок которого наступает, когда какая-либо вкладка браузера находится в звонке Meet, Zoom, Teams, Webex, BlueJeans или Whereby, пропускается насовсем — позже оно не появится. Повторяющиеся напоминания всё равно сработают в следующий раз. По умолчанию выключено.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Показывать небольшое уведомление в углу, если я на встрече</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Вместо того чтобы закрывать весь экран, напоминание появляется в виде небольшой карточки в правом нижнем углу с текстом и кнопками «Отложить» и «Понятно» — так его не пропустить во время звонка. Не используется, если включено «Пропускать напоминание, если я на встрече». Вне встреч напоминание всегда занимает весь экран.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Время отсрочки</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 мин</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 мин</translation>
+    </message>
 </context>
 </TS>

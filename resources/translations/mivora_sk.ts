@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Počet schôdzí v kalendárovom kanáli v nasledujúcich 60 dňoch presahuje %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Ukážka</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Otvoriť ukážku odpočítavania na celej obrazovke.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Motív a farebná schéma</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Farebný motív</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>Pri motíve „Farby“ sa farebný motív mení každú sekundu odpočítavania.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Obnoviť pozadie</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Ukážka odpočítavania</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Upraviť túto pripomienku</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Odstrániť túto pripomienku</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Vaše pripomienky</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Upozornenia</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Po kliknutí na „Odložiť“ sa pripomienka vráti po uplynutí tohto času.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>V zozname nie sú žiadne pripomienky.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Pridať novú pripomienku</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Keď sa zobrazí pripomienka, prehrá zvuk vybratý nižšie.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Preskočiť pripomienku, ak som v schôdzi</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Keď je zapnuté, pripomienka, ktorá nastane, kým je niektorá karta prehliadača v hovore Meet, Zoom, Teams, Webex, BlueJeans alebo Whereby, sa natrvalo preskočí — neskôr sa už nezobrazí. Opakované pripomienky sa aj tak spustia v ďalšom termíne. Predvolene vypnuté.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Počas schôdze zobraziť malé oznámenie v rohu</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Pripomienka sa namiesto zakrytia celej obrazovky zobrazí ako malá karta v pravom dolnom rohu so správou a tlačidlami Odložiť a Rozumiem — počas hovoru ju tak neprehliadnete. Nepoužije sa, ak je zapnuté „Preskočiť pripomienku, ak som v schôdzi“. Mimo schôdzí pripomienka vždy vyplní obrazovku.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Čas odloženia</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

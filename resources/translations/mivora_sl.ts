@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Število sestankov v viru koledarja v naslednjih 60 dneh presega %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Predogled</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Odpri celozaslonski predogled odštevanja.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema in barvna shema</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Barvna tema</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>Tema »Barve« vsako sekundo odštevanja preklopi na drugo barvno temo.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Ponastavi ozadje</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Predogled odštevanja</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Uredi ta opomnik</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Izbriši ta opomnik</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Vaši opomniki</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Opozorila</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Ko pri opomniku kliknete »Dremež«, se opomnik vrne po tem času.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Na seznamu ni opomnikov.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Dodaj nov opomnik</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Ko se prikaže opomnik, predvaja spodaj izbrani zvok.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Preskoči opomnik, če sem na sestanku</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Ko je vklopljeno, se opomnik, ki zapade, medtem ko je kateri koli zavihek brskalnika v klicu Meet, Zoom, Teams, Webex, BlueJeans ali Whereby, dokončno preskoči — pozneje se ne prikaže. Ponavljajoči se opomniki se kljub temu sprožijo ob naslednjem času. Privzeto izklopljeno.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Med sestankom prikaži majhno obvestilo v kotu</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Namesto da bi prekril cel zaslon, se opomnik prikaže kot majhna kartica v spodnjem desnem kotu s sporočilom ter gumboma Dremež in Razumem — tako ga med klicem ne spregledate. Ne uporablja se, če je vklopljeno »Preskoči opomnik, če sem na sestanku«. Zunaj sestankov opomnik vedno zapolni zaslon.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Čas dremeža</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Broj sastanaka u izvoru kalendara u narednih 60 dana premašuje %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pregled</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Otvori pregled odbrojavanja preko celog ekrana.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema i šema boja</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Tema boja</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>Tema „Boje“ menja temu boja svake sekunde odbrojavanja.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Resetuj pozadinu</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Pregled odbrojavanja</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Uredi ovaj podsetnik</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Izbriši ovaj podsetnik</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Vaši podsetnici</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Upozorenja</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Kada na podsetniku kliknete „Odloži“, on se vraća posle ovoliko vremena.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Na listi nema podsetnika.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Dodaj novi podsetnik</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Pušta zvuk izabran ispod kada se podsetnik pojavi.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Preskoči podsetnik ako sam na sastanku</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Kada je uključeno, podsetnik koji dospe dok je neka kartica pregledača u pozivu na Meet, Zoom, Teams, Webex, BlueJeans ili Whereby platformi trajno se preskače — ne prikazuje se kasnije. Ponavljajući podsetnici se i dalje oglašavaju u sledećem terminu. Podrazumevano isključeno.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Prikaži malo obaveštenje u uglu kada sam na sastanku</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Umesto da prekrije ceo ekran, podsetnik se pojavljuje kao mala kartica u donjem desnom uglu sa porukom i dugmadima Odloži i Razumem — da ga ne biste propustili tokom poziva. Ne koristi se ako je uključeno „Preskoči podsetnik ako sam na sastanku“. Van sastanaka podsetnik uvek zauzima ceo ekran.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Vreme odlaganja</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

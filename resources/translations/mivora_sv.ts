@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Kalendern innehåller fler än %lld möten de kommande 60 dagarna.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsvisning</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Öppna förhandsvisningen av nedräkningen i helskärm.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema och färgschema</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Färgtema</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>”Färger” byter till ett annat färgtema varje sekund under nedräkningen.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Återställ bakgrund</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Förhandsvisning av nedräkningen</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Redigera den här påminnelsen</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Radera den här påminnelsen</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Dina påminnelser</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Aviseringar</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Klickar du på Snooza visas påminnelsen igen efter så här lång tid.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Det finns inga påminnelser i listan.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Lägg till ny påminnelse</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Spelar upp ljudet som valts nedan när en påminnelse visas.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Hoppa över påminnelsen om jag är med i ett möte</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>När detta är på hoppas en påminnelse som infaller medan någon webbläsarflik är i ett Meet-, Zoom-, Teams-, Webex-, BlueJeans- eller Whereby-samtal över för gott — den visas inte senare. Återkommande påminnelser går ändå av vid nästa tid. Av som standard.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Visa ett litet meddelande i hörnet när jag är med i ett möte</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>I stället för att täcka hela skärmen visas påminnelsen som ett litet kort i nedre högra hörnet med sitt meddelande, Snooza och Uppfattat — så att den inte missas under ett samtal. Används inte om ”Hoppa över påminnelsen om jag är med i ett möte” är på. Utanför möten fyller påminnelsen alltid skärmen.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Snoozetid</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Takvim akışı, önümüzdeki 60 gün için toplantı sınırını (%lld) aşıyor.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Tam ekran geri sayım önizlemesini aç.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Tema ve renk düzeni</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Renk teması</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>“Renkler”, geri sayımın her saniyesinde farklı bir renk temasına geçer.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Arka planı sıfırla</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Geri sayım önizlemesi</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Bu hatırlatıcıyı düzenle</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Bu hatırlatıcıyı sil</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Hatırlatıcılarınız</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Uyarılar</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Bir hatırlatıcıda Ertele&apos;ye tıkladığınızda hatırlatıcı bu süre sonunda yeniden gelir.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>Listede hatırlatıcı yok.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Yeni hatırlatıcı ekle</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Bir hatırlatıcı göründüğünde aşağıda seçilen sesi çalar.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Toplantıdaysam hatırlatıcıyı atla</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Açıkken, herhangi bir tarayıcı sekmesi bir Meet, Zoom, Teams, Webex, BlueJeans veya Whereby görüşmesindeyken zamanı gelen hatırlatıcı kalıcı olarak atlanır — daha sonra gösterilmez. Yinelenen hatırlatıcılar bir sonraki zamanlarında yine çalar. Varsayılan olarak kapalı.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Toplantıdayken köşede küçük bir bildirim göster</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Hatırlatıcı tüm ekranı kaplamak yerine sağ alt köşede mesajı, Ertele ve Anladım düğmeleriyle küçük bir kart olarak görünür — böylece görüşme sırasında gözden kaçmaz. “Toplantıdaysam hatırlatıcıyı atla” açıksa kullanılmaz. Toplantı dışında hatırlatıcı her zaman tüm ekranı kaplar.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Erteleme süresi</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 dk</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 dk</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>Зустрічей у календарі на найближчі 60 днів більше, ніж %lld.</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>Перегляд</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>Відкрити повноекранний попередній перегляд відліку.</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>Тема й колірна схема</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>Колірна тема</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>Тема «Кольори» щосекунди змінює колірну тему під час відліку.</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>Скинути фон</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>Попередній перегляд відліку</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>Змінити це нагадування</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>Видалити це нагадування</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>Ваші нагадування</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Сповіщення</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>Після натискання «Відкласти» нагадування повернеться через цей час.</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>У списку немає нагадувань.</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>Додати нагадування</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>Відтворює вибраний нижче звук, коли зʼявляється нагадування.</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>Пропускати нагадування, якщо я на зустрічі</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>Якщо ввімкнено, нагадування, час якого настає, коли будь-яка вкладка браузера перебуває у дзвінку Meet, Zoom, Teams, Webex, BlueJeans або Whereby, пропускається остаточно — пізніше воно не зʼявиться. Повторювані нагадування все одно спрацюють наступного разу. Типово вимкнено.</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>Показувати невелике сповіщення в куті, якщо я на зустрічі</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>Замість того щоб закривати весь екран, нагадування зʼявляється як невелика картка в правому нижньому куті з текстом і кнопками «Відкласти» та «Зрозуміло» — тож ви не пропустите його під час дзвінка. Не використовується, якщо ввімкнено «Пропускати нагадування, якщо я на зустрічі». Поза зустрічами нагадування завжди займає весь екран.</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>Час відкладення</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 хв</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 хв</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,93 @@
         <source>Calendar feed holds more than %lld meetings in the next 60 days.</source>
         <translation>行事曆資料來源在未來 60 天內有超過 %lld 場會議。</translation>
     </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Open the full-screen countdown preview.</source>
+        <translation>開啟全螢幕倒數預覽。</translation>
+    </message>
+    <message>
+        <source>Theme &amp; color scheme</source>
+        <translation>主題與配色</translation>
+    </message>
+    <message>
+        <source>Color theme</source>
+        <translation>色彩主題</translation>
+    </message>
+    <message>
+        <source>&quot;Colors&quot; switches to a different color theme every second of the countdown.</source>
+        <translation>「多彩」會在倒數的每一秒切換為不同的色彩主題。</translation>
+    </message>
+    <message>
+        <source>Reset background</source>
+        <translation>重設背景</translation>
+    </message>
+    <message>
+        <source>Countdown preview</source>
+        <translation>倒數預覽</translation>
+    </message>
+    <message>
+        <source>Edit this reminder</source>
+        <translation>編輯這個提醒</translation>
+    </message>
+    <message>
+        <source>Delete this reminder</source>
+        <translation>刪除這個提醒</translation>
+    </message>
+    <message>
+        <source>Your reminders</source>
+        <translation>你的提醒</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Tapping Snooze on a reminder brings it back after this long.</source>
+        <translation>在提醒上按一下「稍後提醒」後，提醒會在這段時間後再次出現。</translation>
+    </message>
+    <message>
+        <source>There are no reminders in the list.</source>
+        <translation>清單中沒有提醒。</translation>
+    </message>
+    <message>
+        <source>Add new reminder</source>
+        <translation>新增提醒</translation>
+    </message>
+    <message>
+        <source>Plays the sound chosen below when a reminder appears.</source>
+        <translation>提醒出現時播放下方選取的音效。</translation>
+    </message>
+    <message>
+        <source>Skip reminder if I&apos;m in a meeting</source>
+        <translation>如果我在會議中，就略過提醒</translation>
+    </message>
+    <message>
+        <source>When on, a reminder that comes due while any browser tab is on a Meet, Zoom, Teams, Webex, BlueJeans, or Whereby call is skipped for good — it is not shown later. Repeating reminders still fire at their next time. Off by default.</source>
+        <translation>開啟後，若提醒到期時有任何瀏覽器分頁正在進行 Meet、Zoom、Teams、Webex、BlueJeans 或 Whereby 通話，該提醒會被永久略過 — 之後不會再顯示。重複提醒仍會在下一次時間響起。預設為關閉。</translation>
+    </message>
+    <message>
+        <source>Show a small notice in the corner when I&apos;m in a meeting</source>
+        <translation>我在會議中時，在角落顯示小通知</translation>
+    </message>
+    <message>
+        <source>Instead of covering the whole screen, the reminder appears as a small card in the bottom-right corner with its message, Snooze and Got it — so it can&apos;t be missed during a call. Not used if “Skip reminder if I&apos;m in a meeting” is on. Outside meetings the reminder always fills the screen.</source>
+        <translation>提醒不會覆蓋整個螢幕，而是以小卡片顯示在右下角，附上訊息、「稍後提醒」與「知道了」— 通話中也不會錯過。若已開啟「如果我在會議中，就略過提醒」，則不使用此設定。不在會議中時，提醒一律以全螢幕顯示。</translation>
+    </message>
+    <message>
+        <source>Snooze time</source>
+        <translation>稍後提醒時間</translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation>1 分鐘</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 分鐘</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,8 @@ void CountdownPreviewOverlay::startRun()
     }
     model_ = makeSharedViewModel(CountdownPreviewController::sampleMeeting(clock_.now(), length),
                                  CountdownViewModel::Kind::meeting, length, clock_);
+    // Only a click or Esc on the preview itself closes it; a live countdown's Esc leaves it running.
+    model_->ignoreEscape();
     QPointer<CountdownPreviewOverlay> self(this);
     model_->onComplete = [self] {
         // The next run starts as its own task, outside the finishing model's call.
@@ -122,17 +124,17 @@ CountdownPreviewOverlay *CountdownPreviewController::overlay() const
     return window_ ? qobject_cast<CountdownPreviewOverlay *>(window_->content()) : nullptr;
 }
 
-void CountdownPreviewController::show()
+void CountdownPreviewController::show(QScreen *screen)
 {
     if (window_) {
         window_->orderFront();
         return;
     }
-    QRect rect(0, 0, 1440, 900);
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        rect = s->geometry();
-    else if (!QGuiApplication::screens().isEmpty())
-        rect = QGuiApplication::screens().front()->geometry();
+    if (!screen || !QGuiApplication::screens().contains(screen))
+        screen = QGuiApplication::primaryScreen();
+    if (!screen && !QGuiApplication::screens().isEmpty())
+        screen = QGuiApplication::screens().front();
+    const QRect rect = screen ? screen->geometry() : QRect(0, 0, 1440, 900);
     QPointer<CountdownPreviewController> self(this);
     auto *overlay = new CountdownPreviewOverlay(settings_, clock_, [self] {
         if (self)

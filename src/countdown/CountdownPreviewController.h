@@ -12,6 +12,7 @@
 class SettingsStore;
 class CountdownOverlayWidget;
 class QLabel;
+class QScreen;
 
 // The root of the preview panel: the current run's countdown, the hint at the
 // top and a layer over everything that turns any click into onDismiss.
@@ -50,7 +51,9 @@ public:
     ~CountdownPreviewController() override;
     static CountdownPreviewController &shared();
 
-    void show();
+    // Opens on the given screen (the asking window's), else on the primary
+    // one, or brings an open preview to the front where it is.
+    void show(QScreen *screen = nullptr);
     void dismiss();
     NonactivatingPanel *window() const { return window_; }
     CountdownPreviewOverlay *overlay() const;

@@ -59,6 +59,11 @@ void CountdownViewModel::stopTimer()
     timer_.reset();
 }
 
+void CountdownViewModel::ignoreEscape()
+{
+    disconnect(&AppEvents::shared(), &AppEvents::countdownEscape, this, &CountdownViewModel::cancel);
+}
+
 void CountdownViewModel::tick()
 {
     if (!startedAtMs_)

@@ -52,6 +52,9 @@ public:
     void acknowledge();
     // Invalidates and forgets the timer; owners call it before they let go.
     void stopTimer();
+    // Stops hearing Esc: a countdown that is no alert (a preview) keeps
+    // running when the user dismisses a live one.
+    void ignoreEscape();
     // Runs one timing step now (the timer posts these).
     void tick();
 

@@ -30,3 +30,8 @@ private:
     qreal opacity_ = 1;
     bool neverCut_ = false;
 };
+
+// Plain text broken into at most maxLines lines of the width; the last line
+// is cut with an ellipsis when text remains.
+QStringList elidedLines(const QString &text, const QFont &font, qreal width, int maxLines);
+

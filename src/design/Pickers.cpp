@@ -2,9 +2,13 @@
 
 #include "design/Containers.h"
 #include "design/Fonts.h"
+#include "design/Symbols.h"
 #include "model/DateText.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -57,6 +61,29 @@ MivoraDatePicker::MivoraDatePicker(const QLocale &locale, bool onSurface, QWidge
 {
     setCalendarPopup(true);
     setUp(this, locale, pickerDateFormat(locale), onSurface);
+}
+
+void MivoraDatePicker::paintEvent(QPaintEvent *e)
+{
+    if (!calendarPopup() || !findChild<MivoraInputModifier *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QDateEdit::paintEvent(e);
+        return;
+    }
+    // The input look draws the field; the style's pop-up button would sit on
+    // it as a square of another colour, so a chevron marks the pop-up instead.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.frame = false;
+    option.subControls = QStyle::SC_ComboBoxArrow;
+    const QRectF arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    const qreal side = 10;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(isEnabled() ? 1 : 0.5);
+    Symbols::paint(p, QStringLiteral("chevron.down"),
+                   QRectF(arrow.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                   adaptiveColor(Tones::secondaryText));
 }
 
 void MivoraDatePicker::setDateQuietly(QDate date)

@@ -27,6 +27,9 @@ public:
     void setDateQuietly(QDate date);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 // The locale's short date format with the year written in full.

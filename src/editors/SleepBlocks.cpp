@@ -2,7 +2,6 @@
 
 #include "design/Buttons.h"
 #include "design/Fonts.h"
-#include "design/Mirroring.h"
 #include "design/PaintedButton.h"
 #include "design/Pickers.h"
 #include "design/Switches.h"
@@ -14,78 +13,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-
-// ---- ToneLabel --------------------------------------------------------------------
-
-ToneLabel::ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent) : QLabel(text, parent)
-{
-    setTextFormat(Qt::PlainText);
-    setFont(font);
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTone(tone);
-}
-
-void ToneLabel::setTone(Tone tone)
-{
-    setColor([tone] { return adaptiveColor(tone); });
-}
-
-void ToneLabel::setColor(std::function<QColor()> color)
-{
-    color_ = std::move(color);
-    update();
-}
-
-void ToneLabel::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    const MirrorScope mirror(p, this);
-    p.setFont(font());
-    p.setPen(color_());
-    drawFaceText(p, contentsRect(), int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine), text());
-}
-
-// ---- SymbolView -------------------------------------------------------------------
-
-SymbolView::SymbolView(Painter paint, qreal size, std::function<QColor()> color, QWidget *parent)
-    : QWidget(parent), paint_(std::move(paint)), size_(size), color_(std::move(color))
-{
-    const int side = int(std::ceil(size));
-    setFixedSize(side, side);
-    setAccessibleName(QString());
-    setFocusPolicy(Qt::NoFocus);
-}
-
-SymbolView::SymbolView(const QString &name, qreal size, Tone tone, QWidget *parent)
-    : SymbolView([name](QPainter &p, const QRectF &box, const QColor &color) { Symbols::paint(p, name, box, color); },
-                 size, [tone] { return adaptiveColor(tone); }, parent)
-{
-}
-
-void SymbolView::setRotation(qreal degrees)
-{
-    rotation_ = degrees;
-    update();
-}
-
-void SymbolView::setColor(std::function<QColor()> color)
-{
-    color_ = std::move(color);
-    update();
-}
-
-void SymbolView::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(QPointF(0, 0), QSizeF(size_, size_));
-    p.translate(box.center());
-    p.rotate(rotation_);
-    p.translate(-box.center());
-    paint_(p, box, color_());
-}
 
 // ---- SleepCard ----------------------------------------------------------------------
 

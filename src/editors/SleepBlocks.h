@@ -4,6 +4,8 @@
 #include "design/Colors.h"
 #include "design/Containers.h"
 #include "design/PaintedButton.h"
+#include "design/SymbolView.h"
+#include "design/ToneLabel.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -28,48 +30,6 @@ inline constexpr Tone title = Tones::primaryText;
 inline constexpr Tone surface = Tones::surface;
 inline constexpr Tone warning = Tones::systemOrange;
 }  // namespace SleepColors
-
-// Text in a colour of the theme taken at every paint (QLabel keeps the
-// palette it was given), wrapping over as many lines as it needs unless told
-// not to; plain text only. Lines cut with an ellipsis use LineLabel.
-class ToneLabel final : public QLabel {
-    Q_OBJECT
-public:
-    ToneLabel(const QString &text, Tone tone, const QFont &font, QWidget *parent = nullptr);
-    void setTone(Tone tone);
-    // A colour that is not one pair of the theme (an opacity, a mix).
-    void setColor(std::function<QColor()> color);
-    QColor shownColor() const { return color_(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    std::function<QColor()> color_;
-};
-
-// A small painted symbol, hidden from assistive technology.
-class SymbolView final : public QWidget {
-    Q_OBJECT
-public:
-    using Painter = std::function<void(QPainter &, const QRectF &, const QColor &)>;
-    SymbolView(Painter paint, qreal size, std::function<QColor()> color, QWidget *parent = nullptr);
-    // A symbol of the design system by its name (Symbols::paint) in a theme colour.
-    SymbolView(const QString &name, qreal size, Tone tone, QWidget *parent = nullptr);
-    // Degrees, about the centre.
-    void setRotation(qreal degrees);
-    qreal rotation() const { return rotation_; }
-    void setColor(std::function<QColor()> color);
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    Painter paint_;
-    qreal size_;
-    std::function<QColor()> color_;
-    qreal rotation_ = 0;
-};
 
 // The rounded card every sleep section sits in: 14 px of padding when
 // compact, else 18, radius 22, on the surface colour.

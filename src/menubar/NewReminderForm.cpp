@@ -1,52 +1,12 @@
 #include "menubar/NewReminderForm.h"
 
-#include "design/Colors.h"
-#include "design/Fonts.h"
-#include "design/Mirroring.h"
-#include "design/PaintedButton.h"
-#include "design/Symbols.h"
-#include "model/DateText.h"
 #include "editors/ReminderEditor.h"
+#include "menubar/MeetingButtons.h"
 #include "model/Text.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
-
-namespace {
-// The dashed "add" row: a plus and the title in the accent colour.
-class AddRowButton final : public PaintedButton {
-public:
-    AddRowButton(const QString &title, QWidget *parent) : PaintedButton(parent)
-    {
-        setText(title);
-        setAccessibleName(title);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFixedHeight(40);
-    }
-
-protected:
-    void paintFace(QPainter &p) override
-    {
-        const QColor accent = adaptiveColor(Tones::accentText);
-        QPen pen(accent, 1.5, Qt::DashLine);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-        p.drawRoundedRect(r, 14, 14);
-        const QFont font = bodyFont(14, QFont::Bold);
-        const QFontMetricsF fm(font);
-        const qreal symbol = 14, gap = 6;
-        const qreal width = symbol + gap + fm.horizontalAdvance(text());
-        const qreal x = r.center().x() - width / 2;
-        Symbols::paint(p, QStringLiteral("plus"), QRectF(x, r.center().y() - symbol / 2, symbol, symbol), accent);
-        p.setFont(font);
-        p.setPen(accent);
-        drawFaceText(p, QRectF(x + symbol + gap, r.top(), width, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
-    }
-};
-}  // namespace
 
 NewReminderForm::NewReminderForm(SettingsStore &store, QWidget *parent) : QWidget(parent), store_(store)
 {

@@ -6,6 +6,7 @@
 #include "design/Mirroring.h"
 #include "design/SymbolButtons.h"
 #include "model/DateText.h"
+#include "menubar/MeetingTexts.h"
 #include "menubar/ReminderTexts.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
@@ -25,12 +26,6 @@ constexpr qreal kColumnGap = 8;
 QFont timeFont() { return displayFont(14, QFont::Bold); }
 QFont titleFont() { return bodyFont(14, QFont::DemiBold); }
 QFont captionFont() { return bodyFont(11, QFont::DemiBold); }
-
-// Wide enough for "12:45 PM" where the locale's clock has a day period.
-qreal timeColumnWidth(const QLocale &locale)
-{
-    return locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive) ? 66 : 44;
-}
 
 // A centred text button (the list's "See more").
 class CentredTextButton final : public PaintedButton {
@@ -79,7 +74,7 @@ protected:
     void paintFace(QPainter &p) override
     {
         const QRectF r(rect());
-        const qreal column = timeColumnWidth(locale);
+        const qreal column = MeetingTexts::timeColumnWidth(locale);
         const QFontMetricsF timeMetrics(timeFont());
         p.setFont(timeFont());
         p.setPen(adaptiveColor(Tones::accentText));

@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/DateText.h"
@@ -12,7 +13,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -28,32 +28,6 @@ constexpr int kTitleLines = 2;
 
 QFont titleFont() { return bodyFont(13, QFont::Bold); }
 QFont subtitleFont() { return bodyFont(12, QFont::DemiBold); }
-
-// Lays the text out in at most maxLines lines of the width, the last one
-// elided; returns the lines' texts.
-QStringList wrappedLines(const QString &text, const QFont &font, qreal width, int maxLines)
-{
-    QStringList lines;
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    while (lines.size() < maxLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        if (lines.size() == maxLines - 1) {
-            const QString rest = text.mid(line.textStart());
-            lines.append(QFontMetricsF(font).elidedText(rest.simplified(), Qt::ElideRight, width));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
-}
 }  // namespace
 
 RemindersTile::RemindersTile(SettingsStore &store, QWidget *parent) : PaintedButton(parent), store_(store)
@@ -93,7 +67,7 @@ void RemindersTile::showEvent(QShowEvent *e)
 int RemindersTile::heightForWidth(int width) const
 {
     const qreal textWidth = std::max<qreal>(width - 2 * kInset, 10);
-    const int lines = int(wrappedLines(titleText(), titleFont(), textWidth, kTitleLines).size());
+    const int lines = int(elidedLines(titleText(), titleFont(), textWidth, kTitleLines).size());
     qreal h = kInset + kBellFrame + kSpacing + kMinGap + kSpacing + lines * QFontMetricsF(titleFont()).lineSpacing();
     if (next_)
         h += kSpacing + QFontMetricsF(subtitleFont()).height();
@@ -126,7 +100,7 @@ void RemindersTile::paintFace(QPainter &p)
                    fm.elidedText(subtitle_, Qt::ElideRight, content.width()));
         y -= kSpacing;
     }
-    const QStringList lines = wrappedLines(titleText(), titleFont(), content.width(), kTitleLines);
+    const QStringList lines = elidedLines(titleText(), titleFont(), content.width(), kTitleLines);
     const QFontMetricsF fm(titleFont());
     y -= lines.size() * fm.lineSpacing();
     p.setFont(titleFont());

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,7 +118,7 @@ CalendarList::CalendarList(const SettingsContext &context, QWidget *parent)
     column_->addWidget(empty_);
     connect(context_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting s) {
         if (s == SettingsStore::Setting::calendarURLs || s == SettingsStore::Setting::calendarNames)
-            scheduleUpdate();
+            pendingUpdate_.request();
     });
     updateRows();
 }
@@ -134,18 +133,6 @@ QList<CalendarRow *> CalendarList::rows() const
 }
 
 CalendarRow *CalendarList::row(const QUrl &url) const { return rows_.value(SettingsStore::calendarKey(url)); }
-
-void CalendarList::scheduleUpdate()
-{
-    // One update per pass of the event loop, however many changes arrive.
-    if (updatePending_)
-        return;
-    updatePending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        updatePending_ = false;
-        updateRows();
-    });
-}
 
 void CalendarList::updateRows()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/CoalescedUpdate.h"
 #include "settings/SettingsContext.h"
 
 #include <QHash>
@@ -68,14 +69,13 @@ public:
     QLabel *emptyLabel() const { return empty_; }
 
 private:
-    void scheduleUpdate();
     void updateRows();
 
     SettingsContext context_;
     QVBoxLayout *column_;
     QLabel *empty_;
     QHash<QString, CalendarRow *> rows_;
-    bool updatePending_ = false;
+    CoalescedUpdate pendingUpdate_{this, [this] { updateRows(); }};
 };
 
 // "Status": the refresh in progress, the last refresh's error, the last

@@ -67,6 +67,17 @@ MivoraHeader *screensSectionHeader()
     return new MivoraHeader(Mivora::tr("Show on screen"), info);
 }
 
+MivoraSection *makeScreensSection(ScreenPickerSection *picker, ScreenListSource &source)
+{
+    auto *section = new MivoraSection(screensSectionHeader());
+    section->addRow(picker);
+    // The picker follows the list first: it was connected before.
+    const auto update = [section, picker] { section->setVisible(picker->screens().size() >= 2); };
+    QObject::connect(&source, &ScreenListSource::screensChanged, section, update);
+    update();
+    return section;
+}
+
 const QList<int> &CountdownTab::presets()
 {
     static const QList<int> list = {10, 20, 30, 60, 120};
@@ -93,16 +104,14 @@ CountdownTab::CountdownTab(const SettingsContext &context, QWidget *parent) : QW
     page->addSection(sound);
 
     ScreenListSource &source = context_.screens ? *context_.screens : SystemScreenList::shared();
-    screensSection_ = new MivoraSection(screensSectionHeader());
     screens_ = new ScreenPickerSection(
         flag(store, SettingsStore::Setting::countdownAllScreens, &SettingsStore::countdownAllScreens,
              &SettingsStore::setCountdownAllScreens),
         Binding<QList<qint64>>::setting(store, SettingsStore::Setting::countdownScreenIDs,
                                         &SettingsStore::countdownScreenIDs, &SettingsStore::setCountdownScreenIDs),
         source);
-    screensSection_->addRow(screens_);
+    screensSection_ = makeScreensSection(screens_, source);
     page->addSection(screensSection_);
-    connect(&source, &ScreenListSource::screensChanged, this, &CountdownTab::updateScreensSection);
 
     auto *behaviour = new MivoraSection(new MivoraHeader(Mivora::tr("Behaviour")));
     behaviour->addRow(buildBehaviourSection());
@@ -112,7 +121,6 @@ CountdownTab::CountdownTab(const SettingsContext &context, QWidget *parent) : QW
         if (s == SettingsStore::Setting::countdownSeconds)
             updateDuration();
     });
-    updateScreensSection();
     syncFromStore();
 }
 
@@ -301,5 +309,3 @@ void CountdownTab::updateDuration()
     for (QWidget *choice : picker_->findChildren<QWidget *>())
         choice->update();
 }
-
-void CountdownTab::updateScreensSection() { screensSection_->setVisible(screens_->screens().size() >= 2); }

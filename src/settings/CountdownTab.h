@@ -15,6 +15,7 @@ class MivoraSwitch;
 class MivoraToggleRow;
 class QLabel;
 class QLineEdit;
+class ScreenListSource;
 class ScreenPickerSection;
 class SoundChooser;
 class SymbolLine;
@@ -25,6 +26,9 @@ std::optional<int> parseCustomSeconds(const QString &text);
 
 // The heading of a screens section, shared with the Reminder tab.
 MivoraHeader *screensSectionHeader();
+// The "Show on screen" section holding the picker; it is shown only while
+// two or more screens are connected.
+MivoraSection *makeScreensSection(ScreenPickerSection *picker, ScreenListSource &source);
 
 // The Countdown tab: the lead time (presets or custom seconds), the alert
 // sound, the screens when there are two or more, and the behaviour switches.
@@ -64,7 +68,6 @@ private:
     QWidget *buildBehaviourSection();
     void syncFromStore();
     void updateDuration();
-    void updateScreensSection();
 
     SettingsContext context_;
     bool showCustomField_ = false;

@@ -15,6 +15,7 @@ class CalendarService;
 class MeetingScheduler;
 class SettingsRouter;
 class SettingsStore;
+class QScreen;
 class QWidget;
 
 // What a sound chooser does to the world: list, play, import and remove
@@ -37,7 +38,7 @@ struct SettingsContext {
     SettingsStore *settings = nullptr;      // required
     CalendarService *calendar = nullptr;    // required by the Calendar tab
     MeetingScheduler *scheduler = nullptr;  // may be none where no tab needs the quiet state
-    const Clock *clock = &Clock::system();
+    Clock *clock = &Clock::system();
     SettingsRouter *router = nullptr;  // none: SettingsRouter::shared()
     AppEvents *events = nullptr;       // none: AppEvents::shared()
     ScreenListSource *screens = nullptr;  // none: the desktop's screens
@@ -46,6 +47,9 @@ struct SettingsContext {
     std::function<void(std::function<void()> done)> refreshNow;
     // Opens a web page in the user's browser; callers pass https addresses only.
     std::function<void(const QUrl &)> openURL;
+    // Opens the full-screen countdown preview on a screen (the settings
+    // window's). None: the process-wide preview.
+    std::function<void(QScreen *screen)> openCountdownPreview;
     // Asks the application to uninstall itself; it confirms first, in a
     // dialog modal to the given window that never blocks the event loop.
     std::function<void(QWidget *window)> uninstall;

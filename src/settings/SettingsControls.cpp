@@ -1,5 +1,7 @@
 #include "settings/SettingsControls.h"
 
+#include "design/Containers.h"
+#include "design/LineLabel.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
 
@@ -7,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -33,22 +36,50 @@ void ElidedLabel::setText(const QString &text)
     update();
 }
 
+void ElidedLabel::setMaxLines(int lines)
+{
+    maxLines_ = std::max(lines, 1);
+    QSizePolicy policy(QSizePolicy::Preferred, maxLines_ > 1 ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(maxLines_ > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
 QString ElidedLabel::shownText() const
 {
+    if (maxLines_ > 1)
+        return shownLines().join(QLatin1Char('\n'));
     return QFontMetricsF(font()).elidedText(text_, mode_, width());
+}
+
+QStringList ElidedLabel::shownLines() const
+{
+    if (maxLines_ == 1)
+        return {shownText()};
+    return elidedLines(text_, font(), width(), maxLines_);
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    const QFontMetricsF fm(font());
+    if (maxLines_ == 1)
+        return int(std::ceil(fm.height()));
+    const qsizetype lines = std::max<qsizetype>(elidedLines(text_, font(), width, maxLines_).size(), 1);
+    return int(std::ceil(lines * fm.lineSpacing()));
 }
 
 QSize ElidedLabel::sizeHint() const
 {
-    const QFontMetricsF fm(font());
-    return {int(std::ceil(fm.horizontalAdvance(text_))) + 1, int(std::ceil(fm.height()))};
+    const int width = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_))) + 1;
+    return {width, heightForWidth(width)};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    const QFontMetricsF fm(font());
-    const int shortest = int(std::ceil(fm.horizontalAdvance(QStringLiteral("mmmm…"))));
-    return {qMin(shortest, sizeHint().width()), int(std::ceil(fm.height()))};
+    const int shortest = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(QStringLiteral("mmmm…"))));
+    const int width = qMin(shortest, sizeHint().width());
+    return {width, heightForWidth(width)};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)
@@ -56,7 +87,12 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     const MirrorScope mirror(p, this);
     p.setPen(adaptiveColor(tone_));
-    drawFaceText(p, QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+    const qreal step = maxLines_ > 1 ? QFontMetricsF(font()).lineSpacing() : height();
+    qreal y = 0;
+    for (const QString &line : shownLines()) {
+        drawFaceText(p, QRectF(0, y, width(), step), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        y += step;
+    }
 }
 
 class SymbolLine::Mark final : public QWidget {
@@ -127,3 +163,16 @@ void SymbolButton::paintFace(QPainter &p)
         color = brightened(color, 0.1 * hoverProgress());
     symbol_(p, box, color);
 }
+
+SettingsSectionCard::SettingsSectionCard(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    panel_ = new MivoraPanel(14, 22, Tones::surface, this);
+    panel_->contentLayout()->setSpacing(10);
+    // Rows take the card's whole width.
+    panel_->contentLayout()->setAlignment(Qt::AlignTop);
+    layout->addWidget(panel_);
+}
+
+void SettingsSectionCard::addRow(QWidget *row) { panel_->contentLayout()->addWidget(row); }

@@ -2,7 +2,7 @@
 
 #include "design/Colors.h"
 #include "design/PaintedButton.h"
-#include "editors/SleepBlocks.h"
+#include "design/ToneLabel.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -17,15 +17,22 @@ using SymbolPainter = std::function<void(QPainter &, const QRectF &, const QColo
 SymbolPainter namedSymbol(const QString &name);
 
 // A line of plain text on one row, shortened (in the middle by default)
-// when it does not fit, so a long name never widens its window.
+// when it does not fit, so a long name never widens its window. Told to use
+// more lines, it wraps over at most that many and cuts the last at its end;
+// its height then follows its width.
 class ElidedLabel final : public QWidget {
     Q_OBJECT
 public:
     ElidedLabel(const QString &text, Tone tone, const QFont &font, Qt::TextElideMode mode = Qt::ElideMiddle,
                 QWidget *parent = nullptr);
     void setText(const QString &text);
+    void setMaxLines(int lines);
     QString text() const { return text_; }
     QString shownText() const;
+    // The lines as painted at the current width.
+    QStringList shownLines() const;
+    bool hasHeightForWidth() const override { return maxLines_ > 1; }
+    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -36,6 +43,7 @@ private:
     QString text_;
     Tone tone_;
     Qt::TextElideMode mode_;
+    int maxLines_ = 1;
 };
 
 // A symbol followed by wrapping plain text, both in one colour pair: the
@@ -70,4 +78,17 @@ private:
     SymbolPainter symbol_;
     Tone tone_;
     qreal symbolSize_;
+};
+
+class MivoraPanel;
+
+// A card of rows on the surface colour, 14 in from its rounded edge.
+class SettingsSectionCard final : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsSectionCard(QWidget *parent = nullptr);
+    void addRow(QWidget *row);
+
+private:
+    MivoraPanel *panel_;
 };

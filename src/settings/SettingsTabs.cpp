@@ -4,8 +4,10 @@
 #include "design/Symbols.h"
 #include "model/Text.h"
 #include "settings/AboutTab.h"
+#include "settings/AppearanceTab.h"
 #include "settings/CalendarTab.h"
 #include "settings/CountdownTab.h"
+#include "settings/ReminderTab.h"
 #include "settings/SleepModeTab.h"
 
 #include <QLabel>
@@ -72,7 +74,9 @@ QWidget *makeContent(SettingsTab tab, const SettingsContext &context, QWidget *p
     switch (tab) {
     case SettingsTab::calendar: return new CalendarTab(context, parent);
     case SettingsTab::countdown: return new CountdownTab(context, parent);
+    case SettingsTab::reminder: return new ReminderTab(context, parent);
     case SettingsTab::sleep: return new SleepModeTab(context, parent);
+    case SettingsTab::appearance: return new AppearanceTab(context, parent);
     case SettingsTab::about: return new AboutTab(context, rgbColor(0x2A2B38), parent);
     default: return new TabPlaceholder(tab, parent);
     }

@@ -20,16 +20,6 @@
 
 namespace {
 
-SoundActions silentSounds()
-{
-    SoundActions a;
-    a.availableSounds = [] { return QList<AlertSound>{AlertSound::off(), {QStringLiteral("Chime")}}; };
-    a.play = [](const AlertSound &) {};
-    a.importSound = [](QWidget *, std::function<void(std::optional<AlertSound>)>) {};
-    a.removeSound = [](const AlertSound &) {};
-    return a;
-}
-
 class CountdownTabTest : public ::testing::Test {
 protected:
     std::unique_ptr<CountdownTab> openTab()

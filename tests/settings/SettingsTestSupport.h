@@ -89,6 +89,17 @@ public:
     }
 };
 
+// "Off" and one built-in sound, never played, imported or removed.
+inline SoundActions silentSounds()
+{
+    SoundActions a;
+    a.availableSounds = [] { return QList<AlertSound>{AlertSound::off(), {QStringLiteral("Chime")}}; };
+    a.play = [](const AlertSound &) {};
+    a.importSound = [](QWidget *, std::function<void(std::optional<AlertSound>)>) {};
+    a.removeSound = [](const AlertSound &) {};
+    return a;
+}
+
 // Runs posted events, deferred deletions included.
 inline void settle()
 {

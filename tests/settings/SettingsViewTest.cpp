@@ -5,6 +5,7 @@
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsTabs.h"
 #include "settings/SettingsView.h"
+#include "settings/ReminderTab.h"
 #include "settings/SleepModeTab.h"
 #include "editors/SleepModeEditor.h"
 #include "settings/SettingsTestSupport.h"
@@ -113,7 +114,7 @@ TEST_F(SettingsViewTest, OnlyTheSelectedTabIsBuiltAndLeavingATabDeletesIt)
     ASSERT_TRUE(sleep);
     EXPECT_EQ(sleep->editor()->draft(), f.settings->sleepSchedule());
     view->selectTab(SettingsTab::reminder);
-    EXPECT_TRUE(qobject_cast<TabPlaceholder *>(view->tabContent()));
+    EXPECT_TRUE(qobject_cast<ReminderTab *>(view->tabContent()));
 
     // A fresh opening builds the tab anew, even the one shown before.
     QPointer<QWidget> before = view->tabContent();

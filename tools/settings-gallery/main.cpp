@@ -12,6 +12,7 @@
 #include "settings/CalendarTab.h"
 #include "settings/CountdownTab.h"
 #include "settings/ProviderTiles.h"
+#include "settings/ReminderTab.h"
 #include "settings/SettingsView.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <cstdio>
 
@@ -39,6 +41,48 @@ void waitFor(const std::function<bool()> &done, int ms = 10000)
     t.start();
     while (!done() && t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The Reminder tab browsing, editing and adding, each as the window shows
+// it and as the whole scrolled page.
+void shootReminderTab(SettingsView &view, SettingsStore &store, const std::function<void(const QString &)> &shoot,
+                      const QDir &out, bool light)
+{
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute()));  // stored reminders fire on the minute
+    const auto make = [&](const QString &title, int hours, ReminderRepeat rule, QList<int> days = {}) {
+        Reminder r;
+        r.id = QUuid::createUuid();
+        r.title = title;
+        r.fireDate = now.addSecs(hours * 3600);
+        r.repeatRule = rule;
+        r.repeatDays = std::move(days);
+        return r;
+    };
+    store.setReminders({make(QStringLiteral("Stand up and stretch"), 1, ReminderRepeat::daily),
+                        make(QStringLiteral("Send the weekly report to the whole team before the planning meeting, "
+                                            "with the numbers from finance and the notes from Tuesday"),
+                             5, ReminderRepeat::weekly),
+                        make(QStringLiteral("Water the plants"), 30, ReminderRepeat::custom, {2, 4, 6}),
+                        make(QStringLiteral("Dentist"), 80, ReminderRepeat::once)});
+    view.selectTab(SettingsTab::reminder);
+    auto *tab = qobject_cast<ReminderTab *>(view.tabContent());
+    const auto both = [&](const QString &name) {
+        shoot(name);
+        const QString path =
+            out.filePath(name + (light ? QStringLiteral("-page-light.png") : QStringLiteral("-page-dark.png")));
+        auto *form = tab->findChild<QScrollArea *>();
+        form->widget()->grab().save(path);
+        std::printf("%s\n", qPrintable(path));
+    };
+    both(QStringLiteral("reminder-browsing"));
+    tab->editReminder(store.reminders().at(1).id);
+    both(QStringLiteral("reminder-editing"));
+    tab->startAdding();
+    both(QStringLiteral("reminder-adding"));
+    store.setReminders({});
+    tab->finishAdding();
+    both(QStringLiteral("reminder-empty"));
 }
 
 }  // namespace
@@ -129,6 +173,20 @@ int main(int argc, char **argv)
         view.selectTab(t);
         shoot(QStringLiteral("tab-") + toText(t));
     }
+    // The miniature mid-count in every layout; Colors on the leader layout.
+    view.resize(1000, 860);  // tall enough for the whole theme list
+    view.selectTab(SettingsTab::appearance);
+    store.setColorTheme(ColorThemeID::colors, CountdownLayout::leader);
+    store.setColorTheme(ColorThemeID::lightGreen, CountdownLayout::trace);
+    for (const CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::trace, CountdownLayout::leader,
+                                         CountdownLayout::coin, CountdownLayout::unloading}) {
+        store.setCountdownLayout(layout);
+        settle(1300);
+        shoot(QStringLiteral("appearance-") + toText(layout));
+    }
+    store.setCountdownLayout(CountdownLayout::ring);
+    view.resize(900, 700);
+    shootReminderTab(view, store, shoot, out, light);
     view.selectTab(SettingsTab::countdown);
     auto *countdown = qobject_cast<CountdownTab *>(view.tabContent());
     countdown->setDurationSelection(-1);
