@@ -48,7 +48,7 @@ void drawLabel(QPainter &p, const QRectF &r, const QFont &font, const QColor &co
     Symbols::paint(p, symbol, QRectF(left, r.center().y() - side / 2, side, side), color);
     p.setPen(color);
     drawFaceText(p, QRectF(left + side + kSymbolGap, r.top(), textWidth, r.height()),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 }  // namespace
 

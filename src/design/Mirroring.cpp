@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 bool mirrored(const QPainter &p) { return p.worldTransform().m11() < 0; }
 
@@ -50,9 +52,14 @@ void drawFaceText(QPainter &p, const QRectF &rect, int flags, const QString &tex
         else if (horizontal == Qt::AlignRight)
             flags = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     }
-    // Absolute: the flags above are already the visual ones; the direction
-    // still orders a right-to-left line with numbers or Latin names in it.
-    p.setLayoutDirection(Qt::RightToLeft);
+    // Absolute: the flags above are already the visual ones. The direction
+    // orders a right-to-left line with numbers or Latin names in it; a text
+    // with no right-to-left letter at all (an English meeting title, a host)
+    // keeps its own order, its closing comma or bracket where it belongs.
+    const bool anyRightToLeft = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    p.setLayoutDirection(anyRightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     p.drawText(rect, flags | Qt::AlignAbsolute, text);
     p.restore();
 }

@@ -2,7 +2,6 @@
 
 #include "design/Buttons.h"
 #include "design/Fonts.h"
-#include "design/Mirroring.h"
 #include "design/PaintedButton.h"
 #include "design/Pickers.h"
 #include "design/Switches.h"

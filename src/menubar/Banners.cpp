@@ -85,11 +85,11 @@ void BannerFace::paintFace(QPainter &p)
     p.setPen(ink);
     p.setFont(titleFont());
     drawFaceText(p, QRectF(left, top, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               titleMetrics.elidedText(title_, Qt::ElideRight, width));
+                 titleMetrics.elidedText(title_, Qt::ElideRight, width));
     p.setOpacity(p.opacity() * 0.75);
     p.setFont(subtitleFont());
     drawFaceText(p, QRectF(left, top + titleMetrics.height() + 1, width, subtitleMetrics.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(subtitle_, Qt::ElideRight, width));
+                 Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(subtitle_, Qt::ElideRight, width));
 }
 
 BannerFrame::BannerFrame(MenuBarView &view, Tone fill) : PopoverSection(view), fill_(fill)

@@ -77,7 +77,7 @@ void MeetingRowFace::paintFace(QPainter &p)
     p.setFont(timeFont);
     p.setPen(adaptiveColor(Tones::accentText));
     drawFaceText(p, QRectF(0, 0, timeColumn_, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(timeFont).elidedText(time_, Qt::ElideRight, timeColumn_));
+                 QFontMetricsF(timeFont).elidedText(time_, Qt::ElideRight, timeColumn_));
 
     const qreal left = timeColumn_ + 8, width = r.width() - left;
     const bool badge = meeting_.calendarName && !meeting_.calendarName->isEmpty();

@@ -79,7 +79,7 @@ protected:
         p.setFont(timeFont());
         p.setPen(adaptiveColor(Tones::accentText));
         drawFaceText(p, QRectF(r.left(), r.top(), column, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   timeMetrics.elidedText(time, Qt::ElideRight, column));
+                     timeMetrics.elidedText(time, Qt::ElideRight, column));
 
         const QRectF text = r.adjusted(column + kColumnGap, 0, 0, 0);
         const QFontMetricsF tm(titleFont()), cm(captionFont());
@@ -88,14 +88,14 @@ protected:
         p.setFont(titleFont());
         p.setPen(adaptiveColor(Tones::primaryText));
         drawFaceText(p, QRectF(text.left(), y, text.width(), tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   tm.elidedText(title, Qt::ElideRight, text.width()));
+                     tm.elidedText(title, Qt::ElideRight, text.width()));
         if (caption.isEmpty())
             return;
         y += tm.height() + kTextGap;
         p.setFont(captionFont());
         p.setPen(adaptiveColor(Tones::secondaryText));
         drawFaceText(p, QRectF(text.left(), y, text.width(), cm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   cm.elidedText(caption, Qt::ElideRight, text.width()));
+                     cm.elidedText(caption, Qt::ElideRight, text.width()));
     }
 };
 

@@ -97,7 +97,7 @@ void RemindersTile::paintFace(QPainter &p)
         y -= fm.height();
         p.setFont(subtitleFont());
         drawFaceText(p, QRectF(content.left(), y, content.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   fm.elidedText(subtitle_, Qt::ElideRight, content.width()));
+                     fm.elidedText(subtitle_, Qt::ElideRight, content.width()));
         y -= kSpacing;
     }
     const QStringList lines = elidedLines(titleText(), titleFont(), content.width(), kTitleLines);
@@ -106,7 +106,7 @@ void RemindersTile::paintFace(QPainter &p)
     p.setFont(titleFont());
     for (const QString &line : lines) {
         drawFaceText(p, QRectF(content.left(), y, content.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
-                   line);
+                     line);
         y += fm.lineSpacing();
     }
 }

@@ -5,6 +5,7 @@
 #include "design/Buttons.h"
 #include "design/Containers.h"
 #include "design/Fonts.h"
+#include "design/Mirroring.h"
 #include "design/Switches.h"
 #include "design/Symbols.h"
 #include "model/SettingsStore.h"
@@ -67,7 +68,8 @@ protected:
                        QRectF(10, (r.height() - 12) / 2, 12, 12), ink);
         p.setFont(bodyFont(12, QFont::Bold));
         p.setPen(ink);
-        p.drawText(r.adjusted(10 + 12 + 5, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        drawFaceText(p, r.adjusted(10 + 12 + 5, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     text());
     }
 };
 
@@ -126,7 +128,7 @@ void LayoutPickerButton::paintFace(QPainter &p)
     p.strokePath(shape, QPen(stroke, 2));
     p.setFont(displayFont(15, QFont::Bold));
     p.setPen(ink);
-    p.drawText(QRectF(rect()).adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextSingleLine, text());
+    drawFaceText(p, QRectF(rect()).adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 // ColorThemeRow
@@ -194,8 +196,8 @@ void ColorThemeRow::paintFace(QPainter &p)
     paintSwatch(p, QRectF(8, (r.height() - 22) / 2, 22, 22), theme_);
     p.setFont(font());
     p.setPen(adaptiveColor(Tones::primaryText));
-    p.drawText(r.adjusted(8 + 22 + 10, 0, -(8 + 12 + 10), 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               text());
+    drawFaceText(p, r.adjusted(8 + 22 + 10, 0, -(8 + 12 + 10), 0),
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     if (selected_)
         Symbols::paint(p, QStringLiteral("checkmark"), QRectF(r.width() - 8 - 12, (r.height() - 12) / 2, 12, 12),
                        adaptiveColor(Tones::accentText));

@@ -100,5 +100,5 @@ void ProviderTile::paintFace(QPainter &p)
     p.setFont(font);
     p.setPen(adaptiveColor(Tones::primaryText));
     drawFaceText(p, QRectF(r.left(), logo.bottom() + kNameGap, r.width(), QFontMetricsF(font).height() + 1),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
+                 Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
 }
