@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QCursor>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 using namespace std::chrono_literals;
@@ -340,6 +342,9 @@ TEST_F(AppearanceTabTest, FramesPaintedInPartsShowWhatAWholePaintShows)
 {
     auto tab = openTab();
     AnimatedCountdownPreview *preview = tab->preview();
+    // On a shared display the grab reads the screen: keep the pointer (and so
+    // the Preview button's tooltip) away and this window above the others.
+    QCursor::setPos(tab->screen()->geometry().bottomRight());
     for (const CountdownLayout layout : kLayouts) {
         SCOPED_TRACE(int(layout));
         tab->selectLayout(layout);
@@ -351,6 +356,8 @@ TEST_F(AppearanceTabTest, FramesPaintedInPartsShowWhatAWholePaintShows)
             quiet = preview->paintedFrames() == frames ? quiet + 1 : 0;
             frames = preview->paintedFrames();
         }
+        QToolTip::hideText();
+        tab->raise();
         // What the window holds after many damage-only paints, against the same frame painted whole.
         const QRect area(preview->mapTo(tab.get(), QPoint(0, 0)), preview->size());
         const QImage shown = tab->screen()->grabWindow(tab->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
