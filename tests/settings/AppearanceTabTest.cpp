@@ -18,9 +18,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QCursor>
 #include <QTest>
-#include <QToolTip>
 
 namespace {
 using namespace std::chrono_literals;
@@ -340,11 +338,12 @@ TEST_F(AppearanceTabTest, FramesComeAtMostThirtyTimesASecondAndRepaintOnlyWhatCh
 
 TEST_F(AppearanceTabTest, FramesPaintedInPartsShowWhatAWholePaintShows)
 {
+    // On a shared display other tests' windows can lie over this one; ctest
+    // runs it on its own offscreen platform as well.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "reads the screen back: runs on the offscreen platform";
     auto tab = openTab();
     AnimatedCountdownPreview *preview = tab->preview();
-    // On a shared display the grab reads the screen: keep the pointer (and so
-    // the Preview button's tooltip) away and this window above the others.
-    QCursor::setPos(tab->screen()->geometry().bottomRight());
     for (const CountdownLayout layout : kLayouts) {
         SCOPED_TRACE(int(layout));
         tab->selectLayout(layout);
@@ -356,8 +355,6 @@ TEST_F(AppearanceTabTest, FramesPaintedInPartsShowWhatAWholePaintShows)
             quiet = preview->paintedFrames() == frames ? quiet + 1 : 0;
             frames = preview->paintedFrames();
         }
-        QToolTip::hideText();
-        tab->raise();
         // What the window holds after many damage-only paints, against the same frame painted whole.
         const QRect area(preview->mapTo(tab.get(), QPoint(0, 0)), preview->size());
         const QImage shown = tab->screen()->grabWindow(tab->winId()).toImage().copy(area).convertToFormat(QImage::Format_RGB32);
