@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 د</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>لا يوجد اسم ملف متاح</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 Min.</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>kein freier Dateiname</translation>
+    </message>
 </context>
 </TS>

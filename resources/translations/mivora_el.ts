@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 λεπ.</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>δεν υπάρχει διαθέσιμο όνομα αρχείου</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 मिनट</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>कोई उपलब्ध फ़ाइल नाम नहीं</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 mnt</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>tidak ada nama file yang tersedia</translation>
+    </message>
 </context>
 </TS>

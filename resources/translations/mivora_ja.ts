@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30分</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>使用できるファイル名がありません</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30분</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>사용 가능한 파일 이름이 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>nenhum nome de arquivo disponível</translation>
+    </message>
 </context>
 </TS>

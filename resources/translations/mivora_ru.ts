@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 мин</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>нет свободного имени файла</translation>
+    </message>
 </context>
 </TS>

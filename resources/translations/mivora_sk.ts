@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>žiadny voľný názov súboru</translation>
+    </message>
 </context>
 </TS>

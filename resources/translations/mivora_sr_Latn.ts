@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>nema slobodnog imena datoteke</translation>
+    </message>
 </context>
 </TS>

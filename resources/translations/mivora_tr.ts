@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 dk</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>kullanılabilir dosya adı yok</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 хв</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>немає вільної назви файлу</translation>
+    </message>
 </context>
 </TS>

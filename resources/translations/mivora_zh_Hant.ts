@@ -1435,5 +1435,9 @@
         <source>30 min</source>
         <translation>30 分鐘</translation>
     </message>
+    <message>
+        <source>no free file name</source>
+        <translation>沒有可用的檔案名稱</translation>
+    </message>
 </context>
 </TS>

@@ -229,7 +229,7 @@ CustomSounds::ImportResult storeImport(const QString &sourcePath, const QByteArr
         return result;
     }
     result.error = CustomSounds::ImportError::copyFailed;
-    result.errorDetail = QStringLiteral("no free file name");
+    result.errorDetail = Mivora::tr("no free file name");
     return result;
 }
 
