@@ -15,6 +15,22 @@
 
 // Overlay
 
+std::function<void()> nextRoundLater(QObject *owner, std::function<void()> startNext)
+{
+    QPointer<QObject> guard(owner);
+    return [guard, startNext = std::move(startNext)] {
+        if (!guard)
+            return;
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [guard, startNext] {
+                if (guard)
+                    startNext();
+            },
+            Qt::QueuedConnection);
+    };
+}
+
 CountdownPreviewOverlay::CountdownPreviewOverlay(SettingsStore *settings, Clock &clock,
                                                  std::function<void()> onDismiss, QWidget *parent)
     : QWidget(parent), settings_(settings), clock_(clock), onDismiss_(std::move(onDismiss))
@@ -48,19 +64,10 @@ void CountdownPreviewOverlay::startRun()
                                  CountdownViewModel::Kind::meeting, length, clock_);
     // Only a click or Esc on the preview itself closes it; a live countdown's Esc leaves it running.
     model_->ignoreEscape();
-    QPointer<CountdownPreviewOverlay> self(this);
-    model_->onComplete = [self] {
-        // The next run starts as its own task, outside the finishing model's call.
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self] {
-                if (!self)
-                    return;
-                ++self->run_;
-                self->startRun();
-            },
-            Qt::QueuedConnection);
-    };
+    model_->onComplete = nextRoundLater(this, [this] {
+        ++run_;
+        startRun();
+    });
     view_ = new CountdownOverlayWidget(model_, settings_, this);
     view_->setGeometry(rect());
     view_->lower();

@@ -14,6 +14,10 @@ class CountdownOverlayWidget;
 class QLabel;
 class QScreen;
 
+// A preview round's end callback: the next round starts as a task of its own,
+// outside the finishing model's call, and only while `owner` still exists.
+std::function<void()> nextRoundLater(QObject *owner, std::function<void()> startNext);
+
 // The root of the preview panel: the current run's countdown, the hint at the
 // top and a layer over everything that turns any click into onDismiss.
 class CountdownPreviewOverlay final : public QWidget {

@@ -90,19 +90,10 @@ QSize AnimatedCountdownPreview::sizeHint() const { return {480, heightForWidth(4
 
 void AnimatedCountdownPreview::replaceRun()
 {
-    QPointer<AnimatedCountdownPreview> self(this);
-    // The round ends inside the model's own call: the next one starts as a task of its own.
-    auto finished = [self] {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self] {
-                if (!self)
-                    return;
-                ++self->run_;
-                self->replaceRun();
-            },
-            Qt::QueuedConnection);
-    };
+    auto finished = nextRoundLater(this, [this] {
+        ++run_;
+        replaceRun();
+    });
     current_ = std::make_unique<PreviewRun>(settings_.countdownSeconds(), clock_, std::move(finished));
     key_ = runKey();
     lastRemaining_ = previousRemaining_ = -1;
