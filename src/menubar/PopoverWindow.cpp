@@ -1,5 +1,6 @@
 #include "menubar/PopoverWindow.h"
 
+#include "design/Transition.h"
 #include "design/WindowTheme.h"
 #include "menubar/MenuBarView.h"
 #include "model/Clock.h"
@@ -134,8 +135,10 @@ bool PopoverWindow::event(QEvent *e)
     if (e->type() == QEvent::WindowDeactivate && !asWindow_ && isVisible())
         // Decided once the new active window or menu is known.
         QTimer::singleShot(0, this, &PopoverWindow::closeUnlessStillOurs);
-    if (e->type() == QEvent::Hide && !e->spontaneous())
+    if (e->type() == QEvent::Hide && !e->spontaneous()) {
         content_->setShown(false);
+        Transition::finishAll(this);  // closed mid-transition: it opens again in the end state
+    }
     return QWidget::event(e);
 }
 

@@ -44,6 +44,7 @@ protected:
     void settle()
     {
         QCoreApplication::processEvents();
+        Transition::finishAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList rowIDs()
