@@ -207,7 +207,11 @@ Reveal::Reveal(QWidget *content, int gapAbove, QWidget *parent) : QWidget(parent
 {
     const bool hidden = content_->isHidden() && content_->testAttribute(Qt::WA_WState_ExplicitShowHide);
     content_->setParent(this);
-    setSizePolicy(content_->sizePolicy());
+    // Its height is its hint (the content's, scaled) unless the content asks for more room.
+    QSizePolicy policy = content_->sizePolicy();
+    if (!(policy.verticalPolicy() & QSizePolicy::ExpandFlag))
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+    setSizePolicy(policy);
     if (hidden) {
         progress_ = target_ = 0;
         hide();
@@ -399,14 +403,12 @@ void RevealRows::place(const QStringList &keys, const std::function<QWidget *(co
     for (const auto &entry : std::as_const(shown_))
         if (entry.second && !keys.contains(entry.first) && !entry.second->isLeaving())
             entry.second->leave();
-    // A leaving row goes from the list now: it is found again only by coming back.
-    shown_.removeIf([&keys](const auto &entry) { return !keys.contains(entry.first); });
 }
 
 QWidget *RevealRows::row(const QString &key) const
 {
     for (const auto &entry : shown_)
-        if (entry.first == key && entry.second)
+        if (entry.first == key && entry.second && !entry.second->isLeaving())
             return entry.second->content();
     return nullptr;
 }
