@@ -51,6 +51,12 @@ public:
     int count() const override { return item_ ? 1 : 0; }
     QLayoutItem *itemAt(int index) const override { return index == 0 ? item_ : nullptr; }
     QLayoutItem *takeAt(int index) override { return index == 0 ? std::exchange(item_, nullptr) : nullptr; }
+    // The content's size changed: the Reveal's own hint follows, shown or not.
+    void invalidate() override
+    {
+        QLayout::invalidate();
+        reveal_->updateGeometry();
+    }
     QSize sizeHint() const override { return reveal_->sizeHint(); }
     QSize minimumSize() const override { return reveal_->minimumSizeHint(); }
     bool hasHeightForWidth() const override { return reveal_->hasHeightForWidth(); }

@@ -82,10 +82,22 @@ void PopoverWindow::open()
     anchor_ = deps_.anchor && !asWindow_ ? deps_.anchor() : PopoverAnchor{};
     content_->setShown(true);  // sections are current before the size is taken
     content_->updateNow();
+    settleLayouts();
     fitToContent();
     show();
     raise();
     activateWindow();
+}
+
+void PopoverWindow::settleLayouts()
+{
+    // A hidden window's layouts wait for it to be shown; the first frame must
+    // already have the final size. Innermost first, so each sees its children's sizes.
+    const QList<QWidget *> all = content_->findChildren<QWidget *>();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if (QLayout *layout = (*it)->layout())
+            layout->activate();
+    content_->layout()->activate();
 }
 
 void PopoverWindow::close()
