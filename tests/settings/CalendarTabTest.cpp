@@ -159,6 +159,7 @@ TEST_F(CalendarTabTest, FailedTestsReportWhileTheWindowKeepsRunning)
     server.route(QStringLiteral("/hung.ics"), hung);
     server.route(QStringLiteral("/slow.ics"), slow);
     server.route(QStringLiteral("/bytes.ics"), notText);
+    server.route(QStringLiteral("/signin.ics"), ok("<!doctype html>\n<html><title>Sign in</title></html>"));
     struct Case {
         QString path;
         QString message;
@@ -168,6 +169,7 @@ TEST_F(CalendarTabTest, FailedTestsReportWhileTheWindowKeepsRunning)
         {QStringLiteral("/hung.ics"), QStringLiteral("Could not reach calendar: ")},
         {QStringLiteral("/slow.ics"), QStringLiteral("Could not reach calendar: ")},
         {QStringLiteral("/bytes.ics"), QStringLiteral("Calendar feed is not valid UTF-8.")},
+        {QStringLiteral("/signin.ics"), QStringLiteral("This address did not return a calendar feed.")},
     };
     auto tab = std::make_unique<CalendarTab>(quick.context());
     tab->show();
@@ -183,7 +185,7 @@ TEST_F(CalendarTabTest, FailedTestsReportWhileTheWindowKeepsRunning)
         EXPECT_TRUE(tab->validationMessage().startsWith(c.message)) << tab->validationMessage().toStdString();
         EXPECT_FALSE(tab->validationMessage().contains(c.path));
         EXPECT_TRUE(tab->validateButton()->isEnabled());
-        if (c.path != QStringLiteral("/503.ics") && c.path != QStringLiteral("/bytes.ics")) {
+        if (c.path == QStringLiteral("/hung.ics") || c.path == QStringLiteral("/slow.ics")) {
             EXPECT_GE(ticks, 4);  // the timer kept firing while the test waited
         }
     }
