@@ -1,4 +1,5 @@
 #include "PopoverFixture.h"
+#include "design/LineLabel.h"
 #include "menubar/CalendarShortcuts.h"
 #include "menubar/DayMeetingList.h"
 #include "menubar/MeetingActions.h"
@@ -6,6 +7,7 @@
 #include "menubar/MeetingTexts.h"
 #include "menubar/ScheduleMeetingSection.h"
 #include "menubar/UpNextCard.h"
+#include "model/DateText.h"
 #include "model/WallTime.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,26 @@ TEST(MeetingTexts, CountdownValuesAndSpokenDurations)
     };
     for (const auto &[seconds, phrase] : phrases)
         EXPECT_EQ(MeetingTexts::durationPhrase(seconds), QString::fromUtf8(phrase)) << seconds;
+}
+
+TEST(MeetingTexts, TheTimeColumnHoldsTheLocalesWidestTime)
+{
+    const QFont font = MeetingRowFace::timeFont();
+    const QFontMetricsF metrics(font);
+    const std::pair<QLocale, int> cases[] = {
+        {QLocale::c(), 44}, {QLocale(QLocale::English, QLocale::UnitedStates), 66},
+        {QLocale(QLocale::German, QLocale::Germany), 44}, {QLocale(QLocale::Arabic, QLocale::Egypt), 44},
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), 44}, {QLocale(QLocale::Tamil, QLocale::India), 44},
+    };
+    for (const auto &[locale, least] : cases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const int column = MeetingTexts::timeColumnWidth(locale, font);
+        EXPECT_GE(column, least);
+        for (const QTime time : {QTime(15, 8), QTime(0, 0), QTime(23, 58), QTime(10, 48), QTime(12, 40)}) {
+            const QString text = DateText::shortTime(time, locale);
+            EXPECT_LE(metrics.horizontalAdvance(text), column) << text.toStdString();
+        }
+    }
 }
 
 TEST(MeetingTexts, OnlyHttpAndHttpsLinksOpen)
