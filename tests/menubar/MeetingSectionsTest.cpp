@@ -179,6 +179,43 @@ TEST_F(MeetingSections, TheCardCountsDownAndMovesOnWithinASecondOfTheStart)
     source.publish(source.list);
     settle();
     EXPECT_EQ(widgetsOf(view()), widgets);
+
+    // The same id with a new title and a link gained: the card shows both.
+    Meeting renamed = meetingAt("second", today(10, 0), nullptr);
+    source.publish({renamed});
+    settle();
+    EXPECT_TRUE(card().joinButton()->isHidden());
+    renamed.title = QStringLiteral("Second, moved room");
+    renamed.meetingURL = QUrl(QStringLiteral("https://meet.example/new"));
+    source.publish({renamed});
+    settle();
+    EXPECT_EQ(card().titleLabel()->text(), QStringLiteral("Second, moved room"));
+    EXPECT_FALSE(card().joinButton()->isHidden());
+    EXPECT_EQ(card().meeting()->meetingURL, renamed.meetingURL);
+}
+
+TEST_F(MeetingSections, ALaterDaysPageKeepsNoCardAndAsksForNoUpdates)
+{
+    clock.setNow(today(9, 0));
+    source.publish({meetingAt("soon", today(9, 0, 5)), meetingAt("tomorrow", today(9, 0).addDays(1))});
+    view();
+    settle();
+    ASSERT_TRUE(card().meeting());
+    QTest::mouseClick(pager().nextButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(card().isHidden());
+    EXPECT_FALSE(card().meeting());
+    // Past the start of today's meeting the page stays still: no update every second.
+    const int passes = view().updatePasses();
+    for (int i = 0; i < 5; ++i) {
+        clock.advance(std::chrono::seconds(2));
+        settle();
+    }
+    EXPECT_EQ(view().updatePasses(), passes);
+    // Back on today's page the card counts down to what is next.
+    QTest::mouseClick(pager().previousButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(card().isShowingEmptyPanel());
 }
 
 TEST_F(MeetingSections, ListShowsTwoThenAllAndPagingCollapsesIt)
