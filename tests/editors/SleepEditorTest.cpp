@@ -500,6 +500,27 @@ TEST_F(SleepEditor, StatusCardSwitchActsAtOnce)
     EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
 }
 
+TEST_F(SleepEditor, StatusFollowsASavedScheduleAtOnce)
+{
+    // No scheduler: the store's own announcement is all the card has to go on.
+    auto editor = open();
+    SleepModeCard *card = editor->modeCard();
+    ASSERT_FALSE(rig.store->sleepSchedule().enabled);
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
+    editor->setDraft(rig.nightly());  // 22:00 to 07:00, half a minute away
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));  // a draft is not a schedule
+    ASSERT_TRUE(editor->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off · scheduled"));
+
+    SleepSchedule off = editor->draft();
+    off.enabled = false;
+    editor->setDraft(off);
+    ASSERT_TRUE(editor->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
+}
+
 TEST_F(SleepEditor, ControlsAreButtonsNamedForAssistiveTechnology)
 {
     rig.store->setSleepSchedule(customWith(2, slotList({{"22:00", "07:00"}})));
