@@ -1,9 +1,11 @@
+#include "design/PaintedButton.h"
 #include "design/Transition.h"
 #include "platform/ReducedMotion.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHoverEvent>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -108,6 +110,20 @@ TEST_F(Transitions, NothingAnimatesWithReducedMotionOrOffScreenButTheEndStateIsT
     EXPECT_EQ(Transition::runningCount(), 0);
     EXPECT_TRUE(content->isHidden());
     EXPECT_TRUE(reveal->isHidden());
+
+    // The controls' own hover fade lands at once too.
+    struct Plain final : PaintedButton {
+        using PaintedButton::PaintedButton;
+        void paintFace(QPainter &) override {}
+    };
+    auto *button = new Plain;
+    button->setFixedSize(40, 40);
+    column->addWidget(button);
+    settle();
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 20), QPointF(20, 20), QPointF(-1, -1));
+    QApplication::sendEvent(button, &enter);
+    EXPECT_TRUE(button->isHovered());
+    EXPECT_EQ(button->hoverProgress(), 1.0);
 }
 
 TEST_F(Transitions, ARevealCollapsesWithItsGapStaysAliveWhileLeavingAndIsDeletedAfter)
