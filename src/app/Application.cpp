@@ -2,6 +2,7 @@
 
 #include "app/ServiceAdapters.h"
 #include "app/SingleInstance.h"
+#include "app/TimeChangeWatcher.h"
 #include "app/TrayShell.h"
 #include "app/Uninstaller.h"
 #include "model/AppIdentity.h"
@@ -198,6 +199,9 @@ int runMivora(int argc, char **argv)
     TrayShell shell(services, actions);
     QObject::connect(instance.get(), &SingleInstance::showRequested, &shell, &TrayShell::showPopover);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &scheduler, [&scheduler] { scheduler.stop(); });
+    // The scheduler sleeps until its next due moment: a set clock or a resume must wake it.
+    TimeChangeWatcher timeChanges;
+    QObject::connect(&timeChanges, &TimeChangeWatcher::timeChanged, &scheduler, &MeetingScheduler::timeChanged);
 
     // The launch sequence, once the event loop runs.
     QTimer::singleShot(0, &app, [&] {
