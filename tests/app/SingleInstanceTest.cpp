@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -199,7 +200,13 @@ TEST(SingleInstance, TheProgramItselfRunsOnce)
     ASSERT_TRUE(first.waitForStarted());
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(run + QStringLiteral("/app.mivora.Mivora.socket")) && t.elapsed() < 10000)
+    // Listening, not only bound: the socket takes connections.
+    const auto listening = [&] {
+        QLocalSocket probe;
+        probe.connectToServer(run + QStringLiteral("/app.mivora.Mivora.socket"));
+        return probe.waitForConnected(100);
+    };
+    while (!listening() && t.elapsed() < 20000)
         first.waitForFinished(50);
     ASSERT_EQ(first.state(), QProcess::Running);
 
