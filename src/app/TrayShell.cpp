@@ -11,10 +11,18 @@
 #include "settings/SettingsView.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <malloc.h>
+
+namespace {
+// Long enough that a window opened right after another closed finds its caches.
+constexpr int kReleaseDelayMs = 5000;
+}  // namespace
 
 TrayShell::TrayShell(Services services, Actions actions, QObject *parent)
     : QObject(parent), services_(services), actions_(std::move(actions))
@@ -59,6 +67,28 @@ TrayShell::TrayShell(Services services, Actions actions, QObject *parent)
     });
     connect(services_.scheduler, &MeetingScheduler::isPausedChanged, this, &TrayShell::updateIcon);
     updateIcon();
+
+    release_.setSingleShot(true);
+    release_.setInterval(kReleaseDelayMs);
+    connect(&release_, &QTimer::timeout, this, &TrayShell::releaseClosedWindows);
+    popover_->installEventFilter(this);
+}
+
+bool TrayShell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == popover_ && event->type() == QEvent::Hide)
+        release_.start();
+    return QObject::eventFilter(watched, event);
+}
+
+void TrayShell::releaseClosedWindows()
+{
+    if (popover_->isVisible() || (settings_ && settings_->isVisible()))
+        return;
+    // Pictures drawn for the windows, and the heap they freed, which the
+    // allocator would otherwise keep for the next time.
+    QPixmapCache::clear();
+    ::malloc_trim(0);
 }
 
 TrayShell::~TrayShell()
@@ -96,8 +126,12 @@ void TrayShell::openSettings(SettingsTab tab)
     const SettingsContext &context = actions_.settings;
     SettingsRouter &router = context.router ? *context.router : SettingsRouter::shared();
     router.request(tab, context.clock->steadyMs());
-    if (!settings_)
+    if (!settings_) {
         settings_ = new SettingsView(context);
+        // A closed settings window goes with all it holds; the next one starts anew.
+        settings_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(settings_, &QObject::destroyed, &release_, qOverload<>(&QTimer::start));
+    }
     // A shown window follows the request itself; a hidden one picks the tab when shown.
     Q_EMIT AppEvents::shared().settingsRequested();
     settings_->show();
