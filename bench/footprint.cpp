@@ -309,6 +309,10 @@ void WindowsOpenedOnce(benchmark::State &state)
         const auto shown = [&] { return probe.shownTopLevelWindowOf(pid); };
         const auto settle = [&](const char *name) {
             QThread::sleep(3);
+            // Where the memory is, mapping by mapping, for a closer look.
+            QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+            if (qEnvironmentVariableIsSet("MIVORA_KEEP_FOOTPRINT_DIR") && smaps.open(QIODevice::ReadOnly))
+                home.write(QStringLiteral("smaps-%1").arg(QLatin1String(name)), smaps.readAll());
             state.counters[std::string("rss_") + name + "_MB"] = statusMB(pid, "VmRSS");
             state.counters[std::string("private_") + name + "_MB"] = privateMB(pid);
         };
