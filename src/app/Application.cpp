@@ -14,7 +14,6 @@
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
 #include "design/AppIcon.h"
-#include "design/Fonts.h"
 #include "design/InterfaceLanguage.h"
 #include "design/WindowTheme.h"
 #include "model/UpdateService.h"
@@ -147,8 +146,6 @@ int runMivora(int argc, char **argv)
     SettingsStore &store = SettingsStore::shared();
     // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.
     installApplicationTheme();
-    // Registered now, in the background of the start, rather than when the popover first opens.
-    registerBundledFontsOnce();
 
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;

@@ -27,6 +27,32 @@ constexpr int kReleaseDelayMs = 5000;
 TrayShell::TrayShell(Services services, Actions actions, QObject *parent)
     : QObject(parent), services_(services), actions_(std::move(actions))
 {
+    // Panels that only show menus reach the popover through the first item.
+    menu_.addAction(Mivora::tr("Open Mivora"), this, &TrayShell::showPopover);
+    menu_.addSeparator();
+    menu_.addAction(Mivora::tr("Settings…"), this, [this] { openSettings(SettingsTab::calendar); });
+    menu_.addAction(Mivora::tr("Quit Mivora"), this, [this] {
+        if (actions_.quit)
+            actions_.quit();
+    });
+    tray_.setContextMenu(&menu_);
+    tray_.setToolTip(QStringLiteral("Mivora"));
+    connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick)
+            togglePopover();
+    });
+    connect(services_.scheduler, &MeetingScheduler::isPausedChanged, this, &TrayShell::updateIcon);
+    updateIcon();
+
+    release_.setSingleShot(true);
+    release_.setInterval(kReleaseDelayMs);
+    connect(&release_, &QTimer::timeout, this, &TrayShell::releaseClosedWindows);
+}
+
+PopoverWindow *TrayShell::popover()
+{
+    if (popover_)
+        return popover_;
     Clock *clock = services_.clock ? services_.clock : &Clock::system();
     MenuBarView::Dependencies deps;
     deps.settings = services_.settings;
@@ -50,28 +76,8 @@ TrayShell::TrayShell(Services services, Actions actions, QObject *parent)
             anchor.pointer = QCursor::pos();
         return anchor;
     }));
-
-    // Panels that only show menus reach the popover through the first item.
-    menu_.addAction(Mivora::tr("Open Mivora"), this, &TrayShell::showPopover);
-    menu_.addSeparator();
-    menu_.addAction(Mivora::tr("Settings…"), this, [this] { openSettings(SettingsTab::calendar); });
-    menu_.addAction(Mivora::tr("Quit Mivora"), this, [this] {
-        if (actions_.quit)
-            actions_.quit();
-    });
-    tray_.setContextMenu(&menu_);
-    tray_.setToolTip(QStringLiteral("Mivora"));
-    connect(&tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick)
-            togglePopover();
-    });
-    connect(services_.scheduler, &MeetingScheduler::isPausedChanged, this, &TrayShell::updateIcon);
-    updateIcon();
-
-    release_.setSingleShot(true);
-    release_.setInterval(kReleaseDelayMs);
-    connect(&release_, &QTimer::timeout, this, &TrayShell::releaseClosedWindows);
     popover_->installEventFilter(this);
+    return popover_;
 }
 
 bool TrayShell::eventFilter(QObject *watched, QEvent *event)
@@ -83,7 +89,7 @@ bool TrayShell::eventFilter(QObject *watched, QEvent *event)
 
 void TrayShell::releaseClosedWindows()
 {
-    if (popover_->isVisible() || (settings_ && settings_->isVisible()))
+    if ((popover_ && popover_->isVisible()) || (settings_ && settings_->isVisible()))
         return;
     // Pictures drawn for the windows, and the heap they freed, which the
     // allocator would otherwise keep for the next time.
@@ -100,8 +106,13 @@ TrayShell::~TrayShell()
 void TrayShell::start()
 {
     tray_.show();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         showPopover();
+        return;
+    }
+    // Built once the icon has been asked for, so the icon does not wait for
+    // it and the first click finds it ready.
+    QTimer::singleShot(0, this, [this] { popover(); });
 }
 
 void TrayShell::updateIcon()
@@ -111,13 +122,13 @@ void TrayShell::updateIcon()
 
 void TrayShell::showPopover()
 {
-    popover_->setAsWindow(!QSystemTrayIcon::isSystemTrayAvailable());
+    popover()->setAsWindow(!QSystemTrayIcon::isSystemTrayAvailable());
     popover_->open();
 }
 
 void TrayShell::togglePopover()
 {
-    popover_->setAsWindow(!QSystemTrayIcon::isSystemTrayAvailable());
+    popover()->setAsWindow(!QSystemTrayIcon::isSystemTrayAvailable());
     popover_->toggle();
 }
 

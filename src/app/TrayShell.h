@@ -60,7 +60,8 @@ public:
 
     bool hasTrayIcon() const { return tray_.isVisible(); }
     QSystemTrayIcon &trayIcon() { return tray_; }
-    PopoverWindow *popover() const { return popover_; }
+    // Made on first use; start() makes it right after the icon.
+    PopoverWindow *popover();
     QWidget *settingsWindow() const { return settings_; }
 
 protected:
