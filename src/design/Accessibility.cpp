@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <QLabel>
+#include <QScrollArea>
 
 namespace {
 
@@ -171,6 +172,14 @@ public:
     QStringList actionNames() const override { return {}; }
 };
 
+// Qt's own scroll area interface reads child(i) without a bounds check, and a
+// tool asking by an index from before a scroll bar hid reads freed memory. A
+// plain widget interface checks; the tree below is the same viewport and page.
+class ScrollAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ScrollAreaAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Pane) {}
+};
+
 // Answers for the most derived class already, before Qt's own interfaces.
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
@@ -185,6 +194,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new CombinedAccessible(widget);
     if (nameSourceOf(widget))
         return new ComputedNameAccessible(widget);
+    if (qobject_cast<QScrollArea *>(widget))
+        return new ScrollAreaAccessible(widget);
     return nullptr;
 }
 

@@ -154,3 +154,19 @@ TEST_F(Accessibility_, CombinedElementsAndNamesMadeWhenRead)
     EXPECT_EQ(iface(&tile)->text(QAccessible::Description), QStringLiteral("Daily\nOpens Settings"));
     EXPECT_EQ(iface(&tile)->text(QAccessible::Help), QStringLiteral("Opens Settings"));
 }
+
+// A tool may ask by an index from before a scroll bar hid: the answer is
+// nothing, never what lies past the end of the list.
+TEST_F(Accessibility_, ScrollAreasAnswerStaleIndexesWithNothing)
+{
+    MivoraForm form;
+    form.addSection(new MivoraSectionLabel(QStringLiteral("Behaviour")));
+    form.resize(300, 200);
+    form.show();
+    QAccessibleInterface *a = iface(&form);
+    const int count = a->childCount();
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(a->child(count), nullptr);
+    EXPECT_EQ(a->child(count + 5), nullptr);
+    EXPECT_NE(find(&form, QAccessible::Heading, QStringLiteral("Behaviour")), nullptr);
+}
