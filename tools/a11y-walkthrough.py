@@ -11,9 +11,11 @@ the way a screen reader or voice control would.
 
 Needs at-spi2-core, python3-pyatspi, openssl and unshare (the program sees a
 trust store holding only this run's certificate). Exit status 0 when every
-step did what it should; otherwise the failed step is printed.
+step did what it should, 77 when this machine cannot build the private mount
+namespace; otherwise the failed step is printed.
 """
 
+import base64
 import http.server
 import json
 import os
@@ -102,9 +104,9 @@ def sandboxed(folder, certs, program, args=()):
     for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CURRENT_DESKTOP", "SESSION_MANAGER"):
         env.pop(name, None)
     for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
-                      ("XDG_STATE_HOME", "state"), ("XDG_DATA_HOME", "data")):
+                      ("XDG_STATE_HOME", "state"), ("XDG_DATA_HOME", "data"), ("XDG_RUNTIME_DIR", "runtime")):
         env[name] = os.path.join(folder, sub)
-        os.makedirs(env[name], exist_ok=True)
+        os.makedirs(env[name], mode=0o700, exist_ok=True)
     env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                LANG="en_US.UTF-8", LANGUAGE="en", MIVORA_LOG_STDERR="1")
     unshare = ["unshare"] + ([] if os.geteuid() == 0 else ["--user", "--map-root-user"])
@@ -148,7 +150,7 @@ def control(app, role, name):
 
 def act(node, *names):
     """Runs the first of `names` the node offers, as a tool on the bus does."""
-    offered = [node.get_action_name(i) for i in range(node.get_n_actions())]
+    offered = [Atspi.Action.get_name(node, i) for i in range(node.get_n_actions())]
     for name in names:
         if name in offered:
             node.do_action(offered.index(name))
@@ -183,9 +185,9 @@ def run(program):
         act(control(app, R.RADIO_BUTTON, "Google"), "Toggle", "Press")
         type_into(control(app, R.TEXT, "Paste your calendar URL"), address)
         act(control(app, R.PUSH_BUTTON, "Validate"), "Press")
-        wait_for("the calendar in the list",
-                 lambda: find(app, R.PUSH_BUTTON, "Remove Google") or find(app, R.LABEL, "Google")
-                 or any(c.get("url") == address for c in preferences(folder).get("calendars", [])), 30)
+        # The new row's remove button is described by the calendar's name.
+        wait_for("the calendar in the list", lambda: any(
+            n.get_role() == R.PUSH_BUTTON and n.get_description() == "Google" and showing(n) for n in walk(app)), 30)
 
         print("pick a 30-second countdown")
         act(control(app, R.PAGE_TAB, "Countdown"), "Press")
@@ -218,8 +220,16 @@ def run(program):
             "Turn off Sleep mode" in (n.get_name() or "") for n in walk(app) if showing(n)))
 
         values = preferences(folder)
+        expected = {
+            "a connected calendar": address in str(values.get("mivora.calendarURLs")),
+            "a 30-second countdown": "30" in str(values.get("mivora.countdownSeconds")),
+            "the Coin layout": "coin" in str(values.get("mivora.countdownLayout")).lower(),
+            "a saved reminder": b"Stretch" in stored_bytes(values.get("mivora.reminders")),
+        }
+        missing = [what for what, ok in expected.items() if not ok]
+        if missing:
+            raise StepFailed("not stored: " + ", ".join(missing))
         print(f"done in {time.monotonic() - started:.1f} s")
-        return values
     finally:
         process.terminate()
         try:
@@ -234,6 +244,14 @@ def run(program):
             shutil.rmtree(folder, ignore_errors=True)
 
 
+def stored_bytes(value):
+    """A value the store keeps as bytes ({"data": base64})."""
+    try:
+        return base64.b64decode(value["data"])
+    except (TypeError, KeyError, ValueError):
+        return b""
+
+
 def preferences(folder):
     try:
         with open(os.path.join(folder, "config", "mivora", "preferences.json"), encoding="utf-8") as f:
@@ -242,8 +260,20 @@ def preferences(folder):
         return {}
 
 
+def sandbox_works():
+    with tempfile.TemporaryDirectory(prefix="mivora-a11y-probe-") as folder:
+        command, env = sandboxed(folder, "/etc/ssl/certs", "/bin/true")
+        try:
+            return subprocess.run(command, env=env, capture_output=True, timeout=20).returncode == 0
+        except (OSError, subprocess.TimeoutExpired):
+            return False
+
+
 def main():
     program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/src/mivora")
+    if not sandbox_works():
+        print("skipped: no private mount namespace here (unshare)", file=sys.stderr)
+        return 77
     try:
         run(program)
     except StepFailed as failure:
