@@ -90,6 +90,7 @@ public:
     // What the countdown is read as at `now`: the first upcoming meeting of
     // today taken afresh, not the card's.
     QString accessibilityLabel(const QDateTime &now) const;
+    LineLabel *titleLabel() const { return title_; }
     CardJoinButton *joinButton() const { return join_; }
     SkipMeetingButton *skipButton() const { return skip_; }
     bool isShowingEmptyPanel() const;
