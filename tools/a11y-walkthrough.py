@@ -26,6 +26,7 @@ import sys
 import tempfile
 import threading
 import time
+import warnings
 from datetime import datetime, timedelta, timezone
 
 import gi
@@ -150,7 +151,9 @@ def control(app, role, name):
 
 def act(node, *names):
     """Runs the first of `names` the node offers, as a tool on the bus does."""
-    offered = [Atspi.Action.get_name(node, i) for i in range(node.get_n_actions())]
+    with warnings.catch_warnings():  # the newer name is not in every Atspi
+        warnings.simplefilter("ignore", DeprecationWarning)
+        offered = [node.get_action_name(i) for i in range(node.get_n_actions())]
     for name in names:
         if name in offered:
             node.do_action(offered.index(name))

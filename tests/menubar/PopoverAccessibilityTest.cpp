@@ -85,13 +85,6 @@ MenuBarView &shown(PopoverFixture &p, const PopoverState &state)
     return view;
 }
 
-void closePopups()
-{
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    settle();
-}
-
 }  // namespace
 
 // Every control in every state: described, and each action on the bus runs
@@ -103,26 +96,7 @@ TEST(PopoverAccessibility, EveryControlIsDescribedAndActsAsAClickDoes)
         PopoverFixture p;
         MenuBarView &view = shown(p, state);
         expectDescribed(&view);
-        QList<QPointer<QWidget>> widgets;
-        for (QAccessibleInterface *a : controls(&view))
-            widgets << widgetOf(a);
-        // Backwards, so what a press rebuilds further up is not yet walked.
-        for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
-            QWidget *w = *it;
-            if (!w || !w->isVisible() || !w->isEnabled())
-                continue;
-            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-            SCOPED_TRACE(describe(a));
-            auto *button = qobject_cast<QAbstractButton *>(w);
-            const QStringList offered = actions(a);
-            ASSERT_FALSE(offered.isEmpty());
-            if (!button)
-                continue;
-            QSignalSpy clicks(button, &QAbstractButton::clicked);
-            invoke(a, offered.first());
-            EXPECT_EQ(clicks.count(), 1);
-            closePopups();
-        }
+        expectActionsClick(&view);
     }
 }
 
@@ -188,3 +162,4 @@ TEST(PopoverAccessibility, TheSleepingBannerIsOneElement)
     EXPECT_TRUE(names.contains(QStringLiteral("Repeating meeting")));
     EXPECT_TRUE(names.contains(QStringLiteral("4:00 PM, Retro, Repeating meeting")));
 }
+

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 // Walks a window the way an assistive tool does: through the accessibility
@@ -104,6 +108,39 @@ inline void expectDescribed(QWidget *root)
     }
 }
 
+inline void closePopups()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QApplication::processEvents();
+}
+
+// Each control's first action on the bus runs the very handlers a click runs
+// (one clicked()), for controls added later too.
+inline void expectActionsClick(QWidget *root)
+{
+    QList<QPointer<QWidget>> widgets;
+    for (QAccessibleInterface *a : controls(root))
+        widgets << widgetOf(a);
+    // Backwards, so what a press rebuilds further up is not yet walked.
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        QWidget *w = *it;
+        if (!w || !w->isVisible() || !w->isEnabled())
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        SCOPED_TRACE(describe(a));
+        const QStringList offered = actions(a);
+        ASSERT_FALSE(offered.isEmpty());
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (!button)
+            continue;
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        invoke(a, offered.first());
+        EXPECT_EQ(clicks.count(), 1);
+        closePopups();
+    }
+}
+
 // The widgets Tab (or Shift+Tab) visits from the window's focus, once round.
 inline QList<QWidget *> tabChain(QWidget *window, bool forward = true)
 {
@@ -122,6 +159,63 @@ inline QList<QWidget *> tabChain(QWidget *window, bool forward = true)
         w = QApplication::focusWidget();
     }
     return chain;
+}
+
+// Whether `next` comes after `previous` when reading the window: further
+// down, or in a column further along (the settings sidebar, then its page).
+inline bool readsAfter(QWidget *previous, QWidget *next)
+{
+    QWidget *window = previous->window();
+    const QRect a(previous->mapTo(window, QPoint()), previous->size());
+    const QRect b(next->mapTo(window, QPoint()), next->size());
+    if (window->isRightToLeft())
+        return b.top() >= a.top() - 4 || b.right() <= a.left() + 4;
+    return b.top() >= a.top() - 4 || b.left() >= a.right() - 4;
+}
+
+// Tab visits every enabled control of the window once, in reading order, and
+// Shift+Tab walks the same way back.
+inline QList<QWidget *> expectKeyboardWalk(QWidget *window)
+{
+    const QList<QWidget *> forward = tabChain(window, true);
+    for (QAccessibleInterface *a : controls(window)) {
+        QWidget *w = widgetOf(a);
+        if (!w || !w->isEnabled() || !w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        SCOPED_TRACE(describe(a));
+        EXPECT_EQ(forward.count(w), 1);
+    }
+    for (int i = 1; i < forward.size(); ++i) {
+        SCOPED_TRACE(describe(QAccessible::queryAccessibleInterface(forward[i - 1])) + " then " +
+                     describe(QAccessible::queryAccessibleInterface(forward[i])));
+        EXPECT_TRUE(readsAfter(forward[i - 1], forward[i]));
+    }
+    if (!forward.isEmpty()) {
+        forward.first()->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> backward = tabChain(window, false);
+        std::reverse(backward.begin() + (backward.isEmpty() ? 0 : 1), backward.end());
+        EXPECT_EQ(backward, forward);
+    }
+    return forward;
+}
+
+// Return and Space on a focused button act as a click does.
+inline void expectKeysAct(const QList<QWidget *> &chain, Qt::Key key)
+{
+    // Backwards, so what a press rebuilds further up is not yet walked.
+    QList<QPointer<QWidget>> guarded(chain.crbegin(), chain.crend());
+    for (QWidget *w : guarded) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        SCOPED_TRACE(describe(QAccessible::queryAccessibleInterface(w)));
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, key);
+        QApplication::processEvents();
+        EXPECT_EQ(clicks.count(), 1);
+        closePopups();
+    }
 }
 
 }  // namespace AccessibilityWalk
