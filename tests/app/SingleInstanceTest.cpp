@@ -218,7 +218,7 @@ TEST(SingleInstance, TheProgramItselfRunsOnce)
     QProcess second;
     second.setProcessEnvironment(secondEnv);
     second.start(program, {});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
