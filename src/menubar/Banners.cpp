@@ -1,5 +1,6 @@
 #include "menubar/Banners.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
@@ -180,6 +181,8 @@ SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)
     turnOff_ = new SleepBannerButton(this);
     row()->addWidget(face_, 1);
     row()->addWidget(turnOff_, 0, Qt::AlignVCenter);
+    // Read as one element whose press turns sleep mode off.
+    Accessibility::combineChildren(this, turnOff_);
     connect(turnOff_, &QAbstractButton::clicked, this, [this] {
         this->view().animateStoreAction([this] { this->view().settings().setPaused(false, this->view().clock().now()); });
     });
@@ -192,7 +195,6 @@ void SleepBanner::updateSection()
     if (quiet) {
         face_->setTexts(PopoverTexts::sleepingTitle(view().settings(), now, view().clock()),
                         Mivora::tr("Meeting countdowns are off"));
-        setAccessibleName(face_->title() + QStringLiteral(", ") + face_->subtitle());
     }
     // Comes and goes with the popover's transition, whatever made the quiet state change.
     const Transaction transaction(Motion::kPopoverMs);
