@@ -2,6 +2,7 @@
 
 #include "design/Buttons.h"
 #include "design/Colors.h"
+#include "design/FlowLayout.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
@@ -65,16 +66,22 @@ private:
 IndigoSegmentedView::IndigoSegmentedView(ChoiceModel model, bool fill, bool vertical, QWidget *parent)
     : QWidget(parent), model_(std::move(model))
 {
-    auto *box = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
+    // A row at natural widths wraps onto further rows rather than run past
+    // the window in a long language.
+    QLayout *box = nullptr;
+    if (vertical || fill) {
+        auto *line = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(8);
+        box = line;
+    } else {
+        box = new FlowLayout(this, 8);
+    }
     for (int i = 0; i < model_.count(); ++i) {
         auto *choice = new SegmentChoice(model_, i, fill || vertical, this);
         choices_.append(choice);
         box->addWidget(choice);
     }
-    if (!vertical && !fill)
-        box->addStretch(1);
     model_.watch(this, [this] {
         for (auto *c : std::as_const(choices_))
             c->update();
