@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/FlowLayout.h"
+#include "design/MenuLook.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
@@ -93,10 +94,12 @@ IndigoPopupView::IndigoPopupView(ChoiceModel model, const QString &accessibility
 {
     setAccessibleName(accessibilityText);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    applyMenuLook(menu_);
     for (int i = 0; i < model_.count(); ++i) {
         // Labels may come from file names: "&" is a mnemonic marker in menus.
         QString label = model_.label(i);
         QAction *action = menu_->addAction(label.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        action->setCheckable(true);  // the chosen one is ticked
         connect(action, &QAction::triggered, this, [this, i] { model_.select(i); });
     }
     connect(this, &QAbstractButton::clicked, this, &IndigoPopupView::openMenu);
@@ -116,6 +119,9 @@ void IndigoPopupView::refresh()
 {
     setText(selectedLabel());
     setAccessibleDescription(text());
+    const QList<QAction *> actions = menu_->actions();
+    for (int i = 0; i < actions.size(); ++i)
+        actions[i]->setChecked(model_.isSelected(i));
     updateGeometry();
     update();
 }
@@ -212,11 +218,17 @@ void IndigoSlider::paintEvent(QPaintEvent *)
         p.setPen(Qt::NoPen);
         p.drawEllipse(knob);
     }
-    if (hasFocus()) {
+    if (keyboardFocus_.showsRing(this)) {
         p.setPen(QPen(adaptiveColor(Tones::accentText), 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(knob.adjusted(-2, -2, 2, 2));
     }
+}
+
+bool IndigoSlider::event(QEvent *e)
+{
+    keyboardFocus_.observe(this, e);
+    return QWidget::event(e);
 }
 
 void IndigoSlider::mousePressEvent(QMouseEvent *e)

@@ -1,6 +1,7 @@
 #include "menubar/MenuBarView.h"
 
 #include "design/Colors.h"
+#include "design/Fonts.h"
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
 #include "menubar/DayMeetingList.h"
@@ -44,6 +45,9 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("MenuBarView"));
     setFixedWidth(kWidth);
+    // Text that sets no font of its own (a field, a switch's label) is in the
+    // body face like the rest, not the system's.
+    setFont(bodyFont(14, QFont::Medium));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column_->setSpacing(kSpacing);

@@ -46,6 +46,9 @@ SettingsView::SettingsView(const SettingsContext &context, QWidget *parent)
         context_.events = &AppEvents::shared();
     setWindowTitle(Mivora::tr("Mivora Settings"));
     setMinimumSize(860, 640);
+    // Text that sets no font of its own (a field, a switch's label) is in the
+    // body face like the rest, not the system's.
+    setFont(bodyFont(14, QFont::Medium));
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The window itself holds the focus when it opens, so no control shows a
     // focus ring until the keyboard is used.
@@ -128,6 +131,7 @@ void SettingsView::showContent(SettingsTab tab)
     selected_ = tab;
     for (SettingsSidebarRow *r : rows_)
         r->setActive(r->tab() == tab);
+    moveSidebarFocus(tab);
     header_->setTab(tab);
     header_->setVisible(SettingsTabs::showsHeader(tab));
     if (content_) {
@@ -141,6 +145,18 @@ void SettingsView::showContent(SettingsTab tab)
     detail_->addWidget(content_, 1);
     content_->show();
     ++contentBuilds_;
+}
+
+// A tab chosen by the program takes the focus from the row that had it, so
+// one row only looks chosen; a ring the keyboard put there moves along.
+void SettingsView::moveSidebarFocus(SettingsTab tab)
+{
+    SettingsSidebarRow *target = sidebarRow(tab);
+    for (SettingsSidebarRow *r : std::as_const(rows_))
+        if (r != target && focusWidget() == r && target) {
+            target->setFocus(r->showsFocusRing() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void SettingsView::showEvent(QShowEvent *e)
