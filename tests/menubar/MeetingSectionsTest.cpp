@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QMenu>
 #include <QTest>
 
@@ -162,10 +163,14 @@ TEST_F(MeetingSections, TheCardCountsDownAndMovesOnWithinASecondOfTheStart)
     settle();
     ASSERT_EQ(card().meeting()->id, QStringLiteral("first"));
     EXPECT_EQ(card().countdown()->value(), QStringLiteral("5"));
-    const QString label = card().countdown()->accessibleName();
+    // The spoken label is made when read, from the moment of reading: never stale, never pushed as it ticks.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(card().countdown());
+    EXPECT_EQ(spoken->text(QAccessible::Name), card().accessibilityLabel(clock.now()));
+    EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith(QStringLiteral("Next meeting in ")));
     clock.advance(std::chrono::seconds(1));
     EXPECT_EQ(card().countdown()->value(), QStringLiteral("4"));
-    EXPECT_EQ(card().countdown()->accessibleName(), label);  // not re-announced every second
+    EXPECT_TRUE(card().countdown()->accessibleName().isEmpty());
+    EXPECT_EQ(spoken->text(QAccessible::Name), card().accessibilityLabel(clock.now()));
 
     const QSet<QWidget *> cardWidgets = widgetsOf(card());
     clock.advance(std::chrono::seconds(5));
