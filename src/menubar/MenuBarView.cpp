@@ -45,9 +45,6 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("MenuBarView"));
     setFixedWidth(kWidth);
-    // Text that sets no font of its own (a field, a switch's label) is in the
-    // body face like the rest, not the system's.
-    setFont(bodyFont(14, QFont::Medium));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column_->setSpacing(kSpacing);

@@ -47,9 +47,6 @@ SettingsView::SettingsView(const SettingsContext &context, QWidget *parent)
         context_.events = &AppEvents::shared();
     setWindowTitle(Mivora::tr("Mivora Settings"));
     setMinimumSize(860, 640);
-    // Text that sets no font of its own (a field, a switch's label) is in the
-    // body face like the rest, not the system's.
-    setFont(bodyFont(14, QFont::Medium));
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The window itself holds the focus when it opens, so no control shows a
     // focus ring until the keyboard is used.

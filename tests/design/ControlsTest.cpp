@@ -428,6 +428,6 @@ TEST_F(Controls, FocusRingShowsForKeyboardFocusOnlyAndFollowsTheRoundedShape)
     before->setFocus(Qt::OtherFocusReason);  // the program moving focus shows none
     add->setFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(add->showsFocusRing());
-    QTest::keyClick(add, Qt::Key_Right);  // until a key is pressed there
+    QTest::keyClick(add, Qt::Key_Space);  // until a key is pressed there
     EXPECT_TRUE(add->showsFocusRing());
 }
