@@ -287,22 +287,21 @@ private:
     void readPeriod(QByteArrayView item, QByteArrayView tzid)
     {
         const qsizetype slash = item.indexOf('/');
-        if (slash < 0)
-            return;
         bool allDay = false;
-        const auto start = readDate(item.first(slash), {}, tzid, ctx_, allDay);
+        const auto start = readDate(item.first(slash < 0 ? item.size() : slash), {}, tzid, ctx_, allDay);
         if (!start || allDay)
             return;
-        const QByteArrayView rest = item.sliced(slash + 1);
+        const QByteArrayView rest = slash < 0 ? QByteArrayView() : item.sliced(slash + 1);
         std::optional<qint64> endMs;
-        if (!rest.isEmpty() && (rest.front() == 'P' || rest.front() == '+')) {
-            if (const auto d = ICSParser::parseDuration(rest); d && d->first >= 0 && d->second >= 0)
+        if (!rest.isEmpty() && (rest.front() == 'P' || rest.front() == '+' || rest.front() == '-')) {
+            if (const auto d = ICSParser::parseDuration(rest))
                 endMs = toUtcMs({start->day + d->first, start->secs, start->zone}) + d->second * 1000;
         } else if (const auto end = readDate(rest, {}, tzid, ctx_, allDay); end && !allDay) {
             endMs = toUtcMs(*end);
         }
-        // A period whose end does not read, or lies before its start, is no period.
-        if (endMs && *endMs >= toUtcMs(*start))
+        // A sound start with an end that does not read lasts as the event does;
+        // an end before its start makes it no period at all.
+        if (!endMs || *endMs >= toUtcMs(*start))
             ev.rdates.push_back({*start, endMs});
     }
 

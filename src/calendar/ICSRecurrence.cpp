@@ -673,8 +673,10 @@ std::optional<QString> ICSParser::emailFromFeedURL(const QUrl &url)
         const QString decoded = QString::fromUtf8(bytes);
         if (!decoded.contains(QLatin1Char('@')) || !decoded.contains(QLatin1Char('.')) || decoded.contains(QLatin1Char('/')))
             continue;
+        // One "@" between a non-empty name and a non-empty host.
         const QString trimmed = decoded.trimmed();
-        if (trimmed.split(QLatin1Char('@'), Qt::SkipEmptyParts).size() == 2)
+        const QStringList parts = trimmed.split(QLatin1Char('@'));
+        if (parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty())
             return trimmed.toLower();
     }
     return std::nullopt;
