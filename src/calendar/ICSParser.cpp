@@ -7,8 +7,12 @@
 #include <QSet>
 #include <QUuid>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 
@@ -102,30 +106,41 @@ void readParam(QByteArrayView piece, const char *eqAt, ContentLine &out)
         out.partstat = value;
 }
 
+// The first of '"', ':', ';' and '=' in [p, end), or end: sixteen bytes at a
+// time where the processor has the instructions.
+inline const char *nextMarkup(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), colon = _mm_set1_epi8(':'), semicolon = _mm_set1_epi8(';'),
+                  equals = _mm_set1_epi8('=');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, colon)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, semicolon), _mm_cmpeq_epi8(v, equals)));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return p + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '"' || *p == ':' || *p == ';' || *p == '=')
+            return p;
+    return end;
+}
+
 // Splits "NAME;PARAM=VALUE...:value" at the first colon outside double quotes:
 // RFC 5545 lets quoted parameter values hold ":", ";" and ",". One pass over
 // the name and parameters; the value is not walked.
 bool readContentLine(QByteArrayView line, ContentLine &out)
 {
     // What each byte means to the walk: most mean nothing.
-    static constexpr auto kinds = [] {
-        std::array<char, 256> k{};
-        k[uchar('"')] = '"';
-        k[uchar(':')] = ':';
-        k[uchar(';')] = ';';
-        k[uchar('=')] = '=';
-        return k;
-    }();
     const char *p = line.data();
     const char *end = p + line.size();
     const char *pieceStart = p;
     const char *eq = nullptr;
     bool first = true, quoted = false;
     out = {};
-    for (; p < end; ++p) {
-        const char kind = kinds[uchar(*p)];
-        if (!kind)
-            continue;
+    for (p = nextMarkup(p, end); p < end; p = nextMarkup(p + 1, end)) {
+        const char kind = *p;
         if (kind == '"') {
             quoted = !quoted;
         } else if (kind == '=') {
@@ -766,8 +781,17 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
 
 void ICSParser::sortByStart(QList<Meeting> &meetings)
 {
-    std::stable_sort(meetings.begin(), meetings.end(),
-                     [](const Meeting &a, const Meeting &b) { return a.start < b.start; });
+    // Keys read once, ties kept in order by their index; each meeting moves once.
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(size_t(meetings.size()));
+    for (qsizetype i = 0; i < meetings.size(); ++i)
+        order.emplace_back(meetings[i].start.toMSecsSinceEpoch(), i);
+    std::sort(order.begin(), order.end());
+    QList<Meeting> sorted;
+    sorted.reserve(meetings.size());
+    for (const auto &entry : order)
+        sorted.append(std::move(meetings[entry.second]));
+    meetings = std::move(sorted);
 }
 
 // --- lines and values -------------------------------------------------------
