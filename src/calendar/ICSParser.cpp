@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <functional>
 
 using namespace IcsDetail;
 
@@ -442,6 +441,39 @@ void forEachEvent(QByteArrayView text, Context &ctx, Fn fn)
     });
 }
 
+// Removes folds; `zoneBlocks`, when given, gets where the body of each
+// "BEGIN:VTIMEZONE" line starts, so no second walk over a large feed is needed.
+QByteArray unfoldNotingZones(QByteArrayView text, std::vector<qsizetype> *zoneBlocks)
+{
+    static constexpr QByteArrayView zoneBegin("BEGIN:VTIMEZONE");
+    // Never longer than the text: written in place, without growing.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *const start = out.data();
+    char *w = start;
+    char *lineStart = start;
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p < end) {
+        const char *nl = findByte(p, end, '\n');
+        const char *lineEnd = !nl ? end : (nl > p && nl[-1] == '\r') ? nl - 1 : nl;
+        std::memcpy(w, p, size_t(lineEnd - p));
+        w += lineEnd - p;
+        if (!nl)
+            break;
+        p = nl + 1;
+        if (p < end && (*p == ' ' || *p == '\t')) {
+            ++p;  // a continuation: joined without its one blank
+            continue;
+        }
+        if (zoneBlocks && QByteArrayView(lineStart, w) == zoneBegin)
+            zoneBlocks->push_back(w + 1 - start);
+        *w++ = '\n';
+        lineStart = w;
+    }
+    out.truncate(w - start);
+    // Text ending in a line break has one more, empty, line.
+    return out;
+}
 }  // namespace
 
 // --- context ----------------------------------------------------------------
@@ -452,21 +484,17 @@ void Context::setLocal(const QTimeZone &zone)
     localZone = std::make_unique<Zone>(local);
 }
 
-void Context::collectDefinitions(QByteArrayView text)
+void Context::collectDefinitions(QByteArrayView text, const std::vector<qsizetype> &blockStarts)
 {
-    static constexpr QByteArrayView begin("BEGIN:VTIMEZONE\n");
     static constexpr QByteArrayView end("\nEND:VTIMEZONE");
-    // A skipping search: the blocks are a sliver of a large feed.
-    static const std::boyer_moore_horspool_searcher findBegin(begin.begin(), begin.end());
     qsizetype from = 0;
-    while (definitions.size() < 512) {
-        const char *found = std::search(text.begin() + from, text.end(), findBegin);
-        if (found == text.end())
+    for (const qsizetype start : blockStarts) {
+        if (definitions.size() >= 512)
             return;
-        const qsizetype at = found - text.begin();
-        from = at + begin.size();
-        if (at > 0 && text[at - 1] != '\n')
+        // A "BEGIN:VTIMEZONE" inside a block is that block's.
+        if (start < from)
             continue;
+        from = start;
         const qsizetype close = text.indexOf(end, from);
         const QByteArrayView block = text.sliced(from, (close < 0 ? text.size() : close) - from);
         // The block's own TZID line, outside its observances.
@@ -688,7 +716,8 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
         return result;
     }
     // Folds are mended on bytes first, so a fold inside a multi-byte character is no error.
-    const QByteArray text = unfold(body);
+    std::vector<qsizetype> zoneBlocks;
+    const QByteArray text = unfoldNotingZones(body, &zoneBlocks);
     if (!QByteArrayView(text).isValidUtf8()) {
         result.error = ParseError::notUTF8;
         return result;
@@ -696,7 +725,7 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
 
     Context ctx;
     ctx.setLocal(localZone);
-    ctx.collectDefinitions(text);
+    ctx.collectDefinitions(text, zoneBlocks);
     ctx.windowStartMs = windowStart.toMSecsSinceEpoch();
     ctx.windowEndMs = windowEnd.toMSecsSinceEpoch();
 
@@ -796,30 +825,7 @@ void ICSParser::sortByStart(QList<Meeting> &meetings)
 
 // --- lines and values -------------------------------------------------------
 
-QByteArray ICSParser::unfold(QByteArrayView text)
-{
-    // Never longer than the text: written in place, without growing.
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *w = out.data();
-    const char *p = text.data();
-    const char *end = p + text.size();
-    while (p < end) {
-        const char *nl = findByte(p, end, '\n');
-        const char *lineEnd = !nl ? end : (nl > p && nl[-1] == '\r') ? nl - 1 : nl;
-        std::memcpy(w, p, size_t(lineEnd - p));
-        w += lineEnd - p;
-        if (!nl)
-            break;
-        p = nl + 1;
-        if (p < end && (*p == ' ' || *p == '\t'))
-            ++p;  // a continuation: joined without its one blank
-        else
-            *w++ = '\n';
-    }
-    out.truncate(w - out.constData());
-    // Text ending in a line break has one more, empty, line.
-    return out;
-}
+QByteArray ICSParser::unfold(QByteArrayView text) { return unfoldNotingZones(text, nullptr); }
 
 QList<QByteArray> ICSParser::unfoldLines(QByteArrayView text)
 {

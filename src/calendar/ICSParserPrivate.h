@@ -115,8 +115,8 @@ struct Context {
     QByteArray userEmail;
 
     void setLocal(const QTimeZone &zone);
-    // Finds the VTIMEZONE blocks of an unfolded body.
-    void collectDefinitions(QByteArrayView text);
+    // Reads the VTIMEZONE blocks of an unfolded body, given where each starts.
+    void collectDefinitions(QByteArrayView text, const std::vector<qsizetype> &blockStarts);
     // The zone a TZID names: an IANA name, else a Windows name, else the
     // feed's own definition, else the local zone.
     const Zone *zoneFor(QByteArrayView tzid);
