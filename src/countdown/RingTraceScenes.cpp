@@ -208,7 +208,7 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
     layers_.accent = palette.accent.rgba();
     layers_.light = palette.light.rgba();
     layers_.scale = scale;
-    layers_.fraction = fraction;
+    const double from = std::exchange(layers_.fraction, fraction);
     const double side = kDiameter + 2 * kPad;
     const QRectF circle(kPad, kPad, kDiameter, kDiameter);
     const auto canvas = [&](double k) {
@@ -236,16 +236,55 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
         track.setAlphaF(0.12);
         layers_.track = stroke(track, 1.0);
     }
-    // Stroking is dearer than blending an image: the arc is stroked only when it moves.
-    layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
+    // Stroking is dearer than blending an image: the arc is stroked only when
+    // it moves, and a small step only around its moving end.
+    if (!colours && from >= 0 && from < 1 && fraction < 1 && std::abs(from - fraction) <= 0.05 && !layers_.arc.isNull())
+        mendArc(palette.accent, scale, from, fraction);
+    else
+        layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
     if (!colours && glowFraction == layers_.glowFraction)
         return;
-    const double from = layers_.glowFraction;
+    const double glowFrom = layers_.glowFraction;
     layers_.glowFraction = glowFraction;
     // A small step of the arc (the usual case) is mended in place.
-    const bool whole = colours || from < 0 || std::abs(from - glowFraction) > 0.05;
-    updateGlow(layers_.outer, palette, scale, whole, from, glowFraction);
-    updateGlow(layers_.inner, palette, scale, whole, from, glowFraction);
+    const bool whole = colours || glowFrom < 0 || std::abs(glowFrom - glowFraction) > 0.05;
+    updateGlow(layers_.outer, palette, scale, whole, glowFrom, glowFraction);
+    updateGlow(layers_.inner, palette, scale, whole, glowFrom, glowFraction);
+}
+
+void RingLayoutScene::mendArc(const QColor &color, double scale, double from, double to)
+{
+    // The pixels the step changes: the caps along the arc between its two
+    // ends, every 5 degrees, with two pixels for the antialiased edge.
+    const QRectF circle(kPad, kPad, kDiameter, kDiameter);
+    QRectF area;
+    const int steps = std::max(1, int(std::ceil(std::abs(to - from) * 360 / 5)));
+    for (int i = 0; i <= steps; ++i) {
+        const double f = from + (to - from) * i / steps;
+        const double a = (90.0 - f * 360.0) * M_PI / 180.0;
+        const QPointF end = circle.center() + QPointF(std::cos(a), -std::sin(a)) * (kDiameter / 2);
+        const QRectF cap(end - QPointF(kLineWidth, kLineWidth), QSizeF(2 * kLineWidth, 2 * kLineWidth));
+        area = area.isNull() ? cap : area.united(cap);
+    }
+    QImage &img = layers_.arc;
+    img.setDevicePixelRatio(1);
+    const QRect pixels =
+        QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect().adjusted(-2, -2, 2, 2) & img.rect();
+    {
+        // The whole arc under a clip: the same pixels as stroking it all again.
+        QPainter p(&img);
+        p.setClipRect(pixels);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(pixels, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.setPen(QPen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        if (to > 0)
+            p.drawArc(circle, 90 * 16, -int(std::lround(to * 360 * 16)));
+    }
+    img.setDevicePixelRatio(scale);
 }
 
 void RingLayoutScene::updateGlow(Glow &glow, const ScenePalette &palette, double scale, bool whole, double from,
