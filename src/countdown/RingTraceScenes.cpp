@@ -167,6 +167,24 @@ void SoftBackground::renderLow(const QSizeF &size, const ScenePalette &palette, 
 // Ring
 
 namespace {
+// The arc from 12 o'clock clockwise in straight steps of one degree (at this
+// radius a step sags by a hundredth of a pixel): up to its last whole degree
+// the path is the same wherever the arc ends, so an end mended under a clip
+// gives the pixels of a fresh stroke. A curve's flattening would follow the end.
+QPainterPath arcPath(const QRectF &circle, double fraction)
+{
+    const double sweep = fraction * 360;
+    const auto at = [&circle](double degrees) {
+        const double a = (90.0 - degrees) * M_PI / 180.0;
+        return circle.center() + QPointF(std::cos(a), -std::sin(a)) * (circle.width() / 2);
+    };
+    QPainterPath path(at(0));
+    for (int d = 1; d < sweep; ++d)
+        path.lineTo(at(d));
+    path.lineTo(at(sweep));
+    return path;
+}
+
 // The glows reach 700 points from centres just off the left and right edges
 // (plus the upscaled image's blur); between the two bands only the gradient
 // and the vignette lie, which stand still. Empty when the bands meet.
@@ -226,7 +244,7 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
         if (upTo >= 1)
             p.drawEllipse(circle);
         else if (upTo > 0)
-            p.drawArc(circle, 90 * 16, -int(std::lround(upTo * 360 * 16)));
+            p.drawPath(arcPath(circle, upTo));
         p.end();
         img.setDevicePixelRatio(scale);
         return img;
@@ -282,7 +300,7 @@ void RingLayoutScene::mendArc(const QColor &color, double scale, double from, do
         p.setPen(QPen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         if (to > 0)
-            p.drawArc(circle, 90 * 16, -int(std::lround(to * 360 * 16)));
+            p.drawPath(arcPath(circle, to));
     }
     img.setDevicePixelRatio(scale);
 }
