@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>لا يوجد اسم ملف متاح</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: ليس موجز تقويم</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>لم يُرجع هذا العنوان موجز تقويم. انسخ رابط ICS الخاص بالتقويم.</translation>
+    </message>
 </context>
 </TS>

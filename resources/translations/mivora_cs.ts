@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>žádný volný název souboru</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: není to kalendářový kanál</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Tato adresa nevrátila kalendářový kanál. Zkopírujte odkaz ICS kalendáře.</translation>
+    </message>
 </context>
 </TS>

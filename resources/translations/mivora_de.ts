@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>kein freier Dateiname</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: kein Kalender-Feed</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Diese Adresse liefert keinen Kalender-Feed. Kopiere den ICS-Link des Kalenders.</translation>
+    </message>
 </context>
 </TS>

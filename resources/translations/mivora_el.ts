@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>δεν υπάρχει διαθέσιμο όνομα αρχείου</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: δεν είναι ροή ημερολογίου</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Αυτή η διεύθυνση δεν επέστρεψε ροή ημερολογίου. Αντιγράψτε τον σύνδεσμο ICS του ημερολογίου.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>no hay ningún nombre de archivo libre</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: no es un calendario</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Esta dirección no devolvió un calendario. Copia el enlace ICS del calendario.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>vaba failinime pole</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: pole kalendrivoog</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>See aadress ei tagastanud kalendrivoogu. Kopeeri kalendri ICS-link.</translation>
+    </message>
 </context>
 </TS>

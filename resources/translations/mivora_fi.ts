@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>vapaata tiedostonimeä ei löytynyt</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: ei ole kalenterisyöte</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Tämä osoite ei palauttanut kalenterisyötettä. Kopioi kalenterin ICS-linkki.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>aucun nom de fichier disponible</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@ : ce n&apos;est pas un calendrier</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Cette adresse n&apos;a pas renvoyé de calendrier. Copiez le lien ICS du calendrier.</translation>
+    </message>
 </context>
 </TS>

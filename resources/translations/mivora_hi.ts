@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>कोई उपलब्ध फ़ाइल नाम नहीं</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: यह कैलेंडर फ़ीड नहीं है</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>इस पते से कैलेंडर फ़ीड नहीं मिली। कैलेंडर का ICS लिंक कॉपी करें।</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>tidak ada nama file yang tersedia</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: bukan feed kalender</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Alamat ini tidak mengembalikan feed kalender. Salin link ICS kalender.</translation>
+    </message>
 </context>
 </TS>

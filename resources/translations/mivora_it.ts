@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>nessun nome di file disponibile</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: non è un calendario</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Questo indirizzo non ha restituito un calendario. Copia il link ICS del calendario.</translation>
+    </message>
 </context>
 </TS>

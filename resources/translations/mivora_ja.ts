@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>使用できるファイル名がありません</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: カレンダーのフィードではありません</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>このアドレスはカレンダーのフィードを返しませんでした。カレンダーの ICS リンクをコピーしてください。</translation>
+    </message>
 </context>
 </TS>

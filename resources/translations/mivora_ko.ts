@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>사용 가능한 파일 이름이 없습니다</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: 캘린더 피드가 아닙니다</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>이 주소는 캘린더 피드를 반환하지 않았습니다. 캘린더의 ICS 링크를 복사하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>nėra laisvo failo pavadinimo</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: tai ne kalendoriaus srautas</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Šis adresas negrąžino kalendoriaus srauto. Nukopijuokite kalendoriaus ICS nuorodą.</translation>
+    </message>
 </context>
 </TS>

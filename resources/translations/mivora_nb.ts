@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>ikke noe ledig filnavn</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: ikke en kalenderfeed</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Denne adressen returnerte ingen kalenderfeed. Kopier kalenderens ICS-lenke.</translation>
+    </message>
 </context>
 </TS>

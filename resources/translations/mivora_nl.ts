@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>geen vrije bestandsnaam</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: geen agendafeed</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Dit adres gaf geen agendafeed terug. Kopieer de ICS-link van de agenda.</translation>
+    </message>
 </context>
 </TS>

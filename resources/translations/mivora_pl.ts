@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>brak wolnej nazwy pliku</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: to nie jest kanał kalendarza</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Ten adres nie zwrócił kanału kalendarza. Skopiuj link ICS kalendarza.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>nenhum nome de arquivo disponível</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: não é um calendário</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Este endereço não devolveu um calendário. Copie o link ICS do calendário.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>нет свободного имени файла</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: это не календарь</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>По этому адресу нет календаря. Скопируйте ссылку ICS календаря.</translation>
+    </message>
 </context>
 </TS>

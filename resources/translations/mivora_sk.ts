@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>žiadny voľný názov súboru</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: nie je to kalendárový kanál</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Táto adresa nevrátila kalendárový kanál. Skopírujte odkaz ICS kalendára.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>ni prostega imena datoteke</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: ni vir koledarja</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Ta naslov ni vrnil vira koledarja. Kopirajte povezavo ICS koledarja.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>nema slobodnog imena datoteke</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: nije izvor kalendara</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Ova adresa nije vratila izvor kalendara. Kopirajte ICS link kalendara.</translation>
+    </message>
 </context>
 </TS>

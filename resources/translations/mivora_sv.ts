@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>inget ledigt filnamn</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: inte ett kalenderflöde</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Den här adressen gav inget kalenderflöde. Kopiera kalenderns ICS-länk.</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>kullanılabilir dosya adı yok</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: takvim akışı değil</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>Bu adres bir takvim akışı döndürmedi. Takvimin ICS bağlantısını kopyalayın.</translation>
+    </message>
 </context>
 </TS>

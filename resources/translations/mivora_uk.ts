@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>немає вільної назви файлу</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@: це не календар</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>За цією адресою немає календаря. Скопіюйте посилання ICS календаря.</translation>
+    </message>
 </context>
 </TS>

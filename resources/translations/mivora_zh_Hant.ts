@@ -1439,5 +1439,13 @@
         <source>no free file name</source>
         <translation>沒有可用的檔案名稱</translation>
     </message>
+    <message>
+        <source>%@: not a calendar feed</source>
+        <translation>%@：不是行事曆資料來源</translation>
+    </message>
+    <message>
+        <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
+        <translation>這個網址沒有傳回行事曆資料來源。請複製行事曆的 ICS 連結。</translation>
+    </message>
 </context>
 </TS>

@@ -77,8 +77,8 @@ QStringList Uninstaller::installedFiles(const QString &programPath)
         return {};
     QStringList files{entry};
     const QDir hicolor(share.filePath(QStringLiteral("icons/hicolor")));
-    const QStringList iconFiles{DesktopEntry::iconName() + QStringLiteral(".png"),
-                                DesktopEntry::iconName() + QStringLiteral(".svg")};
+    const QString icon = QLatin1String(AppIdentity::iconName);
+    const QStringList iconFiles{icon + QStringLiteral(".png"), icon + QStringLiteral(".svg")};
     for (const QString &size : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir apps(hicolor.filePath(size + QStringLiteral("/apps")));
         for (const QString &icon : apps.entryList(iconFiles, QDir::Files))

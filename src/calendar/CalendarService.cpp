@@ -35,6 +35,25 @@ QString describe(ICSParser::ParseError error)
 }
 }  // namespace
 
+// A sign-in page or an empty answer is not a calendar with no meetings. (A
+// 304 carries no body by definition and is not judged by it.)
+bool CalendarService::isCalendarBody(QByteArrayView body)
+{
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    qsizetype i = 0;
+    while (i < body.size() && (body[i] == '\r' || body[i] == '\n' || body[i] == ' ' || body[i] == '\t'))
+        ++i;
+    body = body.sliced(i);
+    constexpr QByteArrayView begin("BEGIN:VCALENDAR");
+    if (body.size() < begin.size() || body.sliced(0, begin.size()).compare(begin, Qt::CaseInsensitive) != 0)
+        return false;
+    body = body.sliced(begin.size());
+    while (!body.isEmpty() && (body.front() == ' ' || body.front() == '\t'))
+        body = body.sliced(1);
+    return body.isEmpty() || body.front() == '\r' || body.front() == '\n';
+}
+
 struct CalendarService::Run {
     quint64 number = 0;
     QList<QUrl> urls;
@@ -150,6 +169,8 @@ void CalendarService::step(const std::shared_ptr<Run> &run)
                 run->errors.append(formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
             } else if (result.status >= 400) {
                 run->errors.append(formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
+            } else if (result.status != 304 && !isCalendarBody(result.body)) {
+                run->errors.append(formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
             } else {
                 self->parseInBackground(std::move(result.body), run->windowStart, run->windowEnd,
                                         ICSParser::emailFromFeedURL(url), [self, run, url](ICSParser::Result parsed) {
@@ -239,6 +260,10 @@ void CalendarService::testFeed(const QUrl &url, std::function<void(FeedTestResul
         }
         if (result.status >= 400) {
             done(fail(formatText(Mivora::tr("Calendar server returned HTTP %lld."), qint64(result.status))));
+            return;
+        }
+        if (result.status != 304 && !isCalendarBody(result.body)) {
+            done(fail(Mivora::tr("This address did not return a calendar feed. Copy the calendar's ICS link.")));
             return;
         }
         const QDateTime now = self->deps_.clock->now();

@@ -56,6 +56,9 @@ public:
     void testFeed(const QUrl &url, std::function<void(FeedTestResult)> done);
 
     static bool isSupportedCalendarScheme(const QUrl &url);
+    // Whether a downloaded body is an iCalendar object at all: "BEGIN:VCALENDAR"
+    // first, after an optional byte-order mark and blank lines.
+    static bool isCalendarBody(QByteArrayView body);
     static QUrl rewriteToHTTPS(const QUrl &url);
     static void sortByStart(QList<Meeting> &meetings);
 

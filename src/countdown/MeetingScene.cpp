@@ -1,6 +1,8 @@
 #include "countdown/MeetingScene.h"
 
-#include "countdown/LayoutScenes.h"
+#include "countdown/CoinLayoutScene.h"
+#include "countdown/LeaderLayoutScene.h"
+#include "countdown/UnloadingLayoutScene.h"
 #include "countdown/ReminderScreenScene.h"
 #include "countdown/RingTraceScenes.h"
 #include "countdown/SceneKit.h"

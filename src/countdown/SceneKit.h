@@ -21,6 +21,16 @@ class QPainter;
 
 namespace SceneKit {
 
+// Motion (SceneKit.cpp)
+
+// The ease-in-out curve and a spring settling from 0 to 1 (response, damping fraction).
+double easeInOut(double t);
+double spring(double t, double response, double damping);
+// 0..1..0 of an endlessly repeating, reversing ease-in-out animation.
+double pulse(double seconds, double halfPeriod);
+
+// Blur and scaling (SceneKitBlur.cpp)
+
 // A Gaussian-like blur (three box passes) of a premultiplied ARGB image in place.
 void blurImage(QImage &image, double sigma);
 // The radius of each of its three box passes: a pixel feels the image up to
@@ -39,17 +49,30 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
 // drawn as usual.
 void drawAligned(QPainter &p, const QPointF &topLeft, const QImage &image);
 
-// The ease-in-out curve and a spring settling from 0 to 1 (response, damping fraction).
-double easeInOut(double t);
-double spring(double t, double response, double damping);
-// 0..1..0 of an endlessly repeating, reversing ease-in-out animation.
-double pulse(double seconds, double halfPeriod);
+// Text (SceneKitText.cpp)
 
 // A font with letter spacing (tracking) in logical pixels.
 QFont tracked(QFont font, double tracking);
 
 // One line of plain text centred on a point (never interpreted as markup).
 void drawCentredLine(QPainter &p, const QPointF &centre, const QString &text, const QFont &font, const QColor &color);
+
+// The width of a digit text in the display face: digits in cells of equal width.
+double digitTextWidth(const QFont &font, const QString &text);
+// Whether a countdown of this length shows minutes and seconds.
+bool showsMinutes(double duration);
+// The heaviest display face at a pixel size, tracked.
+QFont heavyDigits(double px, double tracking);
+
+// Plain text broken into at most maxLines lines of the width; the last line
+// is cut with an ellipsis when text remains.
+QStringList wrapLines(const QString &text, const QFont &font, double width, int maxLines);
+
+// The contrast ratio of two opaque colours (1 to 21), as accessibility guidelines count it.
+double contrastRatio(const QColor &a, const QColor &b);
+// The colour blended with ivory just far enough to reach the ratio against
+// every background; the colour itself when it already does.
+QColor legibleOn(const QColor &color, std::initializer_list<QColor> backgrounds, double ratio);
 
 // Digits drawn in cells of equal width, each glyph rendered once into an
 // image (with its shadow) and reused until the font, colour or scale changes.
@@ -85,6 +108,8 @@ private:
     QHash<QChar, Glyph> glyphs_;
 };
 
+// Shapes (SceneKitShapes.cpp)
+
 // A polygon cut to a rectangle (one edge of it at a time). The raster
 // engine walks a whole shape whatever the clip: fill only what is painted.
 QPolygonF clippedTo(const QPolygonF &polygon, const QRectF &rect);
@@ -99,12 +124,6 @@ QFont linkFont();
 void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool hovered, bool enabled,
                      const QColor &color = {});
 
-// The contrast ratio of two opaque colours (1 to 21), as accessibility guidelines count it.
-double contrastRatio(const QColor &a, const QColor &b);
-// The colour blended with ivory just far enough to reach the ratio against
-// every background; the colour itself when it already does.
-QColor legibleOn(const QColor &color, std::initializer_list<QColor> backgrounds, double ratio);
-
 // The 8-point pulsing dot; seconds since it came on screen.
 void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, double seconds);
 
@@ -112,10 +131,4 @@ void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, do
 void paintRoundedShadow(QPainter &p, const QRectF &rect, double radius, const QColor &color, double blur,
                         const QPointF &offset);
 
-}  // namespace SceneKit
-
-namespace SceneKit {
-// Plain text broken into at most maxLines lines of the width; the last line
-// is cut with an ellipsis when text remains.
-QStringList wrapLines(const QString &text, const QFont &font, double width, int maxLines);
 }  // namespace SceneKit

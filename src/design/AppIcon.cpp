@@ -3,7 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Symbols.h"
-#include "platform/DesktopEntry.h"
+#include "model/AppIdentity.h"
 
 #include <QImage>
 #include <QPainter>
@@ -44,7 +44,7 @@ QIcon icon()
     QIcon drawn;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         drawn.addPixmap(QPixmap::fromImage(image(size)));
-    return QIcon::fromTheme(DesktopEntry::iconName(), drawn);
+    return QIcon::fromTheme(QLatin1String(AppIdentity::iconName), drawn);
 }
 
 }  // namespace AppIcon

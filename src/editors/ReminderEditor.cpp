@@ -15,6 +15,7 @@
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -276,7 +277,14 @@ void ReminderEditorView::showMessage(const QString &text)
 
 void ReminderEditorView::requestSave()
 {
-    if (saved_ || !draft_.canSave())
+    if (!draft_.canSave())
+        return;
+    trySave();
+}
+
+void ReminderEditorView::trySave()
+{
+    if (saved_)
         return;
     if (const auto refused = draft_.save(store_)) {
         showMessage(*refused);
@@ -296,7 +304,11 @@ void ReminderEditorView::keyPressEvent(QKeyEvent *e)
 {
     // Fields pass Return on; focused buttons keep it for themselves.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (!e->isAutoRepeat())
+        // In the popover Return in the title submits whatever it holds, so a
+        // blank title is told why nothing was saved.
+        if (!e->isAutoRepeat() && inPopover_ && QApplication::focusWidget() == title_)
+            trySave();
+        else if (!e->isAutoRepeat())
             requestSave();
         e->accept();
         return;

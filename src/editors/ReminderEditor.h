@@ -88,6 +88,8 @@ private:
     void setRepeatWeekly(bool on);
     void updateShownParts();
     void showMessage(const QString &text);
+    // Saves whatever the draft holds, blank title included (refused with its message).
+    void trySave();
     void finish();
 
     SettingsStore &store_;

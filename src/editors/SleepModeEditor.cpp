@@ -67,6 +67,24 @@ Binding<SleepSchedule> SleepModeEditor::draftBinding()
             }};
 }
 
+Binding<int> SleepModeEditor::selectedDayBinding()
+{
+    // The panel follows this binding: a tap that only changes the day (the
+    // draft stays equal) must still redraw the day's rows.
+    QPointer<SleepModeEditor> self(this);
+    return {[self] { return self ? self->selectedDay_ : 0; },
+            [self](const int &day) {
+                if (self && self->selectedDay_ != day) {
+                    self->selectedDay_ = day;
+                    Q_EMIT self->selectedDayChanged();
+                }
+            },
+            [self](QObject *context, std::function<void()> onChange) {
+                if (self)
+                    connect(self.data(), &SleepModeEditor::selectedDayChanged, context, std::move(onChange));
+            }};
+}
+
 template <typename T>
 Binding<T> SleepModeEditor::draftField(T SleepSchedule::*field)
 {
@@ -193,8 +211,7 @@ QWidget *SleepModeEditor::buildFields(QWidget *parent)
                                         },
                                         store_.clock().locale(), block);
     column->addWidget(dropdown_);
-    customPanel_ = new SleepCustomPanel(draftBinding(), stateBinding(&SleepModeEditor::selectedDay_),
-                                        store_.clock().locale(), block);
+    customPanel_ = new SleepCustomPanel(draftBinding(), selectedDayBinding(), store_.clock().locale(), block);
     column->addWidget(customPanel_);
     return block;
 }
@@ -252,7 +269,7 @@ void SleepModeEditor::loadDraft()
     draft_ = store_.sleepSchedule();
     if (const auto day = firstDayWithSlots(draft_))
         selectedDay_ = *day;
-    Q_EMIT draftChanged();
+    Q_EMIT draftChanged();  // the panel reads the day as it follows the draft
 }
 
 void SleepModeEditor::setDraft(const SleepSchedule &draft)

@@ -72,6 +72,7 @@ public:
 
 Q_SIGNALS:
     void draftChanged();
+    void selectedDayChanged();
 
 private:
     QWidget *buildScheduleCard(bool compact);
@@ -83,6 +84,7 @@ private:
     void refresh();
     void setSavedFlash(bool shown);
     Binding<SleepSchedule> draftBinding();
+    Binding<int> selectedDayBinding();
     template <typename T>
     Binding<T> draftField(T SleepSchedule::*field);
     // View state that no one else observes; `after` runs once it is written.

@@ -52,6 +52,8 @@ MeetingRowFace::MeetingRowFace(QWidget *parent) : PaintedButton(parent)
     setFixedHeight(40);
 }
 
+QFont MeetingRowFace::timeFont() { return displayFont(14, QFont::Bold); }
+
 void MeetingRowFace::setMeeting(const Meeting &meeting, const QString &timeText, int timeColumn)
 {
     if (meeting == meeting_ && timeText == time_ && timeColumn == timeColumn_)
@@ -70,7 +72,7 @@ void MeetingRowFace::paintFace(QPainter &p)
     // Drawn at full strength even without a link: the row is text, not a dimmed control.
     p.setOpacity(1);
     const QRectF r(rect());
-    QFont timeFont = displayFont(14, QFont::Bold);
+    QFont timeFont = MeetingRowFace::timeFont();
     const qreal timeWidth = QFontMetricsF(timeFont).horizontalAdvance(time_);
     if (timeWidth > timeColumn_)
         setFontPixelSize(timeFont, 14 * std::max(0.8, timeColumn_ / timeWidth));
@@ -127,7 +129,7 @@ void MeetingRow::setMeeting(const Meeting &meeting)
     meeting_ = meeting;
     const Clock &clock = view_.clock();
     face_->setMeeting(meeting, MeetingTexts::meetingTimeText(meeting, clock.timeZone(), clock.locale()),
-                      MeetingTexts::timeColumnWidth(clock.locale()));
+                      MeetingTexts::timeColumnWidth(clock.locale(), MeetingRowFace::timeFont()));
     join_->setVisible(meeting.meetingURL.has_value());
 }
 

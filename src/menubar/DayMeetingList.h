@@ -19,6 +19,8 @@ class MeetingRowFace final : public PaintedButton {
 public:
     explicit MeetingRowFace(QWidget *parent = nullptr);
     void setMeeting(const Meeting &meeting, const QString &timeText, int timeColumn);
+    static QFont timeFont();
+    int timeColumn() const { return timeColumn_; }
     QSize sizeHint() const override { return {200, 40}; }
     QSize minimumSizeHint() const override { return {80, 40}; }
 

@@ -4,6 +4,8 @@
 #include "model/Text.h"
 #include "model/WallTime.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,10 +74,24 @@ QString meetingTimeText(const Meeting &meeting, const QTimeZone &zone, const QLo
     return DateText::shortTime(meeting.start, zone, locale);
 }
 
-int timeColumnWidth(const QLocale &locale)
+int timeColumnWidth(const QLocale &locale, const QFont &font)
 {
     const QString format = DateText::shortTimeFormat(locale);
-    return format.contains(QLatin1Char('a'), Qt::CaseInsensitive) ? 66 : 44;
+    const int least = format.contains(QLatin1Char('a'), Qt::CaseInsensitive) ? 66 : 44;
+    // Never narrower than the locale's widest time in this font: a column
+    // that cuts "15:08" to "15:0…" says the wrong time. Measured once per
+    // locale and font, over every minute of the day (digit widths differ).
+    static QHash<QString, int> widest;
+    const QString key = locale.name() + QLatin1Char('|') + format + QLatin1Char('|') + font.key();
+    auto found = widest.constFind(key);
+    if (found == widest.cend()) {
+        const QFontMetricsF metrics(font);
+        qreal most = 0;
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            most = std::max(most, metrics.horizontalAdvance(locale.toString(QTime(minute / 60, minute % 60), format)));
+        found = widest.insert(key, int(std::ceil(most)));
+    }
+    return std::max(least, *found);
 }
 
 QString upNextTitle(const Meeting &meeting)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QLocale>
@@ -28,8 +29,9 @@ QList<Meeting> meetingsOfDay(const QList<Meeting> &meetings, const QHash<QString
 
 // "All day" for an all-day event, else its start in the short time style.
 QString meetingTimeText(const Meeting &meeting, const QTimeZone &zone, const QLocale &locale);
-// Width of the rows' time column: wider for a 12-hour clock.
-int timeColumnWidth(const QLocale &locale);
+// Width of the rows' time column for times in `font`: wider for a 12-hour
+// clock, and always wide enough for the locale's widest time.
+int timeColumnWidth(const QLocale &locale, const QFont &font);
 
 // "Up next · <calendar>" or "Up next".
 QString upNextTitle(const Meeting &meeting);

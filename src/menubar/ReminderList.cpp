@@ -74,7 +74,7 @@ protected:
     void paintFace(QPainter &p) override
     {
         const QRectF r(rect());
-        const qreal column = MeetingTexts::timeColumnWidth(locale);
+        const qreal column = MeetingTexts::timeColumnWidth(locale, timeFont());
         const QFontMetricsF timeMetrics(timeFont());
         p.setFont(timeFont());
         p.setPen(adaptiveColor(Tones::accentText));

@@ -243,6 +243,10 @@ void UpNextCard::updateSection()
 {
     MenuBarView &v = view();
     if (v.state().dayOffset != 0) {
+        // Another day's page has no card: nothing to count down, and a
+        // meeting kept here would ask for a popover update every second
+        // once it starts.
+        meeting_.reset();
         setVisible(false);
         return;
     }

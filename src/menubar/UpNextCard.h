@@ -87,6 +87,7 @@ public:
 
     const std::optional<Meeting> &meeting() const { return meeting_; }
     CountdownValueView *countdown() const { return countdown_; }
+    LineLabel *titleLabel() const { return title_; }
     CardJoinButton *joinButton() const { return join_; }
     SkipMeetingButton *skipButton() const { return skip_; }
     bool isShowingEmptyPanel() const;

@@ -32,6 +32,35 @@ QString withoutDayPeriod(const QString &format)
     return out.trimmed();
 }
 
+// Drops the seconds (and fraction) fields of a time format with the
+// separator that joined them to the field before ("HH:mm:ss" is "HH:mm"):
+// a time of day is shown to the minute in every locale, the C one included.
+QString withoutSeconds(const QString &format)
+{
+    QString out;
+    bool quoted = false;
+    qsizetype lastField = -1;  // end of the last field kept in `out`
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && (c == QLatin1Char('s') || c == QLatin1Char('z'))) {
+            while (i + 1 < format.size() && format.at(i + 1) == c)
+                ++i;
+            if (lastField >= 0)
+                out.truncate(lastField);
+            else  // seconds first: drop what separated them from the next field instead
+                while (i + 1 < format.size() && !format.at(i + 1).isLetter() && format.at(i + 1) != QLatin1Char('\''))
+                    ++i;
+            continue;
+        }
+        out.append(c);
+        if (!quoted && c.isLetter())
+            lastField = out.size();
+    }
+    return out.trimmed();
+}
+
 QString firstGrapheme(const QString &text)
 {
     if (text.isEmpty())
@@ -45,7 +74,10 @@ QString firstGrapheme(const QString &text)
 
 namespace DateText {
 
-QString shortTimeFormat(const QLocale &locale) { return withoutDayPeriod(locale.timeFormat(QLocale::ShortFormat)); }
+QString shortTimeFormat(const QLocale &locale)
+{
+    return withoutSeconds(withoutDayPeriod(locale.timeFormat(QLocale::ShortFormat)));
+}
 
 QString shortDateFormat(const QLocale &locale) { return withoutDayPeriod(locale.dateFormat(QLocale::ShortFormat)); }
 

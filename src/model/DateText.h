@@ -15,7 +15,8 @@ class Clock;
 // formats are cleaned of it here and nowhere else.
 namespace DateText {
 
-// The locale's short time format without fields Qt cannot print.
+// The locale's short time format without fields Qt cannot print and without
+// seconds (the C locale's short format has them).
 QString shortTimeFormat(const QLocale &locale);
 // The same for the short date format.
 QString shortDateFormat(const QLocale &locale);

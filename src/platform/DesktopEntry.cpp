@@ -8,19 +8,9 @@
 
 namespace DesktopEntry {
 
-QString iconName()
-{
-    return QLatin1String(AppIdentity::applicationId);
-}
-
 QString fileName()
 {
     return QLatin1String(AppIdentity::applicationId) + QStringLiteral(".desktop");
-}
-
-QString windowClass()
-{
-    return QLatin1String(AppIdentity::applicationName);
 }
 
 QString quoteExecArgument(const QString &argument)
@@ -114,12 +104,12 @@ QByteArray common(const QString &program)
     text += QStringLiteral("Name=%1\n").arg(QLatin1String(AppIdentity::applicationName));
     text += QStringLiteral("GenericName=Meeting Countdown\n");
     text += QStringLiteral("Comment=Keeps you on time for online meetings\n");
-    text += QStringLiteral("Icon=%1\n").arg(iconName());
+    text += QStringLiteral("Icon=%1\n").arg(QLatin1String(AppIdentity::iconName));
     text += QStringLiteral("Exec=%1\n").arg(quoteExecArgument(program));
     text += QStringLiteral("Terminal=false\n");
     // A tray program maps no window at start: a startup cursor would spin until it times out.
     text += QStringLiteral("StartupNotify=false\n");
-    text += QStringLiteral("StartupWMClass=%1\n").arg(windowClass());
+    text += QStringLiteral("StartupWMClass=%1\n").arg(QLatin1String(AppIdentity::windowClass));
     text += QStringLiteral("Categories=Office;Calendar;\n");
     text += QStringLiteral("Keywords=meeting;calendar;countdown;reminder;\n");
     return text.toUtf8();

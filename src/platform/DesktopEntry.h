@@ -7,11 +7,8 @@
 // and, with the autostart key, the login item. One text for both, so the two
 // never disagree on the name, icon or window class.
 namespace DesktopEntry {
-// Icon and entry names are the application id, as the XDG specifications ask.
-QString iconName();
+// The entry's file name: the application id, as the XDG specifications ask.
 QString fileName();
-// The window class Qt gives our windows under X11 (the application name).
-QString windowClass();
 
 // One argument quoted by the Desktop Entry rules, as it stands in Exec=.
 QString quoteExecArgument(const QString &argument);

@@ -202,6 +202,11 @@ CalendarStatus::CalendarStatus(const SettingsContext &context, QWidget *parent) 
     connect(service, &CalendarService::isFetchingChanged, this, &CalendarStatus::updateFromService);
     connect(service, &CalendarService::lastErrorChanged, this, &CalendarStatus::updateFromService);
     connect(service, &CalendarService::meetingsChanged, this, &CalendarStatus::updateFromService);
+    // The success line speaks of the list as it was connected: another list is another story.
+    connect(context_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting which) {
+        if (which == SettingsStore::Setting::calendarURLs)
+            connected_->hide();
+    });
     updateFromService();
 }
 
@@ -209,6 +214,7 @@ void CalendarStatus::showConnected(qint64 eventsFound)
 {
     connected_->setText(formatText(Mivora::tr("Saved. Events found: %lld"), eventsFound));
     connected_->show();
+    errorWhenConnected_ = context_.calendar->lastError().value_or(QString());
 }
 
 void CalendarStatus::updateFromService()
@@ -217,5 +223,9 @@ void CalendarStatus::updateFromService()
     fetching_->setVisible(service.isFetching());
     error_->setVisible(service.lastError().has_value());
     error_->setText(service.lastError().value_or(QString()));
+    // A refresh that fails in a new way makes "Saved" stale; one that merely
+    // clears the old "no calendar" text does not.
+    if (service.lastError() && *service.lastError() != errorWhenConnected_)
+        connected_->hide();
     count_->setText(formatText(Mivora::tr("Meetings loaded in the active window: %lld"), qint64(service.meetings().size())));
 }

@@ -84,7 +84,8 @@ class CalendarStatus final : public QWidget {
     Q_OBJECT
 public:
     explicit CalendarStatus(const SettingsContext &context, QWidget *parent = nullptr);
-    // Where a successful connection reports what it found.
+    // Where a successful connection reports what it found, after the calendar
+    // is added; the line goes when the list changes or a refresh fails anew.
     void showConnected(qint64 eventsFound);
 
     QWidget *fetchingRow() const { return fetching_; }
@@ -102,4 +103,5 @@ private:
     SymbolLine *connected_;
     QLabel *count_;
     IndigoButton *refresh_;
+    QString errorWhenConnected_;
 };

@@ -136,11 +136,6 @@ QWidget *CalendarTab::buildForm()
     connect(address_, &QLineEdit::textChanged, this, &CalendarTab::updateValidateEnabled);
     column->addWidget(address_);
     name_ = makeField(Mivora::tr("Calendar name"), form_);
-    // Return anywhere in the form is the Validate button's.
-    connect(name_, &QLineEdit::returnPressed, this, [this] {
-        if (validate_->isEnabled())
-            startValidation();
-    });
     column->addWidget(name_);
     column->addWidget(buildValidateRow());
     form_->hide();
@@ -339,12 +334,23 @@ void CalendarTab::finishTest(const QUrl &url, const FeedTestResult &result)
     updateProviderLooks();
     // The form closes, so the result is told where the new calendar shows.
     validationOK_ = true;
-    status_->showConnected(*result.meetingCount);
     connectCalendar(context_, url, name);
+    status_->showConnected(*result.meetingCount);
 }
 
 bool CalendarTab::eventFilter(QObject *watched, QEvent *event)
 {
+    // Validate is the form's default action: a Return no control inside the
+    // form took (a field, a toggle without one of its own) reaches the form.
+    // The address field's own Return has already started a check.
+    if (watched == form_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            if (QApplication::focusWidget() != address_ && validate_->isEnabled())
+                startValidation();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease && selectedProvider_ && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         for (QWidget *area : {static_cast<QWidget *>(list_), static_cast<QWidget *>(status_)})

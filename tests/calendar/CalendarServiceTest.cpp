@@ -163,6 +163,7 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
     server.route(QStringLiteral("/token-304"), notModified);
     server.route(QStringLiteral("/token-empty"), ok({}));
     server.route(QStringLiteral("/token-latin1"), ok("BEGIN:VCALENDAR\r\nSUMMARY:Caf\xE9\r\n"));
+    server.route(QStringLiteral("/token-page"), ok("<!DOCTYPE html><html><body>Sign in</body></html>"));
     server.route(QStringLiteral("/token-big"), hugeDeclared);
     server.route(QStringLiteral("/token-big-stream"), hugeStreamed);
     server.route(QStringLiteral("/token-hung"), hung);
@@ -170,7 +171,7 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
 
     const QStringList paths = {QStringLiteral("/token-404"), QStringLiteral("/token-400"), QStringLiteral("/token-cut"),
                                QStringLiteral("/token-304"), QStringLiteral("/token-empty"),
-                               QStringLiteral("/token-latin1"), QStringLiteral("/token-big"),
+                               QStringLiteral("/token-latin1"), QStringLiteral("/token-page"), QStringLiteral("/token-big"),
                                QStringLiteral("/token-big-stream"), QStringLiteral("/token-hung"),
                                QStringLiteral("/token-good")};
     settings->addCalendar(QUrl(QStringLiteral("http://plain.example.com/token-http.ics")));
@@ -187,7 +188,9 @@ TEST_F(CalendarServiceTest, EachFailingFeedAddsOneEntryAndTheOthersStillLoad)
         h + QStringLiteral(": HTTP 404"),
         h + QStringLiteral(": HTTP 400"),
         h + QStringLiteral(": the download was cut off before its end"),
+        h + QStringLiteral(": not a calendar feed"),
         h + QStringLiteral(": the feed is not valid UTF-8"),
+        h + QStringLiteral(": not a calendar feed"),
         h + QStringLiteral(": the feed is larger than 5 MB"),
         h + QStringLiteral(": the feed is larger than 5 MB"),
         h + QStringLiteral(": the request timed out"),
@@ -284,9 +287,19 @@ TEST_F(CalendarServiceTest, FeedTestReportsCountOrOneText)
                  ok(ics({{QStringLiteral("back"), -24 * 6}, {QStringLiteral("far"), 24 * 50},
                          {QStringLiteral("declined"), 2, QStringLiteral("No"), true},
                          {QStringLiteral("too-far"), 24 * 61}})));
-    server.route(QStringLiteral("/exact.ics"), ok(QByteArray(5242880, ' ')));
-    server.route(QStringLiteral("/big.ics"), ok(QByteArray(5242881, ' ')));
-    server.route(QStringLiteral("/latin1.ics"), ok("caf\xE9"));
+    const QByteArray empty = "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    server.route(QStringLiteral("/exact.ics"), ok(empty + QByteArray(5242880 - empty.size(), '\n')));
+    server.route(QStringLiteral("/big.ics"), ok(empty + QByteArray(5242881 - empty.size(), '\n')));
+    server.route(QStringLiteral("/latin1.ics"), ok("BEGIN:VCALENDAR\r\nSUMMARY:caf\xE9\r\n"));
+    // What a pasted sign-in page or an empty answer gives, and what still is a calendar.
+    const QString notCalendar = QStringLiteral("This address did not return a calendar feed. Copy the calendar's ICS link.");
+    server.route(QStringLiteral("/page.ics"), ok("<!DOCTYPE html>\n<html><head><title>Sign in</title></head></html>"));
+    server.route(QStringLiteral("/empty.ics"), ok({}));
+    server.route(QStringLiteral("/blank.ics"), ok("\r\n\r\n"));
+    server.route(QStringLiteral("/later.ics"), ok("X-NOTE:x\r\nBEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"));
+    server.route(QStringLiteral("/prefix.ics"), ok("BEGIN:VCALENDARS\r\nEND:VCALENDARS\r\n"));
+    server.route(QStringLiteral("/bom.ics"), ok("\xEF\xBB\xBF\r\n\r\n" + ics({{QStringLiteral("a"), 2}})));
+    server.route(QStringLiteral("/lower.ics"), ok("\nbegin:vcalendar\nEND:VCALENDAR\n"));
     server.route(QStringLiteral("/err.ics"), LoopbackRoute{500, "oops"});
     LoopbackRoute cutOff = ok(ics({{QStringLiteral("a"), 2}, {QStringLiteral("b"), 3}}));
     cutOff.declaredLength = cutOff.body.size() + 100;
@@ -307,6 +320,13 @@ TEST_F(CalendarServiceTest, FeedTestReportsCountOrOneText)
         {server.url(QStringLiteral("/big.ics")), {}, QStringLiteral("Calendar feed is unusually large (over 5 MB).")},
         {server.url(QStringLiteral("/latin1.ics")), {}, QStringLiteral("Calendar feed is not valid UTF-8.")},
         {server.url(QStringLiteral("/err.ics")), {}, QStringLiteral("Calendar server returned HTTP 500.")},
+        {server.url(QStringLiteral("/page.ics")), {}, notCalendar},
+        {server.url(QStringLiteral("/empty.ics")), {}, notCalendar},
+        {server.url(QStringLiteral("/blank.ics")), {}, notCalendar},
+        {server.url(QStringLiteral("/later.ics")), {}, notCalendar},
+        {server.url(QStringLiteral("/prefix.ics")), {}, notCalendar},
+        {server.url(QStringLiteral("/bom.ics")), 1, {}},
+        {server.url(QStringLiteral("/lower.ics")), 0, {}},
         {server.url(QStringLiteral("/cut.ics")), {},
          QStringLiteral("Could not reach calendar: the download was cut off before its end")},
         {server.url(QStringLiteral("/hung.ics")), {}, QStringLiteral("Could not reach calendar: the request timed out")},

@@ -1,5 +1,7 @@
 #include "countdown/CountdownViewModel.h"
-#include "countdown/LayoutScenes.h"
+#include "countdown/CoinLayoutScene.h"
+#include "countdown/LeaderLayoutScene.h"
+#include "countdown/UnloadingLayoutScene.h"
 #include "countdown/MeetingScene.h"
 #include "countdown/ReminderScreenScene.h"
 #include "model/DateText.h"

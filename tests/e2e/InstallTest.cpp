@@ -2,6 +2,7 @@
 // blank in it, checked as a desktop would read it; then the installed program
 // run from there with its own HOME, where it points its autostart entry at itself.
 
+#include "model/AppIdentity.h"
 #include "platform/DesktopEntry.h"
 #include "support/ProgramSandbox.h"
 #include "support/TestEnv.h"
@@ -218,7 +219,7 @@ TEST_F(Install, InstalledProgramPointsItsAutostartEntryAtItself)
         EXPECT_TRUE(waitFor([&] { return startsProgram(program); }, 30000)) << readAll(autostart).toStdString() << log();
         EXPECT_TRUE(waitFor([&] { return !windowClassesOf(x.display(), mivora.processId()).isEmpty(); }, 20000)) << log();
         const QStringList classes = windowClassesOf(x.display(), mivora.processId());
-        EXPECT_TRUE(classes.contains(DesktopEntry::windowClass())) << classes.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(classes.contains(QLatin1String(AppIdentity::windowClass))) << classes.join(QLatin1Char(',')).toStdString();
     });
 
     // An entry left by a build folder that no longer exists is written again.

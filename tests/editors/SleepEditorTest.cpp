@@ -376,6 +376,46 @@ TEST_F(SleepEditor, PickersEditWallTimesAndNeverWriteByThemselves)
     }
 }
 
+TEST_F(SleepEditor, DayChipsEditTheDayShownThroughTheEditorsOwnBinding)
+{
+    SleepSchedule s = customWith(0, slotList({{"22:00", "23:00"}}));
+    s.customSlots[2] = slotList({{"01:00", "02:00"}, {"03:00", "04:00"}});
+    rig.store->setSleepSchedule(s);
+    auto editor = open();
+    SleepCustomPanel *panel = editor->customPanel();
+    ASSERT_EQ(editor->selectedDay(), 0);
+    const auto startOfRow = [panel](int i) { return panel->rows().at(i)->startPicker()->editor()->time(); };
+
+    // Tapping a day that already has times changes only the day, not the draft.
+    QTest::mouseClick(panel->chips()[2], Qt::LeftButton);
+    EXPECT_EQ(editor->selectedDay(), 2);
+    EXPECT_EQ(panel->dayTitle()->text(), QStringLiteral("Wednesday"));
+    EXPECT_TRUE(panel->chips()[2]->isSelected());
+    EXPECT_FALSE(panel->chips()[0]->isSelected());
+    ASSERT_EQ(panel->rows().size(), 2);
+    EXPECT_EQ(startOfRow(1), QTime(3, 0));
+
+    // Edits and removal act on the day on screen.
+    panel->rows().at(0)->endPicker()->editor()->setTime(QTime(2, 30));
+    EXPECT_EQ(editor->draft().customSlots[2].first().end, QStringLiteral("02:30"));
+    QTest::mouseClick(panel->rows().at(1)->removeButton(), Qt::LeftButton);
+    flushDeletes();
+    EXPECT_EQ(editor->draft().customSlots[2], slotList({{"01:00", "02:30"}}));
+    EXPECT_EQ(editor->draft().customSlots[0], slotList({{"22:00", "23:00"}}));
+
+    // After "Copy to all days" every day has times: each tap still moves the page.
+    QTest::mouseClick(panel->copyButton(), Qt::LeftButton);
+    for (const int day : {4, 0, 6}) {
+        SCOPED_TRACE(day);
+        QTest::mouseClick(panel->chips()[day], Qt::LeftButton);
+        EXPECT_EQ(panel->dayTitle()->text(), SleepSchedule::weekdayNames(rig.clock.locale()).at(day));
+        EXPECT_TRUE(panel->chips()[day]->isSelected());
+    }
+    panel->rows().at(0)->startPicker()->editor()->setTime(QTime(0, 15));
+    EXPECT_EQ(editor->draft().customSlots[6].first().start, QStringLiteral("00:15"));
+    EXPECT_EQ(editor->draft().customSlots[0].first().start, QStringLiteral("01:00"));
+}
+
 TEST_F(SleepEditor, ControlsActOnTheDraftExceptTheAlarmSwitch)
 {
     rig.store->setSleepSchedule(rig.nightly());
@@ -456,6 +496,27 @@ TEST_F(SleepEditor, StatusCardSwitchActsAtOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("On now · notifications silenced"));
     QTest::mouseClick(card->nowSwitch(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
+}
+
+TEST_F(SleepEditor, StatusFollowsASavedScheduleAtOnce)
+{
+    // No scheduler: the store's own announcement is all the card has to go on.
+    auto editor = open();
+    SleepModeCard *card = editor->modeCard();
+    ASSERT_FALSE(rig.store->sleepSchedule().enabled);
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
+    editor->setDraft(rig.nightly());  // 22:00 to 07:00, half a minute away
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));  // a draft is not a schedule
+    ASSERT_TRUE(editor->save());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off · scheduled"));
+
+    SleepSchedule off = editor->draft();
+    off.enabled = false;
+    editor->setDraft(off);
+    ASSERT_TRUE(editor->save());
     QCoreApplication::processEvents();
     EXPECT_EQ(card->statusLabel()->text(), QStringLiteral("Off"));
 }

@@ -1,4 +1,5 @@
 #include "PopoverFixture.h"
+#include "design/LineLabel.h"
 #include "menubar/CalendarShortcuts.h"
 #include "menubar/DayMeetingList.h"
 #include "menubar/MeetingActions.h"
@@ -6,6 +7,7 @@
 #include "menubar/MeetingTexts.h"
 #include "menubar/ScheduleMeetingSection.h"
 #include "menubar/UpNextCard.h"
+#include "model/DateText.h"
 #include "model/WallTime.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,26 @@ TEST(MeetingTexts, CountdownValuesAndSpokenDurations)
         EXPECT_EQ(MeetingTexts::durationPhrase(seconds), QString::fromUtf8(phrase)) << seconds;
 }
 
+TEST(MeetingTexts, TheTimeColumnHoldsTheLocalesWidestTime)
+{
+    const QFont font = MeetingRowFace::timeFont();
+    const QFontMetricsF metrics(font);
+    const std::pair<QLocale, int> cases[] = {
+        {QLocale::c(), 44}, {QLocale(QLocale::English, QLocale::UnitedStates), 66},
+        {QLocale(QLocale::German, QLocale::Germany), 44}, {QLocale(QLocale::Arabic, QLocale::Egypt), 44},
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), 44}, {QLocale(QLocale::Tamil, QLocale::India), 44},
+    };
+    for (const auto &[locale, least] : cases) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const int column = MeetingTexts::timeColumnWidth(locale, font);
+        EXPECT_GE(column, least);
+        for (const QTime time : {QTime(15, 8), QTime(0, 0), QTime(23, 58), QTime(10, 48), QTime(12, 40)}) {
+            const QString text = DateText::shortTime(time, locale);
+            EXPECT_LE(metrics.horizontalAdvance(text), column) << text.toStdString();
+        }
+    }
+}
+
 TEST(MeetingTexts, OnlyHttpAndHttpsLinksOpen)
 {
     const std::pair<const char *, bool> links[] = {
@@ -157,6 +179,43 @@ TEST_F(MeetingSections, TheCardCountsDownAndMovesOnWithinASecondOfTheStart)
     source.publish(source.list);
     settle();
     EXPECT_EQ(widgetsOf(view()), widgets);
+
+    // The same id with a new title and a link gained: the card shows both.
+    Meeting renamed = meetingAt("second", today(10, 0), nullptr);
+    source.publish({renamed});
+    settle();
+    EXPECT_TRUE(card().joinButton()->isHidden());
+    renamed.title = QStringLiteral("Second, moved room");
+    renamed.meetingURL = QUrl(QStringLiteral("https://meet.example/new"));
+    source.publish({renamed});
+    settle();
+    EXPECT_EQ(card().titleLabel()->text(), QStringLiteral("Second, moved room"));
+    EXPECT_FALSE(card().joinButton()->isHidden());
+    EXPECT_EQ(card().meeting()->meetingURL, renamed.meetingURL);
+}
+
+TEST_F(MeetingSections, ALaterDaysPageKeepsNoCardAndAsksForNoUpdates)
+{
+    clock.setNow(today(9, 0));
+    source.publish({meetingAt("soon", today(9, 0, 5)), meetingAt("tomorrow", today(9, 0).addDays(1))});
+    view();
+    settle();
+    ASSERT_TRUE(card().meeting());
+    QTest::mouseClick(pager().nextButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(card().isHidden());
+    EXPECT_FALSE(card().meeting());
+    // Past the start of today's meeting the page stays still: no update every second.
+    const int passes = view().updatePasses();
+    for (int i = 0; i < 5; ++i) {
+        clock.advance(std::chrono::seconds(2));
+        settle();
+    }
+    EXPECT_EQ(view().updatePasses(), passes);
+    // Back on today's page the card counts down to what is next.
+    QTest::mouseClick(pager().previousButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(card().isShowingEmptyPanel());
 }
 
 TEST_F(MeetingSections, ListShowsTwoThenAllAndPagingCollapsesIt)

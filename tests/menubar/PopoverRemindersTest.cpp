@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -259,6 +260,15 @@ TEST_F(RemindersPopover, QuickFormOpensFreshAndSavesOnce)
     EXPECT_FALSE(e->customSection()->isVisible());
     EXPECT_FALSE(e->messageLine()->isVisible());
     EXPECT_FALSE(e->saveButton()->isEnabled());
+
+    // Return in a blank title says what is missing; Save stays disabled.
+    QTest::keyClicks(e->titleField(), QStringLiteral("  "));
+    QTest::keyClick(e->titleField(), Qt::Key_Return);
+    EXPECT_TRUE(e->messageLine()->isVisible());
+    EXPECT_EQ(e->messageLabel()->text(), QStringLiteral("Type what you want to be reminded of."));
+    EXPECT_TRUE(f->isFormShown());
+    EXPECT_TRUE(p.settings.reminders().isEmpty());
+    e->titleField()->clear();
 
     QTest::keyClicks(e->titleField(), QStringLiteral("Water the plants"));
     QTest::keyClick(e->titleField(), Qt::Key_Return);

@@ -43,6 +43,22 @@ TEST(DateText, ShortTimesInEachLocaleWithoutTheDayPeriodLetter)
     EXPECT_EQ(DateText::shortTime(QTime(), locale("en_US")), QString());
 }
 
+TEST(DateText, ATimeOfDayNeverShowsSeconds)
+{
+    // The C locale (no language set, as on many minimal systems) writes "HH:mm:ss".
+    EXPECT_EQ(DateText::shortTime(QTime(13, 43, 27), QLocale::c()), QStringLiteral("13:43"));
+    EXPECT_EQ(DateText::shortTimeFormat(QLocale::c()), QStringLiteral("HH:mm"));
+    QList<QLocale> all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    all.append(QLocale::c());
+    for (const QLocale &l : std::as_const(all)) {
+        SCOPED_TRACE(l.name().toStdString());
+        const QString text = DateText::shortTime(QTime(13, 43, 27), l);
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(text.contains(l.toString(27))) << text.toStdString();
+        EXPECT_TRUE(text.contains(l.toString(43))) << text.toStdString();
+    }
+}
+
 TEST(DateText, InstantsAreWrittenInTheClocksZoneAndDays)
 {
     // 23:30 UTC on 28 March is 00:30 (CET) on the 29th in Berlin; the clock's "now" is 10:00 Berlin on the 28th.

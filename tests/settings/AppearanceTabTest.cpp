@@ -236,8 +236,16 @@ TEST_F(AppearanceTabTest, TheMiniatureLoopsAndRestartsOnlyForANewLength)
     EXPECT_EQ(preview->currentRun()->model().remaining(), 10);
     EXPECT_TRUE(preview->currentRun()->model().isRunning());
 
-    // A new length replaces the round at once, with a sample meeting that far ahead.
+    // The same length written again (the Countdown tab's field does) goes on counting.
     run(2000ms);
+    CountdownViewModel *second = &preview->currentRun()->model();
+    f.settings->setCountdownSeconds(10);
+    settle();
+    EXPECT_EQ(&preview->currentRun()->model(), second);
+    EXPECT_EQ(preview->runKey(), QStringLiteral("1-10"));
+    EXPECT_EQ(second->remaining(), 8);
+
+    // A new length replaces the round at once, with a sample meeting that far ahead.
     f.settings->setCountdownSeconds(20);
     EXPECT_EQ(preview->runKey(), QStringLiteral("1-20"));
     EXPECT_EQ(preview->currentRun()->model().remaining(), 20);

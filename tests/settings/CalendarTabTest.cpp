@@ -159,6 +159,7 @@ TEST_F(CalendarTabTest, FailedTestsReportWhileTheWindowKeepsRunning)
     server.route(QStringLiteral("/hung.ics"), hung);
     server.route(QStringLiteral("/slow.ics"), slow);
     server.route(QStringLiteral("/bytes.ics"), notText);
+    server.route(QStringLiteral("/signin.ics"), ok("<!doctype html>\n<html><title>Sign in</title></html>"));
     struct Case {
         QString path;
         QString message;
@@ -168,6 +169,7 @@ TEST_F(CalendarTabTest, FailedTestsReportWhileTheWindowKeepsRunning)
         {QStringLiteral("/hung.ics"), QStringLiteral("Could not reach calendar: ")},
         {QStringLiteral("/slow.ics"), QStringLiteral("Could not reach calendar: ")},
         {QStringLiteral("/bytes.ics"), QStringLiteral("Calendar feed is not valid UTF-8.")},
+        {QStringLiteral("/signin.ics"), QStringLiteral("This address did not return a calendar feed.")},
     };
     auto tab = std::make_unique<CalendarTab>(quick.context());
     tab->show();
@@ -183,12 +185,79 @@ TEST_F(CalendarTabTest, FailedTestsReportWhileTheWindowKeepsRunning)
         EXPECT_TRUE(tab->validationMessage().startsWith(c.message)) << tab->validationMessage().toStdString();
         EXPECT_FALSE(tab->validationMessage().contains(c.path));
         EXPECT_TRUE(tab->validateButton()->isEnabled());
-        if (c.path != QStringLiteral("/503.ics") && c.path != QStringLiteral("/bytes.ics")) {
+        if (c.path == QStringLiteral("/hung.ics") || c.path == QStringLiteral("/slow.ics")) {
             EXPECT_GE(ticks, 4);  // the timer kept firing while the test waited
         }
     }
     EXPECT_TRUE(quick.settings->calendarURLs().isEmpty());
     EXPECT_FALSE(quick.settings->hasCompletedOnboarding());
+}
+
+TEST_F(CalendarTabTest, TheSavedLineGoesWhenTheListChangesOrARefreshFails)
+{
+    server.route(QStringLiteral("/one.ics"), ok(SettingsFixture::feed(2)));
+    server.route(QStringLiteral("/two.ics"), ok(SettingsFixture::feed()));
+    auto tab = openTab();
+    SymbolLine *saved = tab->status()->connectedLine();
+    const auto connectAndSettle = [&](const QString &path) {
+        submit(*tab, CalendarProvider::apple, server.url(path).toString());
+        ASSERT_TRUE(waitUntilChecked(*tab));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.calendar->isFetching(); }, 20000));
+        settle();
+    };
+
+    // The refresh that follows the connection clears "No calendar URL configured." and keeps the line.
+    connectAndSettle(QStringLiteral("/one.ics"));
+    EXPECT_TRUE(saved->isVisible());
+    EXPECT_EQ(saved->text(), QStringLiteral("Saved. Events found: 2"));
+    // A refresh that fails takes it away.
+    server.route(QStringLiteral("/one.ics"), LoopbackRoute{500, "down"});
+    bool done = false;
+    f.calendar->refresh([&] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_TRUE(tab->status()->errorLine()->isVisible());
+    EXPECT_FALSE(saved->isVisible());
+
+    // A calendar connected beside a failing one keeps its line through the same failure...
+    connectAndSettle(QStringLiteral("/two.ics"));
+    EXPECT_EQ(f.calendar->lastError(), QStringLiteral("127.0.0.1: HTTP 500"));
+    EXPECT_TRUE(saved->isVisible());
+    EXPECT_EQ(saved->text(), QStringLiteral("Saved. Events found: 1"));
+    // ...and loses it once the list changes.
+    tab->calendarList()->rows().last()->remove();
+    settle();
+    EXPECT_FALSE(saved->isVisible());
+}
+
+TEST_F(CalendarTabTest, ReturnAnywhereInTheFormValidates)
+{
+    server.route(QStringLiteral("/a.ics"), ok(SettingsFixture::feed()));
+    auto tab = openTab();
+    QApplication::setActiveWindow(tab.get());
+    QTest::mouseClick(tab->providerTile(CalendarProvider::google), Qt::LeftButton);
+    // With no address Validate is off, and so is Return.
+    tab->nameField()->setFocus();
+    QTest::keyClick(tab->nameField(), Qt::Key_Return);
+    EXPECT_FALSE(tab->isValidating());
+    EXPECT_FALSE(tab->validationOK());
+
+    tab->addressField()->setText(server.url(QStringLiteral("/a.ics")).toString());
+    tab->nameField()->setText(QStringLiteral("Home"));
+    QTest::keyClick(tab->nameField(), Qt::Key_Return);
+    EXPECT_TRUE(tab->isValidating());
+    ASSERT_TRUE(waitUntilChecked(*tab));
+    EXPECT_EQ(f.settings->calendarName(server.url(QStringLiteral("/a.ics"))), QStringLiteral("Home"));
+
+    // The address field's own Return starts one check, not two.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.calendar->isFetching(); }, 20000));
+    server.route(QStringLiteral("/c.ics"), ok(SettingsFixture::feed()));
+    QTest::mouseClick(tab->providerTile(CalendarProvider::google), Qt::LeftButton);
+    tab->addressField()->setText(server.url(QStringLiteral("/c.ics")).toString());
+    tab->addressField()->setFocus();
+    QTest::keyClick(tab->addressField(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntilChecked(*tab));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.calendar->isFetching(); }, 20000));
+    EXPECT_EQ(server.hits(QStringLiteral("/c.ics")), 2);  // the check and the refresh after it
 }
 
 TEST_F(CalendarTabTest, ATabClosedDuringATestIsLeftAloneButThePassingFeedIsConnected)

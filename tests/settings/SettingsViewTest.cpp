@@ -2,6 +2,7 @@
 #include "design/Switches.h"
 #include "settings/AboutTab.h"
 #include "settings/CalendarTab.h"
+#include "settings/ProviderTiles.h"
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsTabs.h"
 #include "settings/SettingsView.h"
@@ -14,6 +15,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -123,6 +125,20 @@ TEST_F(SettingsViewTest, OnlyTheSelectedTabIsBuiltAndLeavingATabDeletesIt)
     settle();
     EXPECT_TRUE(before.isNull());
     EXPECT_TRUE(qobject_cast<CalendarTab *>(view->tabContent()));
+
+    // Closed and reopened on the same tab: a half-filled form does not come back.
+    auto *calendarTab = qobject_cast<CalendarTab *>(view->tabContent());
+    QTest::mouseClick(calendarTab->providerTile(CalendarProvider::google), Qt::LeftButton);
+    calendarTab->addressField()->setText(QStringLiteral("webcal://example.com/half"));
+    before = calendarTab;
+    view->close();
+    view->show();
+    settle();
+    EXPECT_TRUE(before.isNull());
+    auto *reopened = qobject_cast<CalendarTab *>(view->tabContent());
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->connectForm()->isVisible());
+    EXPECT_TRUE(reopened->addressField()->text().isEmpty());
 }
 
 TEST_F(SettingsViewTest, HeaderOnEveryTabButAboutAndTheReminderBadgeCounts)

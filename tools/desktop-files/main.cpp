@@ -2,6 +2,7 @@
 // by the program's own painter, and the launcher entry for the installed path.
 
 #include "design/AppIcon.h"
+#include "model/AppIdentity.h"
 #include "platform/DesktopEntry.h"
 
 #include <QBuffer>
@@ -26,7 +27,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 bool writeIcons(const QString &root, const QStringList &sizes)
 {
-    const QString name = DesktopEntry::iconName();
+    const QString name = QLatin1String(AppIdentity::iconName);
     for (const QString &text : sizes) {
         bool ok = false;
         const int size = text.toInt(&ok);

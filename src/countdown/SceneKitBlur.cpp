@@ -1,0 +1,250 @@
+// Blurring, and scaling images up and placing them on whole pixels.
+
+#include "countdown/SceneKit.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace SceneKit {
+
+namespace {
+// One running-sum box pass of radius r over `count` samples `step` apart;
+// samples outside the line count as 0. The sum is divided by a fixed-point
+// reciprocal and the edges are split off, so the inner loop has no branches.
+template <int Channels>
+void boxLine(uchar *line, int count, int step, int r, std::vector<int> &tmp)
+{
+    tmp.resize(size_t(count) * Channels);
+    const ptrdiff_t stride = ptrdiff_t(step) * Channels;
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < Channels; ++c)
+            tmp[size_t(i) * Channels + c] = line[i * stride + c];
+    const int div = 2 * r + 1;
+    const std::uint64_t inv = ((std::uint64_t(1) << 32) + div - 1) / div;
+    const auto out = [&](int i, const int *sum) {
+        for (int c = 0; c < Channels; ++c)
+            line[i * stride + c] = uchar((std::uint64_t(sum[c]) * inv) >> 32);
+    };
+    int sum[Channels] = {};
+    for (int i = 0; i <= std::min(r, count - 1); ++i)
+        for (int c = 0; c < Channels; ++c)
+            sum[c] += tmp[size_t(i) * Channels + c];
+    const int *t = tmp.data();
+    int i = 0;
+    // Left edge: nothing leaves the window yet.
+    for (; i < count && i - r < 0; ++i) {
+        out(i, sum);
+        if (i + r + 1 < count)
+            for (int c = 0; c < Channels; ++c)
+                sum[c] += t[(i + r + 1) * Channels + c];
+    }
+    // Middle: one sample enters and one leaves.
+    for (; i + r + 1 < count; ++i) {
+        out(i, sum);
+        for (int c = 0; c < Channels; ++c)
+            sum[c] += t[(i + r + 1) * Channels + c] - t[(i - r) * Channels + c];
+    }
+    // Right edge: nothing enters any more.
+    for (; i < count; ++i) {
+        out(i, sum);
+        for (int c = 0; c < Channels; ++c)
+            sum[c] -= t[(i - r) * Channels + c];
+    }
+}
+
+// The same box pass down every column at once: whole rows are added and
+// taken off the running sums, so the loops run along memory (and vectorize).
+void boxColumns(QImage &img, int lanes, int r, std::vector<uchar> &rows, std::vector<quint32> &sum)
+{
+    const int h = img.height();
+    rows.resize(size_t(h) * size_t(lanes));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(rows.data() + size_t(y) * size_t(lanes), img.constScanLine(y), size_t(lanes));
+    sum.assign(size_t(lanes), 0);
+    quint32 *s = sum.data();
+    const auto row = [&](int y) { return rows.data() + size_t(y) * size_t(lanes); };
+    for (int y = 0; y <= std::min(r, h - 1); ++y) {
+        const uchar *in = row(y);
+        for (int l = 0; l < lanes; ++l)
+            s[l] += in[l];
+    }
+    // A 16-bit reciprocal: the sums stay below 2^16, so every product fits 32 bits.
+    const quint32 div = quint32(2 * r + 1);
+    const quint32 inv = (65536u + div - 1) / div;
+    for (int y = 0; y < h; ++y) {
+        uchar *out = img.scanLine(y);
+        for (int l = 0; l < lanes; ++l)
+            out[l] = uchar((s[l] * inv) >> 16);
+        if (y + r + 1 < h) {
+            const uchar *in = row(y + r + 1);
+            for (int l = 0; l < lanes; ++l)
+                s[l] += in[l];
+        }
+        if (y - r >= 0) {
+            const uchar *in = row(y - r);
+            for (int l = 0; l < lanes; ++l)
+                s[l] -= in[l];
+        }
+    }
+}
+
+template <int Channels>
+void blurPlanes(QImage &img, int r)
+{
+    std::vector<int> tmp;
+    std::vector<uchar> rows;
+    std::vector<quint32> sum;
+    const int w = img.width(), h = img.height();
+    // Wider boxes than 127 would let the 16-bit column sums overflow.
+    r = std::min(r, 127);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y)
+            boxLine<Channels>(img.scanLine(y), w, 1, r, tmp);
+        boxColumns(img, w * Channels, r, rows, sum);
+    }
+}
+
+}  // namespace
+
+int blurRadius(double sigma)
+{
+    // Three box passes of this width approximate a Gaussian of the given sigma.
+    return std::max(1, int(std::lround((std::sqrt(4.0 * sigma * sigma + 1.0) - 1.0) / 2.0)));
+}
+
+namespace {
+// Each of the four 8-bit channels of a and b mixed, b weighing w of 256.
+inline quint32 mix256(quint32 a, quint32 b, quint32 w)
+{
+    const quint32 v = 256 - w;
+    const quint32 rb = (((a & 0x00ff00ffu) * v + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+    const quint32 ag = ((((a >> 8) & 0x00ff00ffu) * v + ((b >> 8) & 0x00ff00ffu) * w)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+// Where target pixel i samples a source of n pixels stretched over m: the two
+// neighbours and the second's weight, pixel centres matched, edges clamped.
+struct Tap {
+    int first, second;
+    quint32 weight;
+};
+std::vector<Tap> taps(int n, int m, int from, int to)
+{
+    std::vector<Tap> list;
+    list.reserve(std::size_t(std::max(0, to - from)));
+    const double k = double(n) / double(m);
+    for (int i = from; i < to; ++i) {
+        const double f = (i + 0.5) * k - 0.5;
+        const double fl = std::floor(f);
+        const int a = int(fl);
+        const quint32 w = quint32(std::lround((f - fl) * 256.0));
+        list.push_back({std::clamp(a, 0, n - 1), std::clamp(a + 1, 0, n - 1), std::min<quint32>(w, 256)});
+    }
+    return list;
+}
+}  // namespace
+
+namespace {
+// dst = a and b mixed, b weighing w of 256, with `set` or-ed in: the inner
+// loop of the upscaler, four pixels at a time where SSE2 is there.
+void mixRows(const quint32 *a, const quint32 *b, quint32 w, quint32 *dst, int count, quint32 set)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wb = _mm_set1_epi16(short(w)), wa = _mm_set1_epi16(short(256 - w));
+    const __m128i bits = _mm_set1_epi32(int(set));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        // At most 255 * 256 per lane: the 16-bit products never overflow.
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb)),
+                                          8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), bits));
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = mix256(a[i], b[i], w) | set;
+}
+}  // namespace
+
+void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
+{
+    if (source.isNull() || target.isNull() || source.depth() != 32 || target.depth() != 32)
+        return;
+    const QRect out = area & target.rect();
+    if (out.isEmpty())
+        return;
+    const int sw = source.width(), sh = source.height();
+    const std::vector<Tap> xs = taps(sw, target.width(), out.left(), out.right() + 1);
+    const std::vector<Tap> ys = taps(sh, target.height(), out.top(), out.bottom() + 1);
+    // The source rows the area reads stretched across it, each made once
+    // when first needed (a band of a large target reads few of them).
+    const int width = out.width();
+    const int firstRow = ys.front().first;
+    const std::size_t rowCount = std::size_t(ys.back().second - firstRow + 1);
+    std::vector<quint32> rows(rowCount * std::size_t(width));
+    std::vector<bool> made(rowCount, false);
+    const auto row = [&](int y) -> const quint32 * {
+        const std::size_t r = std::size_t(y - firstRow);
+        quint32 *line = rows.data() + r * std::size_t(width);
+        if (!made[r]) {
+            const auto *src = reinterpret_cast<const quint32 *>(source.constScanLine(y));
+            for (int i = 0; i < width; ++i)
+                line[i] = mix256(src[xs[std::size_t(i)].first], src[xs[std::size_t(i)].second], xs[std::size_t(i)].weight);
+            made[r] = true;
+        }
+        return line;
+    };
+    const bool opaque = target.format() == QImage::Format_RGB32;
+    for (int j = 0; j < out.height(); ++j) {
+        const Tap &t = ys[std::size_t(j)];
+        const quint32 *a = row(t.first);
+        const quint32 *b = row(t.second);
+        auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + j)) + out.left();
+        mixRows(a, b, t.weight, dst, width, opaque ? 0xff000000u : 0u);
+    }
+}
+
+void blurImage(QImage &image, double sigma)
+{
+    if (sigma < 0.5 || image.isNull())
+        return;
+    if (image.format() == QImage::Format_Alpha8 || image.format() == QImage::Format_Grayscale8) {
+        blurPlanes<1>(image, blurRadius(sigma));
+        return;
+    }
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    blurPlanes<4>(image, blurRadius(sigma));
+}
+
+void drawAligned(QPainter &p, const QPointF &topLeft, const QImage &image)
+{
+    const QTransform world = p.worldTransform();
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (world.type() > QTransform::TxScale || world.m11() <= 0 || std::abs(world.m11() - world.m22()) > 1e-9 ||
+        std::abs(world.m11() * dpr - image.devicePixelRatio()) > 1e-9) {
+        p.drawImage(topLeft, image);
+        return;
+    }
+    const QPointF d = world.map(topLeft) * dpr;
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.drawImage(QRectF(QPointF(qRound(d.x()), qRound(d.y())) / dpr, QSizeF(image.size()) / dpr), image);
+    p.restore();
+}
+
+}  // namespace SceneKit
