@@ -171,15 +171,20 @@ namespace {
 // radius a step sags by a hundredth of a pixel): up to its last whole degree
 // the path is the same wherever the arc ends, so an end mended under a clip
 // gives the pixels of a fresh stroke. A curve's flattening would follow the end.
-QPainterPath arcPath(const QRectF &circle, double fraction)
+QPointF arcPoint(const QRectF &circle, double degrees)
+{
+    const double a = (90.0 - degrees) * M_PI / 180.0;
+    return circle.center() + QPointF(std::cos(a), -std::sin(a)) * (circle.width() / 2);
+}
+
+// From a whole degree `first` on: inside a clip that leaves out its start
+// it strokes what the whole arc strokes there.
+QPainterPath arcPath(const QRectF &circle, double fraction, int first = 0)
 {
     const double sweep = fraction * 360;
-    const auto at = [&circle](double degrees) {
-        const double a = (90.0 - degrees) * M_PI / 180.0;
-        return circle.center() + QPointF(std::cos(a), -std::sin(a)) * (circle.width() / 2);
-    };
-    QPainterPath path(at(0));
-    for (int d = 1; d < sweep; ++d)
+    const auto at = [&circle](double degrees) { return arcPoint(circle, degrees); };
+    QPainterPath path(at(first));
+    for (int d = first + 1; d < sweep; ++d)
         path.lineTo(at(d));
     path.lineTo(at(sweep));
     return path;
@@ -279,8 +284,7 @@ void RingLayoutScene::mendArc(const QColor &color, double scale, double from, do
     const int steps = std::max(1, int(std::ceil(std::abs(to - from) * 360 / 5)));
     for (int i = 0; i <= steps; ++i) {
         const double f = from + (to - from) * i / steps;
-        const double a = (90.0 - f * 360.0) * M_PI / 180.0;
-        const QPointF end = circle.center() + QPointF(std::cos(a), -std::sin(a)) * (kDiameter / 2);
+        const QPointF end = arcPoint(circle, f * 360);
         const QRectF cap(end - QPointF(kLineWidth, kLineWidth), QSizeF(2 * kLineWidth, 2 * kLineWidth));
         area = area.isNull() ? cap : area.united(cap);
     }
@@ -299,8 +303,13 @@ void RingLayoutScene::mendArc(const QColor &color, double scale, double from, do
         p.scale(scale, scale);
         p.setPen(QPen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
+        // Only the last steps: stroking the whole path costs as much as ever.
+        int first = std::max(0, int(std::floor(to * 360)) - 15);
+        const double margin = kLineWidth + 4 / scale;
+        if (area.adjusted(-margin, -margin, margin, margin).contains(arcPoint(circle, first)))
+            first = 0;
         if (to > 0)
-            p.drawPath(arcPath(circle, to));
+            p.drawPath(arcPath(circle, to, first));
     }
     img.setDevicePixelRatio(scale);
 }
