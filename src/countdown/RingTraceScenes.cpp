@@ -167,29 +167,6 @@ void SoftBackground::renderLow(const QSizeF &size, const ScenePalette &palette, 
 // Ring
 
 namespace {
-// The arc from 12 o'clock clockwise in straight steps of one degree (at this
-// radius a step sags by a hundredth of a pixel): up to its last whole degree
-// the path is the same wherever the arc ends, so an end mended under a clip
-// gives the pixels of a fresh stroke. A curve's flattening would follow the end.
-QPointF arcPoint(const QRectF &circle, double degrees)
-{
-    const double a = (90.0 - degrees) * M_PI / 180.0;
-    return circle.center() + QPointF(std::cos(a), -std::sin(a)) * (circle.width() / 2);
-}
-
-// From a whole degree `first` on: inside a clip that leaves out its start
-// it strokes what the whole arc strokes there.
-QPainterPath arcPath(const QRectF &circle, double fraction, int first = 0)
-{
-    const double sweep = fraction * 360;
-    const auto at = [&circle](double degrees) { return arcPoint(circle, degrees); };
-    QPainterPath path(at(first));
-    for (int d = first + 1; d < sweep; ++d)
-        path.lineTo(at(d));
-    path.lineTo(at(sweep));
-    return path;
-}
-
 // The glows reach 700 points from centres just off the left and right edges
 // (plus the upscaled image's blur); between the two bands only the gradient
 // and the vignette lie, which stand still. Empty when the bands meet.
@@ -231,7 +208,7 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
     layers_.accent = palette.accent.rgba();
     layers_.light = palette.light.rgba();
     layers_.scale = scale;
-    const double from = std::exchange(layers_.fraction, fraction);
+    layers_.fraction = fraction;
     const double side = kDiameter + 2 * kPad;
     const QRectF circle(kPad, kPad, kDiameter, kDiameter);
     const auto canvas = [&](double k) {
@@ -249,7 +226,7 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
         if (upTo >= 1)
             p.drawEllipse(circle);
         else if (upTo > 0)
-            p.drawPath(arcPath(circle, upTo));
+            p.drawArc(circle, 90 * 16, -int(std::lround(upTo * 360 * 16)));
         p.end();
         img.setDevicePixelRatio(scale);
         return img;
@@ -259,59 +236,16 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
         track.setAlphaF(0.12);
         layers_.track = stroke(track, 1.0);
     }
-    // Stroking is dearer than blending an image: the arc is stroked only when
-    // it moves, and a small step only around its moving end.
-    if (!colours && from >= 0 && from < 1 && fraction < 1 && std::abs(from - fraction) <= 0.05 && !layers_.arc.isNull())
-        mendArc(palette.accent, scale, from, fraction);
-    else
-        layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
+    // Stroking is dearer than blending an image: the arc is stroked only when it moves.
+    layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
     if (!colours && glowFraction == layers_.glowFraction)
         return;
-    const double glowFrom = layers_.glowFraction;
+    const double from = layers_.glowFraction;
     layers_.glowFraction = glowFraction;
     // A small step of the arc (the usual case) is mended in place.
-    const bool whole = colours || glowFrom < 0 || std::abs(glowFrom - glowFraction) > 0.05;
-    updateGlow(layers_.outer, palette, scale, whole, glowFrom, glowFraction);
-    updateGlow(layers_.inner, palette, scale, whole, glowFrom, glowFraction);
-}
-
-void RingLayoutScene::mendArc(const QColor &color, double scale, double from, double to)
-{
-    // The pixels the step changes: the caps along the arc between its two
-    // ends, every 5 degrees, with two pixels for the antialiased edge.
-    const QRectF circle(kPad, kPad, kDiameter, kDiameter);
-    QRectF area;
-    const int steps = std::max(1, int(std::ceil(std::abs(to - from) * 360 / 5)));
-    for (int i = 0; i <= steps; ++i) {
-        const double f = from + (to - from) * i / steps;
-        const QPointF end = arcPoint(circle, f * 360);
-        const QRectF cap(end - QPointF(kLineWidth, kLineWidth), QSizeF(2 * kLineWidth, 2 * kLineWidth));
-        area = area.isNull() ? cap : area.united(cap);
-    }
-    QImage &img = layers_.arc;
-    img.setDevicePixelRatio(1);
-    const QRect pixels =
-        QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect().adjusted(-2, -2, 2, 2) & img.rect();
-    {
-        // The whole arc under a clip: the same pixels as stroking it all again.
-        QPainter p(&img);
-        p.setClipRect(pixels);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(pixels, Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
-        p.setPen(QPen(color, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        // Only the last steps: stroking the whole path costs as much as ever.
-        int first = std::max(0, int(std::floor(to * 360)) - 15);
-        const double margin = kLineWidth + 4 / scale;
-        if (area.adjusted(-margin, -margin, margin, margin).contains(arcPoint(circle, first)))
-            first = 0;
-        if (to > 0)
-            p.drawPath(arcPath(circle, to, first));
-    }
-    img.setDevicePixelRatio(scale);
+    const bool whole = colours || from < 0 || std::abs(from - glowFraction) > 0.05;
+    updateGlow(layers_.outer, palette, scale, whole, from, glowFraction);
+    updateGlow(layers_.inner, palette, scale, whole, from, glowFraction);
 }
 
 void RingLayoutScene::updateGlow(Glow &glow, const ScenePalette &palette, double scale, bool whole, double from,

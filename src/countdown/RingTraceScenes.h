@@ -100,8 +100,6 @@ private:
         Glow outer{36, 0.25}, inner{13, 0.5};
     };
     void updateGlow(Glow &glow, const ScenePalette &palette, double scale, bool whole, double from, double to);
-    // Restrokes the arc only around its end after a small step from one fraction to another.
-    void mendArc(const QColor &color, double scale, double from, double to);
     static constexpr double kPad = 36 * 1.6 + kLineWidth;
     static double glowStep(double fraction);
     void updateLayers(double fraction, const ScenePalette &palette, double scale);

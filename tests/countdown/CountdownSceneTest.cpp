@@ -525,8 +525,8 @@ TEST(CountdownScene, ScaledSceneIsTheFullSceneMadeSmaller)
     }
 }
 
-// The ring's arc and glows are mended around the arc's end as it steps back:
-// after many steps they are what an arc and a glow made afresh at that point are.
+// The ring's glows are mended around the arc's end as it steps back: after
+// many steps they are what a glow made afresh at that point is.
 TEST(CountdownScene, MendedRingGlowMatchesAFreshOne)
 {
     MeetingScene stepped;
