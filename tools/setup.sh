@@ -15,6 +15,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # headless desktop services for the tests and for running without a display
   xvfb xauth x11-utils trayer pulseaudio pulseaudio-utils gnome-keyring libsecret-tools dbus dbus-x11
+  # the accessibility bus and its Python client, for the walkthrough a screen reader would take
+  at-spi2-core python3-pyatspi
   # the install test validates the launcher entry
   desktop-file-utils
   # opening links needs xdg-open

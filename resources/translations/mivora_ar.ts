@@ -452,6 +452,10 @@
         <translation>اجتماع متكرر</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>الاجتماع التالي</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>الاجتماع التالي بعد %@</translation>
     </message>

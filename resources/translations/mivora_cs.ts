@@ -452,6 +452,10 @@
         <translation>Opakovaná schůzka</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Další schůzka</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Další schůzka za %@</translation>
     </message>

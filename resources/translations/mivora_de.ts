@@ -452,6 +452,10 @@
         <translation>Wiederkehrendes Meeting</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Nächstes Meeting</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Nächstes Meeting in %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Επαναλαμβανόμενη σύσκεψη</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Επόμενη σύσκεψη</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Επόμενη σύσκεψη σε %@</translation>
     </message>

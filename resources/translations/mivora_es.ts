@@ -452,6 +452,10 @@
         <translation>Reunión periódica</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Próxima reunión</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Próxima reunión en %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Korduv koosolek</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Järgmine koosolek</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Järgmine koosolek %@ pärast</translation>
     </message>

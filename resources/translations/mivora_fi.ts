@@ -452,6 +452,10 @@
         <translation>Toistuva kokous</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Seuraava kokous</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Seuraava kokous %@ päästä</translation>
     </message>

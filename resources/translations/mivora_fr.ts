@@ -452,6 +452,10 @@
         <translation>Réunion périodique</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Prochaine réunion</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Prochaine réunion dans %@</translation>
     </message>

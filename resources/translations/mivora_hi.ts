@@ -452,6 +452,10 @@
         <translation>दोहराई जाने वाली मीटिंग</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>अगली मीटिंग</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>अगली मीटिंग %@ में</translation>
     </message>

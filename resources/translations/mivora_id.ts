@@ -452,6 +452,10 @@
         <translation>Rapat berulang</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Rapat berikutnya</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Rapat berikutnya dalam %@</translation>
     </message>

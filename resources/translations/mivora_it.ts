@@ -452,6 +452,10 @@
         <translation>Riunione ricorrente</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Prossima riunione</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Prossima riunione tra %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>定期ミーティング</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>次のミーティング</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>次のミーティングまで %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>반복 회의</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>다음 회의</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>다음 회의까지 %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Pasikartojantis susitikimas</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Kitas susitikimas</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Kitas susitikimas po %@</translation>
     </message>

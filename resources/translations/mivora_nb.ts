@@ -452,6 +452,10 @@
         <translation>Gjentakende møte</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Neste møte</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Neste møte om %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Terugkerende vergadering</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Volgende vergadering</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Volgende vergadering over %@</translation>
     </message>

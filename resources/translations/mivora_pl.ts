@@ -452,6 +452,10 @@
         <translation>Spotkanie cykliczne</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Następne spotkanie</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Następne spotkanie za %@</translation>
     </message>

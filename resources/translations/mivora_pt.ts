@@ -452,6 +452,10 @@
         <translation>Reunião recorrente</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Próxima reunião</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Próxima reunião em %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Повторяющаяся встреча</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Следующая встреча</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Следующая встреча через %@</translation>
     </message>

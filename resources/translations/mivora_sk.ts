@@ -452,6 +452,10 @@
         <translation>Opakovaná schôdza</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Ďalšia schôdza</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Ďalšia schôdza o %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Ponavljajoči se sestanek</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Naslednji sestanek</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Naslednji sestanek čez %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Ponavljajući sastanak</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Sledeći sastanak</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Sledeći sastanak za %@</translation>
     </message>

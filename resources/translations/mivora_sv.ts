@@ -452,6 +452,10 @@
         <translation>Återkommande möte</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Nästa möte</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Nästa möte om %@</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Yinelenen toplantı</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Sonraki toplantı</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Sonraki toplantı: %@ sonra</translation>
     </message>

@@ -452,6 +452,10 @@
         <translation>Повторювана зустріч</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>Наступна зустріч</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>Наступна зустріч через %@</translation>
     </message>

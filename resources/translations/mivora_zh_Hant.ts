@@ -452,6 +452,10 @@
         <translation>週期性會議</translation>
     </message>
     <message>
+        <source>Next meeting</source>
+        <translation>下一場會議</translation>
+    </message>
+    <message>
         <source>Next meeting in %@</source>
         <translation>下一場會議：%@ 後</translation>
     </message>

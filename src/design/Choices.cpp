@@ -7,7 +7,6 @@
 #include "design/Symbols.h"
 #include "model/Text.h"
 
-#include <QAccessible>
 #include <QBoxLayout>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -28,7 +27,15 @@ public:
         setCheckable(true);  // checked = the "selected" trait
         setSizePolicy(expands ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(this, &QAbstractButton::clicked, this, [this] { model_.select(index_); });
+        setChecked(model_.isSelected(index_));
+        model_.watch(this, [this] {
+            setChecked(model_.isSelected(index_));
+            update();
+        });
     }
+    // One of several: a radio button, checked while selected.
+    QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
+    void adjustAccessibleState(QAccessible::State &s) const override { s.checked = model_.isSelected(index_); }
     QSize sizeHint() const override
     {
         const QFontMetricsF fm(displayFont(15, QFont::Bold));
@@ -75,10 +82,6 @@ IndigoSegmentedView::IndigoSegmentedView(ChoiceModel model, bool fill, bool vert
     }
     if (!vertical && !fill)
         box->addStretch(1);
-    model_.watch(this, [this] {
-        for (auto *c : std::as_const(choices_))
-            c->update();
-    });
 }
 
 IndigoPopupView::IndigoPopupView(ChoiceModel model, const QString &accessibilityText, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "design/Containers.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
@@ -38,8 +39,7 @@ void MivoraPanel::paintEvent(QPaintEvent *)
 MivoraSectionLabel::MivoraSectionLabel(const QString &text, QWidget *parent) : QWidget(parent), text_(text)
 {
     setAccessibleName(text);
-    // Qt has no "header" trait for plain widgets; the accessible description says it.
-    setAccessibleDescription(QStringLiteral("header"));
+    Accessibility::markHeading(this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -1,9 +1,11 @@
 #include "design/PaintedButton.h"
 
+#include "design/Accessibility.h"
 #include "design/Colors.h"
 #include "design/Mirroring.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -44,6 +46,20 @@ PaintedButton::PaintedButton(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     hoverAnimation_ = makeEaseOutAnimation(this, [this](qreal v) { hoverProgress_ = v; });
+    Accessibility::install();
+}
+
+QAccessible::Role PaintedButton::accessibleRole() const
+{
+    return isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+}
+
+bool PaintedButton::answersClicks() const
+{
+    // A checkable control acts in nextCheckState() at the least.
+    return isCheckable() || isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::released)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::pressed));
 }
 
 QPainterPath PaintedButton::hitShape() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QPainterPath>
 
 class QVariantAnimation;
@@ -8,7 +9,8 @@ class QVariantAnimation;
 // Base of the custom-painted buttons: the hover fade (ease-out, 0.15 s),
 // the pressed scale (0.98 about the centre), the disabled look (opacity 0.4),
 // a keyboard focus ring and a hit area given by the face's shape. Space and
-// Enter press a focused button.
+// Enter press a focused button. On the accessibility bus "Press" and "Toggle"
+// do what a click does, so a value kept in a binding changes too.
 class PaintedButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -17,6 +19,16 @@ public:
     bool isHovered() const { return hovered_; }
     // 0 → 1 as the pointer enters, animated.
     qreal hoverProgress() const { return hoverProgress_; }
+
+    // What assistive tools are told the control is: a check box while
+    // checkable, a button otherwise.
+    virtual QAccessible::Role accessibleRole() const;
+    // Adds what the checked and enabled flags do not say (selected, expanded…);
+    // read whenever a tool asks, so it is never stale.
+    virtual void adjustAccessibleState(QAccessible::State &) const {}
+    // Whether a click does anything; a control that would ignore one offers
+    // no action on the bus.
+    bool answersClicks() const;
 
 protected:
     // Paints the face into the widget's rectangle; scale and opacity are set.

@@ -5,6 +5,7 @@
 #include "design/Symbols.h"
 #include "model/DateText.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, bool onSurface)
@@ -22,6 +24,33 @@ void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, 
     picker->setFont(bodyFont(14, QFont::Medium));
     picker->setTimeSpec(Qt::LocalTime);
     MivoraInputModifier::apply(picker, onSurface);
+}
+
+// Typing over a section replaces it, as in any desktop time or date field.
+// Qt inserts at the cursor instead and refuses the key when the section is
+// already full (a click leaves the cursor inside "10" with nothing
+// selected) or steps to the next section without typing, so a refused
+// letter or digit is typed again over the whole section it was meant for. A section half typed ("1" of "15") takes the next digit as usual.
+void typeOverSection(QDateTimeEdit *picker, QKeyEvent *e, const std::function<void(QKeyEvent *)> &base)
+{
+    QLineEdit *edit = picker->findChild<QLineEdit *>();
+    const QString typed = e->text();
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!edit || !plain || typed.size() != 1 || !typed.front().isLetterOrNumber()) {
+        base(e);
+        return;
+    }
+    const QString before = edit->text();
+    const QDateTimeEdit::Section section = picker->currentSection();
+    const bool replacing = edit->hasSelectedText();
+    base(e);
+    // Taken, or typed over a selection as asked: done. Otherwise Qt refused
+    // the key or only stepped to the next section.
+    if (edit->text() != before || replacing)
+        return;
+    picker->setSelectedSection(section);
+    QKeyEvent again(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
+    base(&again);
 }
 
 // Qt's hint leaves out the input look's text margins (12 px each side) and,
@@ -46,6 +75,16 @@ QString pickerDateFormat(const QLocale &locale)
 MivoraTimePicker::MivoraTimePicker(const QLocale &locale, bool onSurface, QWidget *parent) : QTimeEdit(parent)
 {
     setUp(this, locale, DateText::shortTimeFormat(locale), onSurface);
+}
+
+void MivoraTimePicker::keyPressEvent(QKeyEvent *e)
+{
+    typeOverSection(this, e, [this](QKeyEvent *key) { QTimeEdit::keyPressEvent(key); });
+}
+
+void MivoraDatePicker::keyPressEvent(QKeyEvent *e)
+{
+    typeOverSection(this, e, [this](QKeyEvent *key) { QDateEdit::keyPressEvent(key); });
 }
 
 QSize MivoraTimePicker::sizeHint() const { return withInputLook(this, QTimeEdit::sizeHint(), 0); }

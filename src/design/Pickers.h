@@ -15,6 +15,10 @@ public:
     void setTimeQuietly(QTime time);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    // Typing a digit over a section replaces it.
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 // A compact date picker with a calendar pop-up, the locale's short date
@@ -29,6 +33,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 };
 

@@ -313,6 +313,12 @@ void ReminderEditorView::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    // Esc closes the form as Cancel does, saving nothing; the next Esc closes the window.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        finish();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 

@@ -39,7 +39,7 @@ public:
     ReminderEditorView(SettingsStore &store, const std::optional<Reminder> &reminder,
                        Placement placement = Placement::settings, QWidget *parent = nullptr);
 
-    // Called by Cancel and after a successful save.
+    // Called by Cancel (or Esc) and after a successful save.
     std::function<void()> onDone;
 
     // The one way to save (Save, Return anywhere in the form). Does nothing

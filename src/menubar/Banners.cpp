@@ -1,5 +1,6 @@
 #include "menubar/Banners.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
@@ -174,6 +175,8 @@ SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)
     turnOff_ = new SleepBannerButton(this);
     row()->addWidget(face_, 1);
     row()->addWidget(turnOff_, 0, Qt::AlignVCenter);
+    // Read as one element whose press turns sleep mode off.
+    Accessibility::combineChildren(this, turnOff_);
     connect(turnOff_, &QAbstractButton::clicked, this, [this] {
         this->view().settings().setPaused(false, this->view().clock().now());
         this->view().stateChanged();
@@ -187,7 +190,6 @@ void SleepBanner::updateSection()
     if (quiet) {
         face_->setTexts(PopoverTexts::sleepingTitle(view().settings(), now, view().clock()),
                         Mivora::tr("Meeting countdowns are off"));
-        setAccessibleName(face_->title() + QStringLiteral(", ") + face_->subtitle());
     }
     setVisible(quiet);
 }

@@ -62,7 +62,12 @@ void MeetingRowFace::setMeeting(const Meeting &meeting, const QString &timeText,
     time_ = timeText;
     timeColumn_ = timeColumn;
     setEnabled(meeting.meetingURL.has_value());
-    setAccessibleName(timeText + QStringLiteral(", ") + meeting.title);
+    QStringList name{timeText, meeting.title};
+    if (meeting.isRecurring)
+        name << Mivora::tr("Repeating meeting");
+    if (meeting.calendarName && !meeting.calendarName->isEmpty())
+        name << *meeting.calendarName;
+    setAccessibleName(name.join(QStringLiteral(", ")));
     setToolTip(QString());
     update();
 }

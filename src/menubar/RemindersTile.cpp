@@ -1,5 +1,6 @@
 #include "menubar/RemindersTile.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
@@ -44,8 +45,9 @@ void RemindersTile::updateContent()
 {
     next_ = nextReminder(store_.reminders());
     subtitle_ = next_ ? reminderSubtitle(*next_, store_.clock()) : QString();
-    setAccessibleDescription(next_ ? next_->title + QStringLiteral(", ") + subtitle_ : Mivora::tr("No reminders"));
-    setWhatsThis(next_ ? Mivora::tr("Opens Settings on the Reminder tab") : Mivora::tr("Opens the new reminder form"));
+    Accessibility::setValueAndHint(
+        this, next_ ? next_->title + QStringLiteral(", ") + subtitle_ : Mivora::tr("No reminders"),
+        next_ ? Mivora::tr("Opens Settings on the Reminder tab") : Mivora::tr("Opens the new reminder form"));
     updateGeometry();
     update();
 }

@@ -1,5 +1,6 @@
 #include "menubar/SleepTile.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Fonts.h"
 #include "design/LineLabel.h"
@@ -80,8 +81,9 @@ SleepTile::SleepTile(SettingsStore &store, MeetingScheduler *scheduler, std::fun
 void SleepTile::updateStatus()
 {
     status_->setText(statusText(store_, store_.clock().now()));
-    face_->setAccessibleDescription(store_.sleepSchedule().menuSummary(store_.clock().locale()));
-    face_->setToolTip(Mivora::tr("Opens Settings on the Sleep mode tab"));
+    const QString hint = Mivora::tr("Opens Settings on the Sleep mode tab");
+    Accessibility::setValueAndHint(face_, store_.sleepSchedule().menuSummary(store_.clock().locale()), hint);
+    face_->setToolTip(hint);
 }
 
 void SleepTile::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "menubar/UpNextCard.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Containers.h"
@@ -208,6 +209,9 @@ QWidget *UpNextCard::buildCard()
     title_ = new LineLabel(QString(), bodyFont(15, QFont::Bold), kWhite, card);
     repeatMark_ = new SymbolMark(QStringLiteral("arrow.triangle.2.circlepath"), kWhite, 0.6, 12, card);
     repeatMark_->setToolTip(Mivora::tr("Repeating meeting"));
+    repeatMark_->setAccessibleName(repeatMark_->toolTip());
+    // Read when asked, so it is never a minute stale and never announced as it ticks.
+    Accessibility::setNameSource(countdown_, [this] { return accessibilityLabel(view().clock().now()); });
     join_ = new CardJoinButton(card);
     joinSpacer_ = new QWidget(card);
     joinSpacer_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -269,7 +273,6 @@ void UpNextCard::showMeeting(const Meeting &meeting)
     meeting_ = meeting;
     if (same)
         return;
-    labelledMinute_ = -1;
     pill_->setText(MeetingTexts::upNextTitle(meeting));
     startTime_->setText(DateText::shortTime(meeting.start, view().clock()));
     title_->setText(meeting.title);
@@ -293,17 +296,21 @@ void UpNextCard::tick()
     const double seconds = secondsUntil(view().clock().now(), meeting_->start);
     const MeetingTexts::CountdownText text = MeetingTexts::countdownDisplayText(seconds);
     countdown_->setTexts(text.value, text.unit);
-    // Read out when the meeting changes and once a minute, never every second.
-    const qint64 minute = seconds > 0 ? qint64(seconds) / 60 : -2;
-    if (minute != labelledMinute_) {
-        labelledMinute_ = minute;
-        countdown_->setAccessibleName(seconds > 0 ? formatText(Mivora::tr("Next meeting in %@"),
-                                                               MeetingTexts::durationPhrase(seconds))
-                                                  : Mivora::tr("Next meeting — starting now"));
-    }
     // The shown meeting has begun: the next one takes the card.
     if (seconds <= 0)
         view().stateChanged();
+}
+
+QString UpNextCard::accessibilityLabel(const QDateTime &now) const
+{
+    MenuBarView &v = view();
+    const QList<Meeting> upcoming = PopoverTexts::upcomingMeetingsToday(
+        v.meetings().meetings(), v.settings().dismissedMeetings(), now, v.clock().timeZone());
+    if (upcoming.isEmpty())
+        return Mivora::tr("Next meeting");
+    const double seconds = secondsUntil(now, upcoming.first().start);
+    return seconds > 0 ? formatText(Mivora::tr("Next meeting in %@"), MeetingTexts::durationPhrase(seconds))
+                       : Mivora::tr("Next meeting — starting now");
 }
 
 void UpNextCard::paintEvent(QPaintEvent *)

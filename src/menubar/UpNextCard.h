@@ -87,6 +87,9 @@ public:
 
     const std::optional<Meeting> &meeting() const { return meeting_; }
     CountdownValueView *countdown() const { return countdown_; }
+    // What the countdown is read as at `now`: the first upcoming meeting of
+    // today taken afresh, not the card's.
+    QString accessibilityLabel(const QDateTime &now) const;
     LineLabel *titleLabel() const { return title_; }
     CardJoinButton *joinButton() const { return join_; }
     SkipMeetingButton *skipButton() const { return skip_; }
@@ -110,5 +113,4 @@ private:
     SkipMeetingButton *skip_;
     std::optional<Meeting> meeting_;
     std::unique_ptr<ClockTimer> timer_;
-    qint64 labelledMinute_ = -1;
 };

@@ -23,6 +23,8 @@ public:
     bool isSelected() const { return selected_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // One of several: a radio button, checked while chosen.
+    QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
 
 protected:
     void paintFace(QPainter &p) override;
@@ -46,6 +48,8 @@ public:
     bool isSelected() const { return selected_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // One of several: a radio button, checked while chosen.
+    QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
 
     // The theme's round swatch: its light-to-accent gradient, or for Colors
     // a wheel of the rotation's accents.

@@ -1,5 +1,6 @@
 #include "settings/CalendarTab.h"
 
+#include "design/Accessibility.h"
 #include "design/ActivityIndicator.h"
 #include "design/Buttons.h"
 #include "design/Containers.h"
@@ -32,6 +33,20 @@ public:
     {
         setCheckable(true);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(this, &QAbstractButton::toggled, this, [this] {
+            QAccessible::State changed;
+            changed.expanded = changed.collapsed = true;
+            Accessibility::announceState(this, changed);
+        });
+    }
+    // A disclosure: a button that says whether what it shows is expanded.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    void adjustAccessibleState(QAccessible::State &s) const override
+    {
+        s.checkable = s.checked = false;
+        s.expandable = true;
+        s.expanded = isChecked();
+        s.collapsed = !isChecked();
     }
     void setTitle(const QString &title)
     {

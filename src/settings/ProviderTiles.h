@@ -45,6 +45,8 @@ public:
     bool isSelected() const { return isChecked(); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // One of several: a radio button, checked while chosen.
+    QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
 
 protected:
     void paintFace(QPainter &p) override;

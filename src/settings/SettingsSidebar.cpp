@@ -1,13 +1,12 @@
 #include "settings/SettingsSidebar.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
 #include "settings/SettingsTabs.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,44 +16,10 @@
 namespace {
 constexpr qreal kRowTile = 28;
 constexpr qreal kHeaderTile = 52;
-
-// A sidebar row is announced as a page tab, selected while its tab shows.
-class SidebarRowAccessible final : public QAccessibleWidget {
-public:
-    explicit SidebarRowAccessible(SettingsSidebarRow *row) : QAccessibleWidget(row, QAccessible::PageTab) {}
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.selectable = true;
-        s.selected = row()->isActive();
-        return s;
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            row()->click();
-    }
-
-private:
-    SettingsSidebarRow *row() const { return static_cast<SettingsSidebarRow *>(widget()); }
-};
-
-QAccessibleInterface *sidebarRowAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("SettingsSidebarRow") && object->isWidgetType())
-        return new SidebarRowAccessible(static_cast<SettingsSidebarRow *>(object));
-    return nullptr;
-}
 }  // namespace
 
 SettingsSidebarRow::SettingsSidebarRow(SettingsTab tab, QWidget *parent) : PaintedButton(parent), tab_(tab)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(sidebarRowAccessible);
-        return true;
-    }();
-    Q_UNUSED(installed);
     setText(SettingsTabs::title(tab));
     setAccessibleName(text());
     setFixedHeight(40);
@@ -69,8 +34,7 @@ void SettingsSidebarRow::setActive(bool active)
     update();
     QAccessible::State changed;
     changed.selected = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    Accessibility::announceState(this, changed);
 }
 
 void SettingsSidebarRow::setBadge(int count)
@@ -161,7 +125,7 @@ SettingsTabHeader::SettingsTabHeader(QWidget *parent) : QWidget(parent)
     QFont titleFont = displayFont(32, QFont::ExtraBold);
     setTracking(titleFont, -0.6);
     title_->setFont(titleFont);
-    title_->setAccessibleDescription(QStringLiteral("header"));
+    Accessibility::markHeading(title_);
     subtitle_ = new QLabel(this);
     subtitle_->setTextFormat(Qt::PlainText);
     subtitle_->setFont(bodyFont(14, QFont::Medium));

@@ -22,6 +22,13 @@ public:
     // The badge's rectangle in row coordinates; empty without a badge.
     QRectF badgeRect() const;
     QSize sizeHint() const override { return {200, 40}; }
+    // A page tab, selected while its tab shows.
+    QAccessible::Role accessibleRole() const override { return QAccessible::PageTab; }
+    void adjustAccessibleState(QAccessible::State &s) const override
+    {
+        s.selectable = true;
+        s.selected = active_;
+    }
 
 protected:
     void paintFace(QPainter &p) override;

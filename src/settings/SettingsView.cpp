@@ -1,5 +1,6 @@
 #include "settings/SettingsView.h"
 
+#include "design/Accessibility.h"
 #include "design/Appearance.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
@@ -78,7 +79,7 @@ QWidget *SettingsView::buildSidebar()
     auto *title = new QLabel(Mivora::tr("Settings"), pane);
     title->setTextFormat(Qt::PlainText);
     title->setFont(displayFont(22, QFont::ExtraBold));
-    title->setAccessibleDescription(QStringLiteral("header"));
+    Accessibility::markHeading(title);
     title->setContentsMargins(12, 0, 0, 14);
     column->addWidget(title);
     for (const SettingsTab tab : allCases<SettingsTab>()) {

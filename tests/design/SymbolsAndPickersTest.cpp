@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QApplication>
+#include <QVBoxLayout>
 
 namespace {
 // Share of the box's pixels the symbol covers, and whether anything fell outside it.
@@ -121,4 +123,67 @@ TEST(Pickers, PickersWearTheInputLookInEitherTheme)
     EXPECT_TRUE(near(pixel(render(picker), 60, 0), QColor(0x33, 0x35, 0x4A), 12));
     store.setAppearanceMode(AppearanceMode::light);
     EXPECT_TRUE(near(pixel(render(picker), 6, 18), QColor(0xFF, 0xFF, 0xFF)));
+}
+
+TEST(Pickers, TypingOverASectionReplacesIt)
+{
+    freshSharedStore(AppearanceMode::dark);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *time = new MivoraTimePicker(QLocale(QLocale::English, QLocale::UnitedKingdom), false, &window);
+    auto *date = new MivoraDatePicker(QLocale(QLocale::English, QLocale::UnitedKingdom), false, &window);
+    layout->addWidget(time);
+    layout->addWidget(date);
+    time->setTimeQuietly(QTime(10, 15));
+    date->setDateQuietly(QDate(2026, 3, 2));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    // A click leaves the cursor inside a full section with nothing selected.
+    const auto clickAt = [](QAbstractSpinBox *picker, int position) {
+        QLineEdit *edit = picker->findChild<QLineEdit *>();
+        picker->setFocus(Qt::MouseFocusReason);
+        edit->deselect();
+        edit->setCursorPosition(position);
+    };
+    struct Case {
+        int cursor;
+        QString typed;
+        QTime expected;
+    };
+    const Case times[] = {
+        {1, QStringLiteral("7"), QTime(7, 15)},    // inside "10": 07, and on to the minutes
+        {2, QStringLiteral("2"), QTime(2, 15)},    // at the end of the hour, "2" waits for a second digit
+        {2, QStringLiteral("21"), QTime(21, 15)},
+        {4, QStringLiteral("45"), QTime(10, 45)},  // inside the minutes
+        {0, QStringLiteral("0930"), QTime(9, 30)}, // the whole time typed through
+    };
+    for (const Case &c : times) {
+        SCOPED_TRACE(c.typed.toStdString());
+        time->setTimeQuietly(QTime(10, 15));
+        clickAt(time, c.cursor);
+        QTest::keyClicks(time, c.typed);
+        QTest::keyClick(time, Qt::Key_Tab);  // leaving the field settles a half-typed section
+        EXPECT_EQ(time->time(), c.expected);
+    }
+    // A date the same: the day, then the month over their full sections.
+    clickAt(date, 1);
+    QTest::keyClicks(date, QStringLiteral("15"));
+    EXPECT_EQ(date->date(), QDate(2026, 3, 15));
+    clickAt(date, 4);
+    QTest::keyClicks(date, QStringLiteral("11"));
+    EXPECT_EQ(date->date(), QDate(2026, 11, 15));
+    // The arrows keep stepping the section at the cursor.
+    time->setTimeQuietly(QTime(10, 15));
+    clickAt(time, 1);
+    QTest::keyClick(time, Qt::Key_Up);
+    EXPECT_EQ(time->time().hour(), 11);
+}
+
+TEST(Pickers, TimesAreToTheMinuteEvenInTheCLocale)
+{
+    freshSharedStore(AppearanceMode::dark);
+    MivoraTimePicker picker(QLocale::c());
+    picker.setTimeQuietly(QTime(13, 43));
+    EXPECT_EQ(picker.displayFormat(), QStringLiteral("HH:mm"));
+    EXPECT_EQ(picker.findChild<QLineEdit *>()->text(), QStringLiteral("13:43"));
 }

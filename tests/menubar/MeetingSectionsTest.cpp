@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QMenu>
 #include <QTest>
 
@@ -93,15 +94,16 @@ TEST(MeetingTexts, TheTimeColumnHoldsTheLocalesWidestTime)
         {QLocale::c(), 44}, {QLocale(QLocale::English, QLocale::UnitedStates), 66},
         {QLocale(QLocale::German, QLocale::Germany), 44}, {QLocale(QLocale::Arabic, QLocale::Egypt), 44},
         {QLocale(QLocale::Korean, QLocale::SouthKorea), 44}, {QLocale(QLocale::Tamil, QLocale::India), 44},
+        {QLocale(QLocale::Persian, QLocale::Iran), 44},       {QLocale(QLocale::Marathi, QLocale::India), 44},
     };
     for (const auto &[locale, least] : cases) {
         SCOPED_TRACE(locale.name().toStdString());
         const int column = MeetingTexts::timeColumnWidth(locale, font);
         EXPECT_GE(column, least);
-        for (const QTime time : {QTime(15, 8), QTime(0, 0), QTime(23, 58), QTime(10, 48), QTime(12, 40)}) {
-            const QString text = DateText::shortTime(time, locale);
-            EXPECT_LE(metrics.horizontalAdvance(text), column) << text.toStdString();
-        }
+        qreal widest = 0;
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            widest = std::max(widest, metrics.horizontalAdvance(DateText::shortTime(QTime(minute / 60, minute % 60), locale)));
+        EXPECT_LE(widest, column);
     }
 }
 
@@ -162,10 +164,14 @@ TEST_F(MeetingSections, TheCardCountsDownAndMovesOnWithinASecondOfTheStart)
     settle();
     ASSERT_EQ(card().meeting()->id, QStringLiteral("first"));
     EXPECT_EQ(card().countdown()->value(), QStringLiteral("5"));
-    const QString label = card().countdown()->accessibleName();
+    // The spoken label is made when read, from the moment of reading: never stale, never pushed as it ticks.
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(card().countdown());
+    EXPECT_EQ(spoken->text(QAccessible::Name), card().accessibilityLabel(clock.now()));
+    EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith(QStringLiteral("Next meeting in ")));
     clock.advance(std::chrono::seconds(1));
     EXPECT_EQ(card().countdown()->value(), QStringLiteral("4"));
-    EXPECT_EQ(card().countdown()->accessibleName(), label);  // not re-announced every second
+    EXPECT_TRUE(card().countdown()->accessibleName().isEmpty());
+    EXPECT_EQ(spoken->text(QAccessible::Name), card().accessibilityLabel(clock.now()));
 
     const QSet<QWidget *> cardWidgets = widgetsOf(card());
     clock.advance(std::chrono::seconds(5));

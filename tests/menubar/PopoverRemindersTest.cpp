@@ -151,7 +151,7 @@ TEST_F(RemindersPopover, TileShowsTheNextReminderAndOpensTheRightPlace)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Button);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Reminders"));
-    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Tea, 16:00"));
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("Tea, 16:00\nOpens Settings on the Reminder tab"));
     QTest::mouseClick(t, Qt::LeftButton);
     EXPECT_EQ(p.tabsOpened, QList<SettingsTab>{SettingsTab::reminder});
     EXPECT_GE(t->height(), 96);

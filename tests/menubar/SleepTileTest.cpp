@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTest>
 
 TEST(SleepTile, StatusTexts)
@@ -76,7 +77,9 @@ TEST(SleepTile, CardAndTileFlipTogetherWhenTheWindowBegins)
     EXPECT_TRUE(card.nowSwitch()->isOn());
     EXPECT_EQ(tile.statusLabel()->text(), QStringLiteral("Until 07:00"));
     EXPECT_EQ(card.statusLabel()->text(), QStringLiteral("On now · notifications silenced"));
-    EXPECT_EQ(tile.settingsButton()->accessibleDescription(), QStringLiteral("Daily · 22:00 – 07:00"));
+    // The schedule, then what pressing does: both reach a screen reader.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(tile.settingsButton())->text(QAccessible::Description),
+              QStringLiteral("Daily · 22:00 – 07:00\nOpens Settings on the Sleep mode tab"));
 
     // Off from the tile: both follow within one pass of the event loop.
     QTest::mouseClick(tile.nowSwitch(), Qt::LeftButton);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAccessible>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// How our own controls present themselves on the accessibility bus (AT-SPI),
+// where screen readers, voice control and UI test tools reach them.
+namespace Accessibility {
+
+// Announces a widget (a section's or tab's title) as a heading.
+void markHeading(QWidget *widget);
+bool isHeading(const QWidget *widget);
+
+// The widget's name is computed each time a tool reads it (a countdown that
+// would be stale or announced every second if it were set as it ticks).
+void setNameSource(QWidget *widget, std::function<QString()> name);
+
+// Makes a container one element: its name joins its children's names, its
+// children are not read on their own, and it offers `action`'s press.
+void combineChildren(QWidget *container, QAbstractButton *action = nullptr);
+
+// A control's value and the hint of what it does. The bus carries no help
+// text, so the hint follows the value in the description, on its own line.
+void setValueAndHint(QWidget *widget, const QString &value, const QString &hint);
+
+// Tells assistive tools which of a control's states changed.
+void announceState(QObject *control, QAccessible::State changed);
+
+// The interfaces of painted buttons and headings; installed once, on first use.
+void install();
+
+}  // namespace Accessibility

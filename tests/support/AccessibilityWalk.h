@@ -1,0 +1,221 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+
+// Walks a window the way an assistive tool does: through the accessibility
+// interfaces, never through the widgets' own API.
+namespace AccessibilityWalk {
+
+inline QWidget *widgetOf(QAccessibleInterface *a) { return a ? qobject_cast<QWidget *>(a->object()) : nullptr; }
+
+inline void collect(QAccessibleInterface *a, QList<QAccessibleInterface *> &out)
+{
+    if (!a || a->state().invisible)
+        return;
+    out.append(a);
+    for (int i = 0; i < a->childCount(); ++i)
+        collect(a->child(i), out);
+}
+
+// Every visible interface under `root`, depth first.
+inline QList<QAccessibleInterface *> tree(QWidget *root)
+{
+    QList<QAccessibleInterface *> out;
+    collect(QAccessible::queryAccessibleInterface(root), out);
+    return out;
+}
+
+inline QStringList actions(QAccessibleInterface *a)
+{
+    QStringList names = a->actionInterface() ? a->actionInterface()->actionNames() : QStringList();
+    names.removeAll(QAccessibleActionInterface::setFocusAction());
+    return names;
+}
+
+// The controls: what offers an action besides taking the focus, or would
+// while enabled (a disabled control offers none).
+inline QList<QAccessibleInterface *> controls(QWidget *root)
+{
+    QList<QAccessibleInterface *> out;
+    for (QAccessibleInterface *a : tree(root)) {
+        QWidget *w = widgetOf(a);
+        if (!actions(a).isEmpty() || (w && !w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)))
+            out.append(a);
+    }
+    return out;
+}
+
+inline std::string describe(QAccessibleInterface *a)
+{
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QLatin1String(a->object() ? a->object()->metaObject()->className() : "?"), a->text(QAccessible::Name))
+        .toStdString();
+}
+
+// The interface under `root` with this role and name; null when none is.
+inline QAccessibleInterface *find(QWidget *root, QAccessible::Role role, const QString &name)
+{
+    for (QAccessibleInterface *a : tree(root))
+        if (a->role() == role && a->text(QAccessible::Name) == name)
+            return a;
+    return nullptr;
+}
+
+// Invokes an action as the bus would; false when the control does not offer it.
+inline bool invoke(QAccessibleInterface *a, const QString &action)
+{
+    if (!a || !a->actionInterface() || !a->actionInterface()->actionNames().contains(action))
+        return false;
+    a->actionInterface()->doAction(action);
+    QApplication::processEvents();
+    return true;
+}
+
+// What every control of every window owes an assistive tool: a role that says
+// it is a control, a name, actions only while enabled, and no English "header"
+// note standing in for a heading.
+inline void expectDescribed(QWidget *root)
+{
+    const QList<QAccessibleInterface *> all = tree(root);
+    for (QAccessibleInterface *a : all) {
+        SCOPED_TRACE(describe(a));
+        EXPECT_NE(a->text(QAccessible::Description), QStringLiteral("header"));
+    }
+    const QList<QAccessibleInterface *> found = controls(root);
+    EXPECT_FALSE(found.isEmpty());
+    for (QAccessibleInterface *a : found) {
+        SCOPED_TRACE(describe(a));
+        EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+        const QAccessible::Role role = a->role();
+        EXPECT_TRUE(role != QAccessible::Client && role != QAccessible::NoRole && role != QAccessible::StaticText &&
+                    role != QAccessible::Grouping);
+        QWidget *w = widgetOf(a);
+        if (w && !w->isEnabled()) {
+            EXPECT_TRUE(a->state().disabled);
+            EXPECT_TRUE(actions(a).isEmpty());
+        }
+    }
+}
+
+inline void closePopups()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QApplication::processEvents();
+}
+
+// Each control's first action on the bus runs the very handlers a click runs
+// (one clicked()), for controls added later too.
+inline void expectActionsClick(QWidget *root)
+{
+    QList<QPointer<QWidget>> widgets;
+    for (QAccessibleInterface *a : controls(root))
+        widgets << widgetOf(a);
+    // Backwards, so what a press rebuilds further up is not yet walked.
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it) {
+        QWidget *w = *it;
+        if (!w || !w->isVisible() || !w->isEnabled())
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        SCOPED_TRACE(describe(a));
+        const QStringList offered = actions(a);
+        ASSERT_FALSE(offered.isEmpty());
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (!button)
+            continue;
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        invoke(a, offered.first());
+        EXPECT_EQ(clicks.count(), 1);
+        closePopups();
+    }
+}
+
+// The widgets Tab (or Shift+Tab) visits from the window's focus, once round.
+inline QList<QWidget *> tabChain(QWidget *window, bool forward = true)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    QList<QWidget *> chain;
+    QWidget *w = QApplication::focusWidget();
+    if (!w || w->window() != window->window()) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+    }
+    while (w && !chain.contains(w) && chain.size() < 500) {
+        chain.append(w);
+        QTest::keyClick(w, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        w = QApplication::focusWidget();
+    }
+    return chain;
+}
+
+// Whether `next` comes after `previous` when reading the window: further
+// down, or in a column further along (the settings sidebar, then its page).
+inline bool readsAfter(QWidget *previous, QWidget *next)
+{
+    QWidget *window = previous->window();
+    const QRect a(previous->mapTo(window, QPoint()), previous->size());
+    const QRect b(next->mapTo(window, QPoint()), next->size());
+    if (window->isRightToLeft())
+        return b.top() >= a.top() - 4 || b.right() <= a.left() + 4;
+    return b.top() >= a.top() - 4 || b.left() >= a.right() - 4;
+}
+
+// Tab visits every enabled control of the window once, in reading order, and
+// Shift+Tab walks the same way back.
+inline QList<QWidget *> expectKeyboardWalk(QWidget *window)
+{
+    const QList<QWidget *> forward = tabChain(window, true);
+    for (QAccessibleInterface *a : controls(window)) {
+        QWidget *w = widgetOf(a);
+        if (!w || !w->isEnabled() || !w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        SCOPED_TRACE(describe(a));
+        EXPECT_EQ(forward.count(w), 1);
+    }
+    for (int i = 1; i < forward.size(); ++i) {
+        SCOPED_TRACE(describe(QAccessible::queryAccessibleInterface(forward[i - 1])) + " then " +
+                     describe(QAccessible::queryAccessibleInterface(forward[i])));
+        EXPECT_TRUE(readsAfter(forward[i - 1], forward[i]));
+    }
+    if (!forward.isEmpty()) {
+        forward.first()->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> backward = tabChain(window, false);
+        std::reverse(backward.begin() + (backward.isEmpty() ? 0 : 1), backward.end());
+        EXPECT_EQ(backward, forward);
+    }
+    return forward;
+}
+
+// Return and Space on a focused button act as a click does.
+inline void expectKeysAct(const QList<QWidget *> &chain, Qt::Key key)
+{
+    // Backwards, so what a press rebuilds further up is not yet walked.
+    QList<QPointer<QWidget>> guarded(chain.crbegin(), chain.crend());
+    for (QWidget *w : guarded) {
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        SCOPED_TRACE(describe(QAccessible::queryAccessibleInterface(w)));
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, key);
+        QApplication::processEvents();
+        EXPECT_EQ(clicks.count(), 1);
+        closePopups();
+    }
+}
+
+}  // namespace AccessibilityWalk
