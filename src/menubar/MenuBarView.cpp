@@ -1,6 +1,7 @@
 #include "menubar/MenuBarView.h"
 
 #include "design/Colors.h"
+#include "design/Fonts.h"
 #include "design/Transition.h"
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
