@@ -42,14 +42,16 @@
 #include <cmath>
 
 namespace {
-enum class Screen { ring, trace, leader, coin, unloading, reminder };
+enum class Screen { ring, trace, leader, coin, unloading, reminder, leaderColors };
 
 SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
 {
     constexpr double duration = 10;
     SceneFrame f;
     f.size = size;
-    f.layout = screen == Screen::reminder ? CountdownLayout::ring : CountdownLayout(int(screen));
+    f.layout = screen == Screen::reminder       ? CountdownLayout::ring
+               : screen == Screen::leaderColors ? CountdownLayout::leader
+                                                : CountdownLayout(int(screen));
     f.state.kind = screen == Screen::reminder ? CountdownViewModel::Kind::reminder : CountdownViewModel::Kind::meeting;
     const double inCountdown = std::fmod(elapsed, duration);
     f.state.duration = duration;
@@ -64,6 +66,9 @@ SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
     f.time.sinceAppeared = elapsed;
     f.time.sinceRemainingChanged = inCountdown - std::floor(inCountdown);
     f.time.previousRemaining = f.state.remaining + 1;
+    // The Colors theme moves to the next palette with every second.
+    if (screen == Screen::leaderColors)
+        f.palette = ScenePalette::forTheme(ColorThemeID::colors, f.state.remaining);
     return f;
 }
 
@@ -122,8 +127,12 @@ void screens(benchmark::State &state, Screen screen, const QList<int> &which, bo
     SettingsStore::Dependencies sd;
     sd.preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("preferences.json")));
     SettingsStore settings(sd);
-    if (screen != Screen::reminder)
+    if (screen == Screen::leaderColors) {
+        settings.setCountdownLayout(CountdownLayout::leader);
+        settings.setColorTheme(ColorThemeID::colors, CountdownLayout::leader);
+    } else if (screen != Screen::reminder) {
         settings.setCountdownLayout(CountdownLayout(int(screen)));
+    }
     FakeClock clock;
     const auto kind =
         screen == Screen::reminder ? CountdownViewModel::Kind::reminder : CountdownViewModel::Kind::meeting;
@@ -188,7 +197,7 @@ void registerAll()
         const char *name;
     } screens[] = {{Screen::ring, "ring"},           {Screen::trace, "trace"}, {Screen::leader, "leader"},
                    {Screen::coin, "coin"},           {Screen::unloading, "unloading"},
-                   {Screen::reminder, "reminder"}};
+                   {Screen::reminder, "reminder"},   {Screen::leaderColors, "leader-colors"}};
     for (const auto &s : screens)
         for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
             for (bool whole : {false, true}) {

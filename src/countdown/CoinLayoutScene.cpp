@@ -110,22 +110,50 @@ bool CoinLayoutScene::backgroundChanged(const SceneFrame &frame) const
     return frame.size != size_ || !(frame.palette == palette_);
 }
 
-void CoinLayoutScene::remakeBlobs(double clock, const QRect &lowRows, const QRect &pixels)
-{
-    {
-        QPainter lp(&low_);
-        lp.setClipRect(lowRows);
-        lp.scale(low_.width() / size_.width(), low_.height() / size_.height());
-        paintBlobs(lp, size_, palette_, CoinGeometry::phase(clock));
-    }
-    SceneKit::scaleUpSmooth(low_, full_, pixels);
-}
+int CoinLayoutScene::edgeReach() const { return std::max(1, full_.height() / (4 * kBands)); }
 
 QRect CoinLayoutScene::bandPixels(int band) const
 {
-    const int h = full_.height();
-    const int top = band * h / kBands;
-    return QRect(0, top, full_.width(), (band + 1) * h / kBands - top);
+    const int h = full_.height(), reach = edgeReach();
+    const int top = band == 0 ? 0 : band * h / kBands - reach;
+    const int bottom = band == kBands - 1 ? h : (band + 1) * h / kBands + reach;
+    return QRect(0, top, full_.width(), bottom - top);
+}
+
+void CoinLayoutScene::remakeBand(int band, double clock)
+{
+    QImage &low = lows_[std::size_t(band)];
+    const QRect pixels = bandPixels(band);
+    // The small rows the band's pixels read, one either side for the filtering.
+    const double k = double(low.height()) / full_.height();
+    const int first = std::clamp(int(std::floor((pixels.top() + 0.5) * k - 0.5)), 0, low.height() - 1);
+    const int last = std::clamp(int(std::floor((pixels.bottom() + 0.5) * k - 0.5)) + 1, 0, low.height() - 1);
+    {
+        QPainter lp(&low);
+        lp.setClipRect(QRect(0, first, low.width(), last - first + 1));
+        lp.scale(low.width() / size_.width(), low.height() / size_.height());
+        paintBlobs(lp, size_, palette_, CoinGeometry::phase(clock));
+    }
+    bandAt_[std::size_t(band)] = clock;
+    // Its own rows, then each edge: from the band above to the one below across 2 × reach rows.
+    const int h = full_.height(), reach = edgeReach();
+    const int ownTop = band == 0 ? 0 : band * h / kBands + reach;
+    const int ownBottom = band == kBands - 1 ? h : (band + 1) * h / kBands - reach;
+    SceneKit::scaleUpSmooth(low, full_, QRect(0, ownTop, full_.width(), ownBottom - ownTop));
+    for (int edge : {band, band + 1}) {
+        if (edge == 0 || edge == kBands)
+            continue;
+        const int y = edge * h / kBands;
+        const QImage &above = lows_[std::size_t(edge - 1)], &below = lows_[std::size_t(edge)];
+        const QRect rows(0, y - reach, full_.width(), 2 * reach);
+        if (bandAt_[std::size_t(edge - 1)] == bandAt_[std::size_t(edge)]) {
+            SceneKit::scaleUpSmooth(low, full_, rows);
+            continue;
+        }
+        SceneKit::scaleUpSmoothMixed(above, below, full_, rows, [y, reach](int row) {
+            return quint32(std::lround((row + 0.5 - (y - reach)) / (2.0 * reach) * 256.0));
+        });
+    }
 }
 
 int CoinLayoutScene::dueBand(double clock) const
@@ -158,24 +186,24 @@ void CoinLayoutScene::paintBackground(QPainter &p, const SceneFrame &frame)
         // The blobs are soft: drawn small and scaled up.
         const QSize lowPixels(std::max(2, int(std::ceil(size_.width() * kLowRes))),
                               std::max(2, int(std::ceil(size_.height() * kLowRes))));
-        if (low_.size() != lowPixels)
-            low_ = QImage(lowPixels, QImage::Format_RGB32);
+        QImage low = lows_[0].size() == lowPixels ? std::move(lows_[0]) : QImage(lowPixels, QImage::Format_RGB32);
+        {
+            QPainter lp(&low);
+            lp.scale(low.width() / size_.width(), low.height() / size_.height());
+            paintBlobs(lp, size_, palette_, CoinGeometry::phase(clock));
+        }
+        // One picture for all bands until each is remade.
+        lows_.fill(low);
         const QSize pixels = (size_ * scale).toSize();
         if (full_.size() != pixels)
             full_ = QImage(pixels, QImage::Format_RGB32);
         full_.setDevicePixelRatio(scale);
-        remakeBlobs(clock, low_.rect(), full_.rect());
+        SceneKit::scaleUpSmooth(low, full_, full_.rect());
         SlowLayerRate::report(this, cost.elapsedMs(), clock);
     } else if (bandPlanned_ >= 0) {
-        // The band planned with the damage; the small rows it reads (one
-        // either side for the filtering) are drawn again at this frame's phase.
+        // The band planned with the damage, drawn again at this frame's phase.
         const ProcessCpuTime cost;
-        const QRect band = bandPixels(bandPlanned_);
-        const double k = double(low_.height()) / full_.height();
-        const int first = std::clamp(int(std::floor((band.top() + 0.5) * k - 0.5)), 0, low_.height() - 1);
-        const int last = std::clamp(int(std::floor((band.bottom() + 0.5) * k - 0.5)) + 1, 0, low_.height() - 1);
-        remakeBlobs(clock, QRect(0, first, low_.width(), last - first + 1), band);
-        bandAt_[std::size_t(bandPlanned_)] = clock;
+        remakeBand(bandPlanned_, clock);
         renderedAt_ = clock;
         bandPlanned_ = -1;
         SlowLayerRate::report(this, cost.elapsedMs(), clock, 1.0 / kBands);

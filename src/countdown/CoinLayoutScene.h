@@ -47,16 +47,22 @@ public:
 
 private:
     // With damage asked for, the blobs are remade a band of the screen at a
-    // time, one band a frame, so no frame repaints the whole screen.
+    // time, one band a frame, so no frame repaints the whole screen. Each
+    // band keeps the small picture it was made from, and next to each edge
+    // the two bands' pictures are mixed, so bands made at different moments
+    // meet without a seam.
     static constexpr int kBands = 6;
     bool backgroundChanged(const SceneFrame &frame) const;
-    void remakeBlobs(double clock, const QRect &lowRows, const QRect &pixels);
+    void remakeBand(int band, double clock);
+    // The rows of the screen a band's picture shows in, edges mixed with its neighbours included.
     QRect bandPixels(int band) const;
+    int edgeReach() const;  // how far either side of an edge its two bands are mixed, in pixels
     int dueBand(double clock) const;  // -1: none, kBands: all
     void prepareFace(const QString &text, const SceneFrame &frame, double scale);
     // What the turned digits and their shadow cover, in the scene's points.
     QRectF timerBounds(const QRectF &timerRect, const SceneFrame &frame) const;
-    QImage low_, full_;
+    std::array<QImage, kBands> lows_;  // each band's small picture
+    QImage full_;
     QSizeF size_;
     double scale_ = 0;
     ScenePalette palette_;

@@ -95,7 +95,12 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
         const QSize pixels = (frame.size * scale).toSize();
         for (bool swept : {false, true}) {
             QImage &img = swept ? stills_.swept : stills_.plain;
-            img = QImage(pixels, QImage::Format_RGB32);
+            // The last pictures are drawn over: with the Colors theme the
+            // palette changes every second, and fresh pictures of a whole
+            // screen cost more in page faults than in painting.
+            if (img.size() != pixels)
+                img = QImage(pixels, QImage::Format_RGB32);
+            img.setDevicePixelRatio(1);
             {
                 // The scale on the painter, the ratio afterwards: a painter
                 // never shrinks by a pixel ratio below 1.
@@ -145,7 +150,9 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
     const QSize pixels = (QSizeF(sz.dial + 4, sz.dial + 4) * scale).toSize();
     if (dial_.size() != pixels || dialPalette_ != frame.palette) {
         dialPalette_ = frame.palette;
-        dial_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        if (dial_.size() != pixels)
+            dial_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        dial_.setDevicePixelRatio(1);
         dial_.fill(Qt::transparent);
         QPainter dp(&dial_);
         dp.setRenderHint(QPainter::Antialiasing);

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -42,6 +43,10 @@ int blurRadius(double sigma);
 // other does, writing only the pixels of `area`. Several times cheaper than
 // the painter for the large factors of soft layers drawn small.
 void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
+// The same for two images of one size, mixed row by row: each target row
+// takes `secondWeight(row)` of 256 of the second.
+void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &target, const QRect &area,
+                        const std::function<quint32(int)> &secondWeight);
 
 // Draws an image made at the painter's pixel scale (its pixel ratio) with its
 // top left at a point, on whole device pixels: copied, never resampled, so

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #ifdef __SSE2__
@@ -180,41 +181,77 @@ void mixRows(const quint32 *a, const quint32 *b, quint32 w, quint32 *dst, int co
 }
 }  // namespace
 
-void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
-{
-    if (source.isNull() || target.isNull() || source.depth() != 32 || target.depth() != 32)
-        return;
-    const QRect out = area & target.rect();
-    if (out.isEmpty())
-        return;
-    const int sw = source.width(), sh = source.height();
-    const std::vector<Tap> xs = taps(sw, target.width(), out.left(), out.right() + 1);
-    const std::vector<Tap> ys = taps(sh, target.height(), out.top(), out.bottom() + 1);
-    // The source rows the area reads stretched across it, each made once
-    // when first needed (a band of a large target reads few of them).
-    const int width = out.width();
-    const int firstRow = ys.front().first;
-    const std::size_t rowCount = std::size_t(ys.back().second - firstRow + 1);
-    std::vector<quint32> rows(rowCount * std::size_t(width));
-    std::vector<bool> made(rowCount, false);
-    const auto row = [&](int y) -> const quint32 * {
-        const std::size_t r = std::size_t(y - firstRow);
-        quint32 *line = rows.data() + r * std::size_t(width);
-        if (!made[r]) {
-            const auto *src = reinterpret_cast<const quint32 *>(source.constScanLine(y));
-            for (int i = 0; i < width; ++i)
-                line[i] = mix256(src[xs[std::size_t(i)].first], src[xs[std::size_t(i)].second], xs[std::size_t(i)].weight);
-            made[r] = true;
+namespace {
+// A source's rows stretched across the area's columns, each made once when
+// first needed (a band of a large target reads few of them).
+class StretchedRows {
+public:
+    StretchedRows(const QImage &source, const std::vector<Tap> &xs, int firstRow, int lastRow)
+        : source_(source), xs_(xs), first_(firstRow), width_(int(xs.size())),
+          rows_(std::size_t(lastRow - firstRow + 1) * xs.size()), made_(std::size_t(lastRow - firstRow + 1), false)
+    {
+    }
+    const quint32 *row(int y)
+    {
+        const std::size_t r = std::size_t(y - first_);
+        quint32 *line = rows_.data() + r * std::size_t(width_);
+        if (!made_[r]) {
+            const auto *src = reinterpret_cast<const quint32 *>(source_.constScanLine(y));
+            for (int i = 0; i < width_; ++i)
+                line[i] = mix256(src[xs_[std::size_t(i)].first], src[xs_[std::size_t(i)].second], xs_[std::size_t(i)].weight);
+            made_[r] = true;
         }
         return line;
-    };
-    const bool opaque = target.format() == QImage::Format_RGB32;
+    }
+
+private:
+    const QImage &source_;
+    const std::vector<Tap> &xs_;
+    int first_, width_;
+    std::vector<quint32> rows_;
+    std::vector<bool> made_;
+};
+
+bool scalable(const QImage &source, const QImage &target)
+{
+    return !source.isNull() && !target.isNull() && source.depth() == 32 && target.depth() == 32;
+}
+}  // namespace
+
+void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
+{
+    const QRect out = area & target.rect();
+    if (!scalable(source, target) || out.isEmpty())
+        return;
+    const std::vector<Tap> xs = taps(source.width(), target.width(), out.left(), out.right() + 1);
+    const std::vector<Tap> ys = taps(source.height(), target.height(), out.top(), out.bottom() + 1);
+    StretchedRows rows(source, xs, ys.front().first, ys.back().second);
+    const quint32 set = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
     for (int j = 0; j < out.height(); ++j) {
         const Tap &t = ys[std::size_t(j)];
-        const quint32 *a = row(t.first);
-        const quint32 *b = row(t.second);
         auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + j)) + out.left();
-        mixRows(a, b, t.weight, dst, width, opaque ? 0xff000000u : 0u);
+        mixRows(rows.row(t.first), rows.row(t.second), t.weight, dst, out.width(), set);
+    }
+}
+
+void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &target, const QRect &area,
+                        const std::function<quint32(int)> &secondWeight)
+{
+    const QRect out = area & target.rect();
+    if (!scalable(first, target) || !scalable(second, target) || first.size() != second.size() || out.isEmpty())
+        return;
+    const std::vector<Tap> xs = taps(first.width(), target.width(), out.left(), out.right() + 1);
+    const std::vector<Tap> ys = taps(first.height(), target.height(), out.top(), out.bottom() + 1);
+    StretchedRows a(first, xs, ys.front().first, ys.back().second);
+    StretchedRows b(second, xs, ys.front().first, ys.back().second);
+    std::vector<quint32> lineA(std::size_t(out.width())), lineB(std::size_t(out.width()));
+    const quint32 set = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    for (int j = 0; j < out.height(); ++j) {
+        const Tap &t = ys[std::size_t(j)];
+        auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + j)) + out.left();
+        mixRows(a.row(t.first), a.row(t.second), t.weight, lineA.data(), out.width(), 0);
+        mixRows(b.row(t.first), b.row(t.second), t.weight, lineB.data(), out.width(), 0);
+        mixRows(lineA.data(), lineB.data(), std::min<quint32>(secondWeight(out.top() + j), 256), dst, out.width(), set);
     }
 }
 

@@ -80,16 +80,24 @@ int timeColumnWidth(const QLocale &locale, const QFont &font)
     const int least = format.contains(QLatin1Char('a'), Qt::CaseInsensitive) ? 66 : 44;
     // Never narrower than the locale's widest time in this font: a column
     // that cuts "15:08" to "15:0…" says the wrong time. Measured once per
-    // locale and font, over every minute of the day (digit widths differ).
+    // locale and font: the widest hour, then the widest minute after it
+    // (digit widths differ), with a pixel for kerning between the two.
     static QHash<QString, int> widest;
     const QString key = locale.name() + QLatin1Char('|') + format + QLatin1Char('|') + font.key();
     auto found = widest.constFind(key);
     if (found == widest.cend()) {
         const QFontMetricsF metrics(font);
+        const auto width = [&](int hour, int minute) {
+            return metrics.horizontalAdvance(locale.toString(QTime(hour, minute), format));
+        };
+        int hour = 0;
+        for (int h = 1; h < 24; ++h)
+            if (width(h, 0) > width(hour, 0))
+                hour = h;
         qreal most = 0;
-        for (int minute = 0; minute < 24 * 60; ++minute)
-            most = std::max(most, metrics.horizontalAdvance(locale.toString(QTime(minute / 60, minute % 60), format)));
-        found = widest.insert(key, int(std::ceil(most)));
+        for (int m = 0; m < 60; ++m)
+            most = std::max(most, width(hour, m));
+        found = widest.insert(key, int(std::ceil(most)) + 1);
     }
     return std::max(least, *found);
 }

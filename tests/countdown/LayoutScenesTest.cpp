@@ -4,6 +4,7 @@
 #include "countdown/UnloadingLayoutScene.h"
 #include "countdown/MeetingScene.h"
 #include "countdown/ReminderScreenScene.h"
+#include "countdown/SceneStill.h"
 #include "model/DateText.h"
 #include "platform/ReducedMotion.h"
 #include "ScenePainting.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 SceneFrame meeting(CountdownLayout layout, double duration, double exact, QSizeF size = {1440, 900})
@@ -616,4 +618,65 @@ TEST(CoinLayout, RepaintsTheDigitsAndABandOfTheBlobsAFrame)
     EXPECT_LT(most, 0.6);
     EXPECT_EQ(frame(5), all);  // five seconds without a frame
     EXPECT_NE(frame(5 + 1 / 60.0), all);
+}
+
+// The blobs are remade a band at a time, yet no moment shows where one band
+// ends: the step from row to row across a band's edge is no larger than the
+// steps just beside it. Only the screen's sides are read, away from the column.
+TEST(CoinLayout, BlobBandsJoinWithoutASeam)
+{
+    SlowLayerRate::reset();
+    MeetingScene scene;
+    SceneFrame f = meeting(CountdownLayout::coin, 30, 29.9, QSizeF(1280, 720));
+    QImage screen(f.size.toSize(), QImage::Format_RGB32);
+    const auto frame = [&](double t) {
+        f.time.clock = 1000 + t;
+        f.state.exactRemaining = 29.9 - t;
+        f.state.remaining = int(std::ceil(f.state.exactRemaining));
+        QPainter p(&screen);
+        paintSceneRegion(p, scene, f, scene.damage(f));
+    };
+    const int w = screen.width(), h = screen.height();
+    // The mean step between rows y - 1 and y over a strip of columns.
+    std::vector<double> steps(std::size_t(h), 0.0);
+    const auto measure = [&](int left, int right) {
+        for (int y = 1; y < h; ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(screen.constScanLine(y - 1));
+            const auto *b = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+            double sum = 0;
+            for (int x = left; x < right; ++x)
+                sum += std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
+                       std::abs(qBlue(a[x]) - qBlue(b[x]));
+            steps[std::size_t(y)] = sum / (right - left);
+        }
+    };
+    // Dark, gentle slopes change by a level every few rows, all columns at
+    // once: a step is a seam only where it outdoes all the change in the
+    // eight rows on either side of it.
+    const auto seam = [&] {
+        double most = 0;
+        for (int y = 9; y < h - 9; ++y) {
+            double above = 0, below = 0;
+            for (int d = 1; d <= 8; ++d) {
+                above += steps[std::size_t(y - d)];
+                below += steps[std::size_t(y + d)];
+            }
+            most = std::max(most, steps[std::size_t(y)] - std::max(above, below));
+        }
+        return most;
+    };
+    // Ten frames a second: each remakes a band, and the bands below the
+    // newest one were made half a second before it. The sides of the
+    // screen only, away from the column.
+    double worst = 0;
+    for (int i = 0; i <= 40; ++i) {
+        frame(i / 10.0);
+        if (i < 2)
+            continue;
+        for (const auto &[left, right] : {std::pair(0, w / 5), std::pair(w - w / 5, w)}) {
+            measure(left, right);
+            worst = std::max(worst, seam());
+        }
+    }
+    EXPECT_LT(worst, 3.0);  // a band edge without the mixing: over 80
 }

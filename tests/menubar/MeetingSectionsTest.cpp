@@ -94,15 +94,16 @@ TEST(MeetingTexts, TheTimeColumnHoldsTheLocalesWidestTime)
         {QLocale::c(), 44}, {QLocale(QLocale::English, QLocale::UnitedStates), 66},
         {QLocale(QLocale::German, QLocale::Germany), 44}, {QLocale(QLocale::Arabic, QLocale::Egypt), 44},
         {QLocale(QLocale::Korean, QLocale::SouthKorea), 44}, {QLocale(QLocale::Tamil, QLocale::India), 44},
+        {QLocale(QLocale::Persian, QLocale::Iran), 44},       {QLocale(QLocale::Marathi, QLocale::India), 44},
     };
     for (const auto &[locale, least] : cases) {
         SCOPED_TRACE(locale.name().toStdString());
         const int column = MeetingTexts::timeColumnWidth(locale, font);
         EXPECT_GE(column, least);
-        for (const QTime time : {QTime(15, 8), QTime(0, 0), QTime(23, 58), QTime(10, 48), QTime(12, 40)}) {
-            const QString text = DateText::shortTime(time, locale);
-            EXPECT_LE(metrics.horizontalAdvance(text), column) << text.toStdString();
-        }
+        qreal widest = 0;
+        for (int minute = 0; minute < 24 * 60; ++minute)
+            widest = std::max(widest, metrics.horizontalAdvance(DateText::shortTime(QTime(minute / 60, minute % 60), locale)));
+        EXPECT_LE(widest, column);
     }
 }
 
