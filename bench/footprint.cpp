@@ -1,9 +1,13 @@
-// The running program's cost: time from start to its tray icon docked, and
-// CPU time and peak resident memory over a minute of idle with one 200 KB
-// feed refreshed from a loopback HTTPS server. Build it Release:
+// The running program's cost: time from start to its tray icon docked; CPU
+// time, wake-ups and memory over a minute of idle with one and with five
+// 200 KB feeds refreshed from a loopback HTTPS server; resident and private
+// memory before and after the popover and the settings window were opened and
+// closed once; and how soon the popover shows for a tray click and for a second
+// launch. Build it Release:
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIVORA_BENCH=ON -DMIVORA_TESTS=OFF
 //   ninja -C build-bench bench_footprint mivora && build-bench/bench/bench_footprint
-// MIVORA_IDLE_SECONDS shortens or lengthens the idle minute.
+// MIVORA_IDLE_SECONDS shortens or lengthens the idle minute; MIVORA_FOOTPRINT_BINARY
+// measures another build of the program (an older one, to compare).
 
 #include "support/LoopbackHttpServer.h"
 #include "support/ProgramSandbox.h"
@@ -30,9 +34,12 @@ struct Setup {
     int runs = 0;
     QString error;
 
+    static constexpr int kFeeds = 5;
+
     // A calendar of about 200 KB: weekly and daily series, one-off meetings
     // with long descriptions and conference links, as exported by a busy user.
-    static QByteArray feed()
+    // Each feed has meetings of its own.
+    static QByteArray feed(int which = 0)
     {
         const QDateTime base = QDateTime::currentDateTimeUtc().addDays(-3);
         const auto stamp = [](const QDateTime &t) { return t.toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1(); };
@@ -41,7 +48,8 @@ struct Setup {
         QByteArray out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mivora bench//EN\r\n";
         for (int i = 0; out.size() < 200 * 1024; ++i) {
             const QDateTime start = base.addSecs(qint64(i) * 5400);
-            out += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(i) + "@mivora.test\r\nDTSTAMP:" + stamp(base) +
+            out += "BEGIN:VEVENT\r\nUID:bench-" + QByteArray::number(which) + "-" + QByteArray::number(i) +
+                   "@mivora.test\r\nDTSTAMP:" + stamp(base) +
                    "\r\nDTSTART:" + stamp(start) + "\r\nDTEND:" + stamp(start.addSecs(1800)) + "\r\nSUMMARY:Meeting " +
                    QByteArray::number(i) + "\r\n";
             if (i % 10 == 0)
@@ -67,10 +75,14 @@ struct Setup {
             &serverContext,
             [this] {
                 server = std::make_unique<LoopbackHttpServer>();
-                LoopbackRoute route;
-                route.body = feed();
-                route.headers = {{"Content-Type", "text/calendar"}};
-                server->route(QStringLiteral("/feed.ics"), route);
+                for (int i = 0; i < kFeeds; ++i) {
+                    LoopbackRoute route;
+                    route.body = feed(i);
+                    route.headers = {{"Content-Type", "text/calendar"}};
+                    // As most servers do: the connection may stay open, no validators.
+                    route.keepAlive = true;
+                    server->route(feedPath(i), route);
+                }
             },
             Qt::BlockingQueuedConnection);
         if (!server->ok()) {
@@ -88,13 +100,17 @@ struct Setup {
         serverThread.wait();
     }
 
-    // A fresh home for one run of the program.
-    Sandbox::Home home()
+    static QString feedPath(int i) { return QStringLiteral("/feed%1.ics").arg(i); }
+
+    // A fresh home for one run of the program, with that many feeds.
+    Sandbox::Home home(int feeds = 1)
     {
         Sandbox::Home h{dir.filePath(QStringLiteral("run-%1").arg(++runs))};
-        const QByteArray url = QStringLiteral("https://127.0.0.1:%1/feed.ics").arg(port).toLatin1();
+        QByteArrayList urls;
+        for (int i = 0; i < feeds; ++i)
+            urls.append("{\"string\":\"https://127.0.0.1:" + QByteArray::number(port) + feedPath(i).toLatin1() + "\"}");
         if (!h.prepare("{\"mivora.hasOnboarded\":{\"bool\":true},\"mivora.launchAtLogin\":{\"bool\":false},"
-                       "\"mivora.calendarURLs\":{\"array\":[{\"string\":\"" + url + "\"}]}}") ||
+                       "\"mivora.calendarURLs\":{\"array\":[" + urls.join(',') + "]}}") ||
             !h.trust(LoopbackHttpServer::identity().certificate.toPem()) || !h.installRecordingBrowser() || !h.isolateNames())
             error = QStringLiteral("could not prepare a home folder");
         return h;
@@ -104,7 +120,12 @@ struct Setup {
     {
         int hits = 0;
         QMetaObject::invokeMethod(
-            &serverContext, [&] { hits = server->hits(QStringLiteral("/feed.ics")); }, Qt::BlockingQueuedConnection);
+            &serverContext,
+            [&] {
+                for (int i = 0; i < kFeeds; ++i)
+                    hits += server->hits(feedPath(i));
+            },
+            Qt::BlockingQueuedConnection);
         return hits;
     }
 };
@@ -138,13 +159,67 @@ double statusMB(qint64 pid, const QByteArray &name)
     return -1;
 }
 
+// Context switches of all the process's threads: each is a wake-up of one of them.
+qint64 wakeups(qint64 pid)
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
+}
+
+// Memory only this process holds (its unique set), in MB.
+double privateMB(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    double kb = 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            kb += line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+    return kb / 1024.0;
+}
+
+QString program()
+{
+    return qEnvironmentVariable("MIVORA_FOOTPRINT_BINARY", QStringLiteral(MIVORA_BINARY));
+}
+
+int idleSeconds()
+{
+    if (!qEnvironmentVariableIsSet("MIVORA_IDLE_SECONDS"))
+        return 60;
+    return std::max(10, qEnvironmentVariableIntValue("MIVORA_IDLE_SECONDS"));
+}
+
+template <typename F>
+bool waitUntil(F condition, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (condition())
+            return true;
+        QThread::usleep(1000);
+    }
+    return condition();
+}
+
 // Starts the program and waits until its tray icon is docked; the seconds it took, or -1.
 double launch(QProcess &mivora, const Sandbox::Home &home, Sandbox::XProbe &probe)
 {
     mivora.setProcessEnvironment(home.environment(setup->x.display()));
     mivora.setStandardOutputFile(home.path(QStringLiteral("mivora.out")));
     mivora.setStandardErrorFile(home.path(QStringLiteral("mivora.log")));
-    const QStringList args = home.launcherArguments(QStringLiteral(MIVORA_BINARY), {});
+    const QStringList args = home.launcherArguments(program(), {});
     QElapsedTimer clock;
     clock.start();
     mivora.start(Sandbox::Home::launcher(), args);
@@ -175,14 +250,11 @@ void StartToTrayIcon(benchmark::State &state)
 }
 BENCHMARK(StartToTrayIcon)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void IdleWithOneFeed(benchmark::State &state)
+void IdleWithFeeds(benchmark::State &state)
 {
-    const int idleSeconds = qEnvironmentVariableIsSet("MIVORA_IDLE_SECONDS")
-                                ? std::max(10, qEnvironmentVariableIntValue("MIVORA_IDLE_SECONDS"))
-                                : 60;
     Sandbox::XProbe probe(setup->x.display());
     for (auto _ : state) {
-        const Sandbox::Home home = setup->home();
+        const Sandbox::Home home = setup->home(int(state.range(0)));
         QProcess mivora;
         if (launch(mivora, home, probe) < 0) {
             state.SkipWithError("the program did not start");
@@ -193,13 +265,16 @@ void IdleWithOneFeed(benchmark::State &state)
         QThread::sleep(15);
         const int requestsBefore = setup->feedRequests();
         const double cpuBefore = cpuSeconds(pid);
+        const qint64 wakeupsBefore = wakeups(pid);
         QElapsedTimer wall;
         wall.start();
-        QThread::sleep(idleSeconds);
+        QThread::sleep(idleSeconds());
         const double cpu = cpuSeconds(pid) - cpuBefore;
+        const qint64 woke = wakeups(pid) - wakeupsBefore;
         const double elapsed = wall.nsecsElapsed() / 1e9;
         const double peak = statusMB(pid, "VmHWM");
         const double rss = statusMB(pid, "VmRSS");
+        const double unique = privateMB(pid);
         const bool alive = mivora.state() == QProcess::Running;
         Sandbox::stop(mivora);
         if (!alive || cpuBefore < 0) {
@@ -208,12 +283,100 @@ void IdleWithOneFeed(benchmark::State &state)
         }
         state.SetIterationTime(elapsed);
         state.counters["cpu_percent"] = 100.0 * cpu / elapsed;
+        state.counters["wakeups_per_s"] = double(woke) / elapsed;
         state.counters["peak_rss_MB"] = peak;
         state.counters["rss_MB"] = rss;
+        state.counters["private_MB"] = unique;
         state.counters["feed_fetches"] = setup->feedRequests() - requestsBefore;
     }
 }
-BENCHMARK(IdleWithOneFeed)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleWithFeeds)->Arg(1)->Arg(5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// Memory as the windows come and go, and how soon the popover shows: for a
+// click on the icon and for a second launch (a launcher or a shortcut).
+void WindowsOpenedOnce(benchmark::State &state)
+{
+    constexpr uint8_t kEsc = 9, kDown = 116, kReturn = 36;
+    Sandbox::XProbe probe(setup->x.display());
+    for (auto _ : state) {
+        const Sandbox::Home home = setup->home();
+        QProcess mivora;
+        if (launch(mivora, home, probe) < 0) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        const qint64 pid = mivora.processId();
+        const auto shown = [&] { return probe.shownTopLevelWindowOf(pid); };
+        const auto settle = [&](const char *name) {
+            QThread::sleep(3);
+            // Where the memory is, mapping by mapping, for a closer look.
+            QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+            if (qEnvironmentVariableIsSet("MIVORA_KEEP_FOOTPRINT_DIR") && smaps.open(QIODevice::ReadOnly))
+                home.write(QStringLiteral("smaps-%1").arg(QLatin1String(name)), smaps.readAll());
+            state.counters[std::string("rss_") + name + "_MB"] = statusMB(pid, "VmRSS");
+            state.counters[std::string("private_") + name + "_MB"] = privateMB(pid);
+        };
+        const auto fail = [&](const char *why) {
+            Sandbox::stop(mivora);
+            state.SkipWithError(why);
+        };
+        QThread::sleep(12);
+        settle("idle");
+
+        // A second launch, timed from its start to the popover on the screen.
+        QProcess second;
+        QElapsedTimer clock;
+        clock.start();
+        if (!home.launch(second, setup->x.display(), program()) ||
+            !waitUntil([&] { return shown().has_value(); }, 10000))
+            return fail("a second launch showed no popover");
+        state.counters["second_launch_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
+        second.waitForFinished(10000);
+        QThread::msleep(500);
+        probe.pressKey(*shown(), kEsc);
+        if (!waitUntil([&] { return !shown(); }, 5000))
+            return fail("the popover did not close");
+        settle("after_popover");
+
+        // A click on the icon, timed to the popover on the screen.
+        const auto icon = probe.dockedIconOf(pid);
+        if (!icon)
+            return fail("no tray icon");
+        clock.restart();
+        probe.click(icon->first);
+        if (!waitUntil([&] { return shown().has_value(); }, 5000))
+            return fail("a click showed no popover");
+        state.counters["click_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
+        QThread::msleep(500);
+        probe.pressKey(*shown(), kEsc);
+        if (!waitUntil([&] { return !shown(); }, 5000))
+            return fail("the popover did not close");
+
+        // The settings window from the icon's menu: Open, Settings.
+        probe.click(icon->first, 3);
+        if (!waitUntil([&] { return shown().has_value(); }, 5000))
+            return fail("the icon's menu did not open");
+        QThread::msleep(300);
+        for (const uint8_t key : {kDown, kDown, kReturn}) {
+            probe.pressKey(*shown(), key);
+            QThread::msleep(100);
+        }
+        const auto settingsShown = [&] {
+            const QList<QRect> windows = probe.shownTopLevelsOf(pid);
+            return !windows.isEmpty() && windows.first().width() > 400;
+        };
+        if (!waitUntil(settingsShown, 10000))
+            return fail("the settings window did not open");
+        QThread::sleep(2);
+        probe.requestClose(*shown());
+        if (!waitUntil([&] { return !shown(); }, 5000))
+            return fail("the settings window did not close");
+        settle("after_settings");
+        Sandbox::stop(mivora);
+        state.SetIterationTime(1);
+    }
+}
+BENCHMARK(WindowsOpenedOnce)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
@@ -245,6 +408,7 @@ int main(int argc, char **argv)
     setup = &s;
     benchmark::AddCustomContext("mivora_build_type", MIVORA_BUILD_TYPE);
     benchmark::AddCustomContext("feed_bytes", std::to_string(Setup::feed().size()));
+    benchmark::AddCustomContext("program", program().toStdString());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     setup = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/ServiceAdapters.h"
 #include "app/SingleInstance.h"
+#include "app/TimeChangeWatcher.h"
 #include "app/TrayShell.h"
 #include "app/Uninstaller.h"
 #include "model/AppIdentity.h"
@@ -13,7 +14,6 @@
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SoundService.h"
 #include "design/AppIcon.h"
-#include "design/Fonts.h"
 #include "design/InterfaceLanguage.h"
 #include "design/WindowTheme.h"
 #include "model/UpdateService.h"
@@ -146,8 +146,6 @@ int runMivora(int argc, char **argv)
     SettingsStore &store = SettingsStore::shared();
     // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.
     installApplicationTheme();
-    // Registered now, in the background of the start, rather than when the popover first opens.
-    registerBundledFontsOnce();
 
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;
@@ -198,6 +196,9 @@ int runMivora(int argc, char **argv)
     TrayShell shell(services, actions);
     QObject::connect(instance.get(), &SingleInstance::showRequested, &shell, &TrayShell::showPopover);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &scheduler, [&scheduler] { scheduler.stop(); });
+    // The scheduler sleeps until its next due moment: a set clock or a resume must wake it.
+    TimeChangeWatcher timeChanges;
+    QObject::connect(&timeChanges, &TimeChangeWatcher::timeChanged, &scheduler, &MeetingScheduler::timeChanged);
 
     // The launch sequence, once the event loop runs.
     QTimer::singleShot(0, &app, [&] {

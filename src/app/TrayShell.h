@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -59,11 +60,17 @@ public:
 
     bool hasTrayIcon() const { return tray_.isVisible(); }
     QSystemTrayIcon &trayIcon() { return tray_; }
-    PopoverWindow *popover() const { return popover_; }
+    // Made on first use; start() makes it right after the icon.
+    PopoverWindow *popover();
     QWidget *settingsWindow() const { return settings_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateIcon();
+    // Once no window is on screen, what the closed ones left is given back.
+    void releaseClosedWindows();
 
     Services services_;
     Actions actions_;
@@ -71,4 +78,5 @@ private:
     QMenu menu_;
     PopoverWindow *popover_ = nullptr;
     QPointer<QWidget> settings_;
+    QTimer release_;
 };

@@ -15,6 +15,7 @@ constexpr qint64 kRefreshBack = 86400;
 constexpr qint64 kRefreshAhead = 691200;
 constexpr qint64 kTestBack = 604800;
 constexpr qint64 kTestAhead = 5184000;
+constexpr qint64 kReuseAhead = 86400;
 
 // Feed addresses are private links: texts name the host, never the address.
 QString label(const QUrl &stored)
@@ -32,6 +33,17 @@ QString describe(ICSParser::ParseError error)
     }
     return formatText(Mivora::tr("the feed holds more than %lld meetings in the coming days; none are shown"),
                       qint64(ICSParser::maxMeetings));
+}
+// The meetings of a wider read that touch the window, both ends included as the parser has them.
+ICSParser::Result cut(const ICSParser::Result &wider, const QDateTime &start, const QDateTime &end)
+{
+    ICSParser::Result within;
+    within.error = wider.error;
+    const qint64 startMs = start.toMSecsSinceEpoch(), endMs = end.toMSecsSinceEpoch();
+    for (const Meeting &m : wider.meetings)
+        if (m.start.toMSecsSinceEpoch() <= endMs && m.end.toMSecsSinceEpoch() >= startMs)
+            within.meetings.append(m);
+    return within;
 }
 }  // namespace
 
@@ -60,6 +72,7 @@ struct CalendarService::Run {
     qsizetype next = 0;
     QDateTime windowStart;
     QDateTime windowEnd;
+    QByteArray zone;
     QList<Meeting> meetings;
     QSet<QString> seen;
     QStringList errors;
@@ -137,10 +150,16 @@ void CalendarService::refresh(std::function<void()> done)
     run->done = std::move(done);
     if (run->urls.isEmpty()) {
         publishedRun_ = run->number;
-        lastError_ = Mivora::tr("No calendar URL configured.");
-        Q_EMIT lastErrorChanged();
-        meetings_.clear();
-        Q_EMIT meetingsChanged();
+        memos_.clear();
+        const QString error = Mivora::tr("No calendar URL configured.");
+        if (lastError_ != error) {
+            lastError_ = error;
+            Q_EMIT lastErrorChanged();
+        }
+        if (!meetings_.isEmpty()) {
+            meetings_.clear();
+            Q_EMIT meetingsChanged();
+        }
         Q_EMIT refreshFinished();
         if (run->done)
             run->done();
@@ -150,6 +169,7 @@ void CalendarService::refresh(std::function<void()> done)
     const QDateTime now = deps_.clock->now();
     run->windowStart = now.addSecs(-kRefreshBack);
     run->windowEnd = now.addSecs(kRefreshAhead);
+    run->zone = deps_.clock->timeZone().id();
     step(run);
 }
 
@@ -161,43 +181,109 @@ void CalendarService::step(const std::shared_ptr<Run> &run)
             run->errors.append(formatText(Mivora::tr("%@: rejected (not https)"), label(url)));
             continue;
         }
+        // Asked conditionally only while what was read last still covers the window:
+        // otherwise the body is needed to read it again.
+        HttpFetcher::Headers headers;
+        const auto memo = memos_.constFind(url);
+        if (memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
+            if (!memo->etag.isEmpty())
+                headers.append({"If-None-Match", memo->etag});
+            if (!memo->lastModified.isEmpty())
+                headers.append({"If-Modified-Since", memo->lastModified});
+        }
         QPointer<CalendarService> self(this);
-        fetcher_->get(rewriteToHTTPS(url), [self, run, url](HttpResult result) {
-            if (!self)
-                return;
-            if (!result.succeeded()) {
-                run->errors.append(formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
-            } else if (result.status >= 400) {
-                run->errors.append(formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
-            } else if (result.status != 304 && !isCalendarBody(result.body)) {
-                run->errors.append(formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
-            } else {
-                self->parseInBackground(std::move(result.body), run->windowStart, run->windowEnd,
-                                        ICSParser::emailFromFeedURL(url), [self, run, url](ICSParser::Result parsed) {
-                                            self->absorb(*run, url, parsed);
-                                            self->step(run);
-                                        });
-                return;
-            }
-            self->step(run);
+        fetcher_->get(rewriteToHTTPS(url), headers, [self, run, url](HttpResult result) {
+            if (self)
+                self->received(run, url, std::move(result));
         });
         return;
     }
     finishRun(*run);
 }
 
+bool CalendarService::FeedMemo::covers(const QDateTime &start, const QDateTime &end, const QByteArray &zoneID) const
+{
+    return zone == zoneID && from <= start && end <= to;
+}
+
+void CalendarService::received(const std::shared_ptr<Run> &run, const QUrl &url, HttpResult result)
+{
+    if (!result.succeeded()) {
+        run->errors.append(formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
+        step(run);
+        return;
+    }
+    const auto memo = memos_.find(url);
+    const bool notModified = result.status == 304 && memo != memos_.end();
+    if (result.status >= 400) {
+        run->errors.append(formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
+        step(run);
+        return;
+    }
+    if (result.status != 304 && !isCalendarBody(result.body)) {
+        run->errors.append(formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
+        step(run);
+        return;
+    }
+    const std::pair<size_t, size_t> digest{qHashBits(result.body.constData(), result.body.size(), 0x6d69766f),
+                                           qHashBits(result.body.constData(), result.body.size(), 0x72613130)};
+    const bool sameBody =
+        notModified || (memo != memos_.end() && memo->size == result.body.size() && memo->digest == digest);
+    if (sameBody && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
+        // Nothing new arrived: the meetings read last time, cut to this window.
+        if (!result.etag.isEmpty())
+            memo->etag = result.etag;
+        if (!result.lastModified.isEmpty())
+            memo->lastModified = result.lastModified;
+        absorb(*run, url, cut(memo->parsed, run->windowStart, run->windowEnd));
+        step(run);
+        return;
+    }
+    // Read over a day more than this refresh needs, so the next refreshes of an
+    // unchanged feed only cut the window instead of reading it again.
+    FeedMemo next;
+    next.size = result.body.size();
+    next.digest = digest;
+    next.etag = result.etag;
+    next.lastModified = result.lastModified;
+    next.zone = run->zone;
+    next.from = run->windowStart;
+    next.to = run->windowEnd.addSecs(kReuseAhead);
+    QPointer<CalendarService> self(this);
+    parseInBackground(std::move(result.body), next.from, next.to, ICSParser::emailFromFeedURL(url), run->windowStart,
+                      run->windowEnd, [self, run, url, next](ICSParser::Result parsed, bool narrowed) mutable {
+                          if (!self)
+                              return;
+                          if (narrowed) {
+                              self->memos_.remove(url);  // read for this window alone: nothing to keep
+                          } else {
+                              next.parsed = parsed;
+                              self->memos_.insert(url, next);
+                              parsed = cut(parsed, run->windowStart, run->windowEnd);
+                          }
+                          self->absorb(*run, url, parsed);
+                          self->step(run);
+                      });
+}
+
 void CalendarService::parseInBackground(QByteArray body, const QDateTime &from, const QDateTime &to,
-                                        const std::optional<QString> &email,
-                                        std::function<void(ICSParser::Result)> done)
+                                        const std::optional<QString> &email, const QDateTime &cutFrom,
+                                        const QDateTime &cutTo, std::function<void(ICSParser::Result, bool)> done)
 {
     // The pool is waited for before this object goes, so the answer always has
     // somewhere to go; one posted to a service already gone is dropped by Qt.
-    parsers_.start([this, body = std::move(body), from, to, email, zone = deps_.clock->timeZone(),
+    parsers_.start([this, body = std::move(body), from, to, cutFrom, cutTo, email, zone = deps_.clock->timeZone(),
                     done = std::move(done)]() mutable {
         auto parsed = std::make_shared<ICSParser::Result>(ICSParser::parse(body, from, to, email, zone));
+        // Too many over the wider window may still be few enough over the narrower one.
+        const bool narrowed =
+            parsed->error == ICSParser::ParseError::tooManyMeetings && (cutFrom != from || cutTo != to);
+        if (narrowed)
+            *parsed = ICSParser::parse(body, cutFrom, cutTo, email, zone);
         body = QByteArray();
         QMetaObject::invokeMethod(
-            this, [parsed, done = std::move(done)] { done(std::move(*parsed)); }, Qt::QueuedConnection);
+            this, [parsed, narrowed, done = std::move(done)] { done(std::move(*parsed), narrowed); },
+            Qt::QueuedConnection);
     });
 }
 
@@ -225,12 +311,21 @@ void CalendarService::finishRun(Run &run)
     if (run.number > publishedRun_) {
         publishedRun_ = run.number;
         sortByStart(run.meetings);
-        meetings_ = std::move(run.meetings);
-        Q_EMIT meetingsChanged();
+        // An unchanged list stays the same object and wakes no one.
+        if (run.meetings != meetings_) {
+            meetings_ = std::move(run.meetings);
+            Q_EMIT meetingsChanged();
+        }
         lastFetch_ = deps_.clock->now();
         Q_EMIT lastFetchChanged();
-        lastError_ = run.errors.isEmpty() ? std::nullopt : std::optional<QString>(run.errors.join(QStringLiteral(" · ")));
-        Q_EMIT lastErrorChanged();
+        std::optional<QString> error =
+            run.errors.isEmpty() ? std::nullopt : std::optional<QString>(run.errors.join(QStringLiteral(" · ")));
+        if (error != lastError_) {
+            lastError_ = std::move(error);
+            Q_EMIT lastErrorChanged();
+        }
+        // Feeds no longer listed leave nothing behind.
+        memos_.removeIf([&](const auto &entry) { return !run.urls.contains(entry.key()); });
     }
     setIsFetching(false);
     Q_EMIT refreshFinished();
@@ -268,7 +363,8 @@ void CalendarService::testFeed(const QUrl &url, std::function<void(FeedTestResul
         }
         const QDateTime now = self->deps_.clock->now();
         self->parseInBackground(std::move(result.body), now.addSecs(-kTestBack), now.addSecs(kTestAhead),
-                                std::nullopt, [fail, tooLarge, done](ICSParser::Result parsed) {
+                                std::nullopt, now.addSecs(-kTestBack), now.addSecs(kTestAhead),
+                                [fail, tooLarge, done](ICSParser::Result parsed, bool) {
                                     if (!parsed.error)
                                         done(FeedTestResult{int(parsed.meetings.size()), QString()});
                                     else if (*parsed.error == ICSParser::ParseError::notUTF8)

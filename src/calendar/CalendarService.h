@@ -6,6 +6,7 @@
 #include "model/Meeting.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QThreadPool>
@@ -71,11 +72,25 @@ Q_SIGNALS:
 
 private:
     struct Run;
+    // What the last download of one feed held, so an unchanged body is not parsed again.
+    struct FeedMemo {
+        qsizetype size = 0;
+        std::pair<size_t, size_t> digest{};
+        QByteArray etag;          // the server's validators, sent back to ask for a 304
+        QByteArray lastModified;
+        QByteArray zone;          // the time zone it was read in
+        QDateTime from, to;       // the window it was expanded over, wider than one refresh's
+        ICSParser::Result parsed;
+        bool covers(const QDateTime &start, const QDateTime &end, const QByteArray &zoneID) const;
+    };
     void step(const std::shared_ptr<Run> &run);
+    void received(const std::shared_ptr<Run> &run, const QUrl &url, HttpResult result);
     void absorb(Run &run, const QUrl &url, const ICSParser::Result &parsed);
-    // Parses on a worker thread; `done` runs on this object's thread.
+    // Parses from..to on a worker thread, or cutFrom..cutTo when the wider window holds
+    // too many meetings; `done` runs on this object's thread.
     void parseInBackground(QByteArray body, const QDateTime &from, const QDateTime &to,
-                           const std::optional<QString> &email, std::function<void(ICSParser::Result)> done);
+                           const std::optional<QString> &email, const QDateTime &cutFrom, const QDateTime &cutTo,
+                           std::function<void(ICSParser::Result, bool narrowed)> done);
     void finishRun(Run &run);
     void setIsFetching(bool value);
 
@@ -88,6 +103,7 @@ private:
     // A refresh that started before the one already published never replaces it.
     quint64 startedRuns_ = 0;
     quint64 publishedRun_ = 0;
+    QHash<QUrl, FeedMemo> memos_;
     // Declared last: destroyed first, it waits for parses still running.
     QThreadPool parsers_;
 };

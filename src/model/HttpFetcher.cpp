@@ -56,7 +56,7 @@ HttpFetcher::~HttpFetcher()
     }
 }
 
-void HttpFetcher::get(const QUrl &url, Callback done)
+void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
@@ -67,6 +67,8 @@ void HttpFetcher::get(const QUrl &url, Callback done)
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     if (!options_.userAgent.isEmpty())
         request.setRawHeader("User-Agent", options_.userAgent);
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -138,6 +140,8 @@ void HttpFetcher::finishFromReply(QNetworkReply *reply)
             t.body.append(reply->readAll());
             r.status = status.toInt();
             r.body = std::move(t.body);
+            r.etag = reply->rawHeader("ETag");
+            r.lastModified = reply->rawHeader("Last-Modified");
             // A body shorter than announced was cut off, whatever the socket said.
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             const bool bodyExpected = r.status >= 200 && r.status != 204 && r.status != 304;

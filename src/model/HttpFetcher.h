@@ -42,6 +42,9 @@ struct HttpResult {
     Failure failure = Failure::none;
     int status = 0;  // the HTTP status when a response arrived
     QByteArray body;
+    // The validators of the answer, for a conditional request next time.
+    QByteArray etag;
+    QByteArray lastModified;
 
     bool succeeded() const { return failure == Failure::none; }
     // A short translated description of the failure, without any address.
@@ -49,7 +52,8 @@ struct HttpResult {
 };
 
 // One GET at a time per call, over TLS 1.2 or later with the peer verified, no
-// cookies, no cache, and redirects only to addresses at least as safe. Results
+// cookies, no cache, and redirects only to addresses at least as safe.
+// Connections stay open between calls where the server allows it. Results
 // arrive on the main thread; a fetcher destroyed first calls back nobody.
 class HttpFetcher final : public QObject {
 public:
@@ -57,7 +61,10 @@ public:
     ~HttpFetcher() override;
 
     using Callback = std::function<void(HttpResult)>;
-    void get(const QUrl &url, Callback done);
+    using Headers = QList<std::pair<QByteArray, QByteArray>>;
+    void get(const QUrl &url, Callback done) { get(url, {}, std::move(done)); }
+    // With request headers of the caller's, e.g. If-None-Match.
+    void get(const QUrl &url, const Headers &headers, Callback done);
 
     const HttpOptions &options() const { return options_; }
 

@@ -46,6 +46,8 @@ MeetingScheduler::MeetingScheduler(Dependencies deps, QObject *parent) : QObject
     connect(deps_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting setting) {
         if (setting == SettingsStore::Setting::isPaused)
             onPauseSwitch();
+        // Lead time, reminders, dismissals, the sleep schedule: any may move the next due moment.
+        plan();
     });
     connect(deps_.meetings, &MeetingSource::meetingsChanged, this, &MeetingScheduler::onMeetingsChanged);
     // The subscriptions deliver their current values once.
@@ -89,6 +91,7 @@ void MeetingScheduler::onReminderEdited(const QUuid &id)
         return;
     presentedReminderIDs_.remove(id);
     snoozedUntil_.remove(id);
+    plan();
 }
 
 void MeetingScheduler::onPauseSwitch()
@@ -130,6 +133,7 @@ void MeetingScheduler::onMeetingsChanged()
     }
     const QDateTime keepAfter = now.addSecs(-keepTriggeredAfterEndSecs);
     triggered_.removeIf([&](const auto &entry) { return !(entry.value() > keepAfter); });
+    plan();
 }
 
 // ---- Start, stop, refresh -----------------------------------------------------
@@ -144,13 +148,24 @@ void MeetingScheduler::start()
     QPointer<MeetingScheduler> self(this);
     deps_.meetings->refresh({});
     fetchTimer_ = deps_.clock->startTimer(refreshInterval, true, [self] {
-        if (self)
-            self->deps_.meetings->refresh({});
+        if (!self)
+            return;
+        self->deps_.meetings->refresh({});
+        // Sleep windows are local times: another zone moves them.
+        const QByteArray zone = self->deps_.clock->timeZone().id();
+        if (zone != self->zoneID_) {
+            self->zoneID_ = zone;
+            self->timeChanged();
+            return;
+        }
+        // An unchanged feed publishes nothing: the next meeting still moves on
+        // as time passes, and a jump of the wall clock shows here at the latest.
+        self->onMeetingsChanged();
     });
-    tickTimer_ = deps_.clock->startTimer(tickInterval, true, [self] {
-        if (self)
-            self->tick();
-    });
+    zoneID_ = deps_.clock->timeZone().id();
+    tickOriginMs_ = deps_.clock->steadyMs();
+    lastTickMs_ = tickOriginMs_;  // the first tick is a second after the start
+    plan();
 }
 
 void MeetingScheduler::stop()
@@ -159,6 +174,7 @@ void MeetingScheduler::stop()
     isRunning_ = false;
     fetchTimer_.reset();
     tickTimer_.reset();
+    tickAtMs_ = -1;
     if (auto handle = std::move(activeCountdown_))
         handle->finish(false, CountdownFinishReason::userCancelled);
     if (wasRunning)
@@ -168,6 +184,117 @@ void MeetingScheduler::stop()
 void MeetingScheduler::refreshNow(std::function<void()> done)
 {
     deps_.meetings->refresh(std::move(done));
+}
+
+// ---- Planning the ticks ---------------------------------------------------------
+
+qint64 MeetingScheduler::nextWholeSecondAfter(qint64 steadyMs) const
+{
+    const qint64 step = std::chrono::milliseconds(tickInterval).count();
+    const qint64 since = steadyMs - tickOriginMs_;
+    return tickOriginMs_ + (since < 0 ? 0 : (since / step + 1) * step);
+}
+
+qint64 MeetingScheduler::tickFor(qint64 steadyMs) const
+{
+    // The first whole second at or after it that has not ticked yet.
+    const qint64 at = nextWholeSecondAfter(steadyMs - 1);
+    return at > lastTickMs_ ? at : nextWholeSecondAfter(lastTickMs_);
+}
+
+std::optional<QDateTime> MeetingScheduler::nextDue(const QDateTime &now) const
+{
+    // A countdown on screen or a sound playing is looked at every second.
+    if (activeCountdown_ || deps_.sound->isPlaying())
+        return now;
+    std::optional<QDateTime> due;
+    const auto consider = [&](const QDateTime &moment) {
+        if (!due || moment < *due)
+            due = moment;
+    };
+    if (const auto change = deps_.store->nextQuietChange(now))
+        consider(*change);
+    // While quiet no meeting counts down; the end of the quiet is a due moment of its own.
+    if (!deps_.store->isQuiet(now)) {
+        const QList<Meeting> meetings = deps_.meetings->meetings();
+        const auto it = std::find_if(meetings.cbegin(), meetings.cend(),
+                                     [&](const Meeting &m) { return m.start > now && isEligible(m, now); });
+        if (it != meetings.cend()) {
+            // Counted down already (or skipped): nothing until it starts and the next one is first.
+            const qint64 leadMs = qint64((deps_.settings->countdownSeconds() + dueSlackSecs) * 1000);
+            consider(triggered_.contains(it->id) ? it->start : it->start.addMSecs(-leadMs));
+        }
+    }
+    const QHash<QString, QDateTime> dismissed = deps_.store->dismissedMeetings();
+    for (const QDateTime &until : dismissed)
+        if (until > now)
+            consider(until);
+    for (const Reminder &r : deps_.store->reminders()) {
+        if (!presentedReminderIDs_.contains(r.id)) {
+            consider(r.fireDate);
+            break;  // sorted by fire date
+        }
+    }
+    for (const QDateTime &until : snoozedUntil_)
+        consider(until);
+    return due;
+}
+
+void MeetingScheduler::plan()
+{
+    // A tick plans when it ends; the timer of a tick in progress stands until then.
+    if (!isRunning_ || inTick_)
+        return;
+    const QDateTime now = deps_.clock->now();
+    const qint64 steady = deps_.clock->steadyMs();
+    // A tick due this very moment (a timer of the same moment ran first) still
+    // runs: it plans again when it has looked.
+    if (tickTimer_ && tickAtMs_ <= steady)
+        return;
+    const std::optional<QDateTime> due = nextDue(now);
+    if (!due) {
+        tickTimer_.reset();
+        tickAtMs_ = -1;
+        return;
+    }
+    // The tick that would have seen it with a tick every second.
+    armTick(tickFor(steady + std::max<qint64>(0, now.msecsTo(*due))));
+}
+
+void MeetingScheduler::armTick(qint64 steadyMs)
+{
+    if (tickTimer_ && tickAtMs_ == steadyMs)
+        return;
+    QPointer<MeetingScheduler> self(this);
+    tickAtMs_ = steadyMs;
+    tickTimer_ = deps_.clock->startTimer(std::chrono::milliseconds(steadyMs - deps_.clock->steadyMs()), false, [self] {
+        if (self)
+            self->onTickTimer();
+    });
+}
+
+void MeetingScheduler::onTickTimer()
+{
+    firedTimer_ = std::move(tickTimer_);
+    // The whole second it was armed for, even should the timer read a hair early.
+    lastTickMs_ = std::max(deps_.clock->steadyMs(), tickAtMs_);
+    // The next second stands while this tick runs, as a repeating timer's would.
+    armTick(nextWholeSecondAfter(lastTickMs_));
+    tick();
+    plan();
+}
+
+bool MeetingScheduler::isTickingEverySecond() const
+{
+    return tickTimer_ && tickAtMs_ <= tickFor(deps_.clock->steadyMs() + 1);
+}
+
+void MeetingScheduler::timeChanged()
+{
+    if (!isRunning_ || inTick_)
+        return;
+    tick();
+    onMeetingsChanged();
 }
 
 // ---- The tick -----------------------------------------------------------------

@@ -21,10 +21,13 @@
 
 class SettingsStore;
 
-// The main loop: every 10 s the feeds are refreshed, every second the tick
-// decides whether the next meeting's countdown or a reminder is due, whether
-// the user is already in a call, and what happens when a countdown ends.
-// Everything runs on the main thread, driven by the injected clock's timers.
+// The main loop: every 10 s the feeds are refreshed; the tick decides whether
+// the next meeting's countdown or a reminder is due, whether the user is
+// already in a call, and what happens when a countdown ends. Ticks fall on
+// whole seconds from the start, but only while something may happen there (a
+// countdown on screen, a sound playing, a moment due); otherwise the loop
+// sleeps until the tick of the next due moment. Everything runs on the main
+// thread, driven by the injected clock's timers.
 class MeetingScheduler final : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +49,7 @@ public:
     static bool hasShared();
     static void installShared(std::unique_ptr<MeetingScheduler> scheduler);
 
-    // Starts the loop once: one refresh at once, a 10 s refresh timer and a 1 s tick timer.
+    // Starts the loop once: one refresh at once, a 10 s refresh timer and the ticks.
     void start();
     // Stops the timers and takes a countdown on screen away at once (userCancelled).
     void stop();
@@ -56,6 +59,12 @@ public:
     // Takes away the countdown of that meeting if one is on screen, without
     // opening its link: the user skipped or joined the meeting elsewhere.
     void endMeetingCountdown(const QString &meetingID);
+
+    // Time moved in a way no timer shows (a resume from suspend, the wall clock
+    // set, another time zone): looks again at once and plans the next tick anew.
+    void timeChanged();
+    // Whether the next tick is the next whole second (something may happen there).
+    bool isTickingEverySecond() const;
 
     bool isPaused() const { return isPaused_; }
     bool isRunning() const { return isRunning_; }
@@ -78,6 +87,16 @@ private:
     void setPaused(bool paused);
 
     void tick();
+    // The tick timer's callback: ticks, then plans the next tick.
+    void onTickTimer();
+    // Arms the tick timer for the tick of the next due moment.
+    void plan();
+    void armTick(qint64 steadyMs);
+    qint64 nextWholeSecondAfter(qint64 steadyMs) const;
+    qint64 tickFor(qint64 steadyMs) const;
+    // The earliest moment at which a tick may decide something; none while nothing
+    // is due. A moment not after now means every second.
+    std::optional<QDateTime> nextDue(const QDateTime &now) const;
     void checkAlertSoundPresence();
     void checkMeetings();
     void checkReminders();
@@ -98,6 +117,11 @@ private:
     std::optional<Meeting> nextMeeting_;
     std::unique_ptr<ClockTimer> fetchTimer_;
     std::unique_ptr<ClockTimer> tickTimer_;
+    std::unique_ptr<ClockTimer> firedTimer_;  // kept until its own callback has returned
+    qint64 tickOriginMs_ = 0;                 // steady time of the start; ticks fall on whole seconds from it
+    qint64 tickAtMs_ = -1;                    // steady time tickTimer_ fires at
+    qint64 lastTickMs_ = 0;                   // steady time of the last tick
+    QByteArray zoneID_;                       // the time zone the plan was made in
     // Meeting id → its end; pruned by time only, so a failed refresh that
     // drops a meeting from the list cannot make it count down twice.
     QHash<QString, QDateTime> triggered_;

@@ -21,6 +21,6 @@ public:
     virtual void refresh(std::function<void()> done) = 0;
 
 Q_SIGNALS:
-    // A new list was published (also when it equals the previous one).
+    // A different list was published; a refresh that found the same meetings says nothing.
     void meetingsChanged();
 };

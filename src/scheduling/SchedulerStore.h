@@ -33,6 +33,10 @@ public:
     // The manual pause, or a scheduled sleep window in force.
     virtual bool isQuiet(const QDateTime &t) const = 0;
     virtual void clearExpiredSleepSuppression(const QDateTime &t) = 0;
+    // The first moment after t at which the quiet state or its silencing may
+    // change by time alone; none when it never does. A store that cannot tell
+    // answers t itself, and the scheduler then looks every second.
+    virtual std::optional<QDateTime> nextQuietChange(const QDateTime &t) const { return t; }
 
     bool isDismissed(const QString &meetingID, const QDateTime &now) const
     {
@@ -53,6 +57,7 @@ public:
     std::optional<QDateTime> sleepEnd(const QDateTime &t) const override;
     bool isQuiet(const QDateTime &t) const override;
     void clearExpiredSleepSuppression(const QDateTime &t) override;
+    std::optional<QDateTime> nextQuietChange(const QDateTime &t) const override;
 
 private:
     SettingsStore &store_;

@@ -1,4 +1,7 @@
 #include "app/Application.h"
+#include "app/TrayShell.h"
+#include "calendar/CalendarService.h"
+#include "scheduling/SchedulerFakes.h"
 #include "app/Uninstaller.h"
 #include "platform/DesktopEntry.h"
 #include "model/AppLanguage.h"
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -277,4 +281,45 @@ TEST(Uninstaller, OnlyTheInstallOfThisProgramCounts)
         EXPECT_TRUE(text.contains(file)) << file.toStdString();
     }
     EXPECT_FALSE(text.contains(QStringLiteral("package manager")));
+}
+
+TEST(TrayShell, AClosedSettingsWindowGoesAndTheNextOneStartsAnew)
+{
+    FakeClock clock;
+    SettingsStore::Dependencies deps;
+    deps.preferences = std::make_shared<Preferences>();
+    deps.clock = &clock;
+    SettingsStore settings(std::move(deps));
+    SchedulerRig rig(settings, clock);
+    CalendarService::Dependencies calendarDeps;
+    calendarDeps.settings = &settings;
+    calendarDeps.clock = &clock;
+    CalendarService calendar(std::move(calendarDeps));
+    SettingsRouter router;
+
+    TrayShell::Services services;
+    services.settings = &settings;
+    services.scheduler = rig.scheduler.get();
+    services.meetings = &rig.source;
+    services.clock = &clock;
+    TrayShell::Actions actions;
+    actions.settings.settings = &settings;
+    actions.settings.calendar = &calendar;
+    actions.settings.scheduler = rig.scheduler.get();
+    actions.settings.clock = &clock;
+    actions.settings.router = &router;
+    TrayShell shell(services, actions);
+
+    shell.openSettings(SettingsTab::reminder);
+    QPointer<QWidget> first = shell.settingsWindow();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, 2000)) << "the closed window is kept";
+    EXPECT_FALSE(shell.settingsWindow());
+
+    shell.openSettings(SettingsTab::calendar);
+    ASSERT_TRUE(shell.settingsWindow());
+    EXPECT_TRUE(shell.settingsWindow()->isVisible());
+    shell.settingsWindow()->close();
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -121,6 +122,34 @@ TEST(SingleInstance, SecondLaunchAsksTheRunningOneForItsPopoverAndQuits)
     EXPECT_TRUE(third.waitForLine(QStringLiteral("show")));
 }
 
+TEST(SingleInstance, HandOffBeforeStartReachesOnlyALiveInstance)
+{
+    QTemporaryDir dir;
+    const QString run = runtimeDir(dir);
+    char program[] = "mivora";
+    char relaunch[] = "--relaunch";
+    char *plain[] = {program, nullptr};
+    char *relaunching[] = {program, relaunch, nullptr};
+
+    // Nobody there: this launch goes on to start in full.
+    EXPECT_FALSE(SingleInstance::handOffBeforeStart(1, plain, run));
+
+    Child first;
+    first.start({run, QStringLiteral("20000"), QStringLiteral("0")});
+    ASSERT_TRUE(first.waitForLine(QStringLiteral("primary")));
+    // A relaunch waits for the old instance instead of asking it.
+    EXPECT_FALSE(SingleInstance::handOffBeforeStart(2, relaunching, run));
+    EXPECT_TRUE(SingleInstance::handOffBeforeStart(1, plain, run));
+    EXPECT_TRUE(first.waitForLine(QStringLiteral("show")));
+    EXPECT_EQ(first.output.count(QStringLiteral("show")), 1);
+
+    // A crashed instance's socket is left behind and answers nobody.
+    first.process->kill();
+    first.finish();
+    ASSERT_TRUE(QFile::exists(run + QStringLiteral("/app.mivora.Mivora.socket")));
+    EXPECT_FALSE(SingleInstance::handOffBeforeStart(1, plain, run));
+}
+
 TEST(SingleInstance, RelaunchWaitsForTheOldInstanceThenRuns)
 {
     QTemporaryDir dir;
@@ -171,14 +200,26 @@ TEST(SingleInstance, TheProgramItselfRunsOnce)
     ASSERT_TRUE(first.waitForStarted());
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(run + QStringLiteral("/app.mivora.Mivora.socket")) && t.elapsed() < 10000)
+    // Listening, not only bound: the socket takes connections.
+    const auto listening = [&] {
+        QLocalSocket probe;
+        probe.connectToServer(run + QStringLiteral("/app.mivora.Mivora.socket"));
+        return probe.waitForConnected(100);
+    };
+    while (!listening() && t.elapsed() < 20000)
         first.waitForFinished(50);
     ASSERT_EQ(first.state(), QProcess::Running);
 
+    // The second launch builds nothing before it asks: with no display at all it still hands off.
+    QProcessEnvironment secondEnv = env;
+    secondEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    secondEnv.remove(QStringLiteral("DISPLAY"));
+    secondEnv.remove(QStringLiteral("WAYLAND_DISPLAY"));
     QProcess second;
-    second.setProcessEnvironment(env);
+    second.setProcessEnvironment(secondEnv);
     second.start(program, {});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();

@@ -256,6 +256,77 @@ TEST_F(CalendarServiceTest, WithoutFeedsPublishesTheEmptyListAndKeepsLastFetch)
     EXPECT_EQ(fetching.count(), 0);
 }
 
+TEST_F(CalendarServiceTest, AnUnchangedFeedPublishesNothingAndIsReadAgainOnlyWhenTheWindowPassesIt)
+{
+    const QByteArray body = ics({{QStringLiteral("early"), -20, QStringLiteral("Retro")},
+                                 {QStringLiteral("a"), 5, QStringLiteral("Planning")},
+                                 {QStringLiteral("far"), 24 * 9, QStringLiteral("Offsite")}});
+    server.route(QStringLiteral("/cal.ics"), ok(body));
+    settings->addCalendar(server.url(QStringLiteral("/cal.ics")));
+    refreshAndWait();
+    ASSERT_EQ(titles(), (QStringList{QStringLiteral("Retro/-"), QStringLiteral("Planning/-")}));
+
+    // The same bytes again: the very same list, and nobody is told.
+    const Meeting *published = service->meetings().constData();
+    QSignalSpy changed(service.get(), &CalendarService::meetingsChanged);
+    QSignalSpy errors(service.get(), &CalendarService::lastErrorChanged);
+    refreshAndWait();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(service->meetings().constData(), published);
+    EXPECT_EQ(service->lastFetch(), kNow);
+
+    // Six hours on, what was read is cut to the moved window: the retro has left it.
+    clock.setNow(kNow.addSecs(6 * 3600));
+    refreshAndWait();
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Planning/-")}));
+    EXPECT_EQ(changed.count(), 1);
+
+    // Two days on, the window has passed what was read: the same bytes are read
+    // again and the far meeting comes into it.
+    clock.setNow(kNow.addDays(2));
+    refreshAndWait();
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Offsite/-")}));
+
+    // Changed bytes are read at once.
+    server.route(QStringLiteral("/cal.ics"), ok(ics({{QStringLiteral("b"), 24 * 2 + 5, QStringLiteral("Review")},
+                                                    {QStringLiteral("far"), 24 * 9, QStringLiteral("Offsite")}})));
+    refreshAndWait();
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Review/-"), QStringLiteral("Offsite/-")}));
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(CalendarServiceTest, AServerThatKnowsTheFeedIsUnchangedAnswersWithoutBodyOverTheSameConnection)
+{
+    LoopbackRoute route = ok(ics({{QStringLiteral("a"), 5, QStringLiteral("Planning")},
+                                  {QStringLiteral("far"), 24 * 9, QStringLiteral("Offsite")}}));
+    route.etag = "\"v1\"";
+    route.keepAlive = true;
+    server.route(QStringLiteral("/cal.ics"), route);
+    settings->addCalendar(server.url(QStringLiteral("/cal.ics")));
+    refreshAndWait();
+    QSignalSpy changed(service.get(), &CalendarService::meetingsChanged);
+    refreshAndWait();
+    refreshAndWait();
+
+    ASSERT_EQ(server.requests().size(), 3);
+    EXPECT_FALSE(server.requests()[0].headers.contains("if-none-match"));
+    EXPECT_EQ(server.requests()[1].headers.value("if-none-match"), QByteArray("\"v1\""));
+    EXPECT_EQ(server.requests()[2].headers.value("if-none-match"), QByteArray("\"v1\""));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Planning/-")}));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(service->lastError());
+    // One TLS handshake for all three.
+    EXPECT_EQ(server.connections(), 1);
+
+    // Once the window passes what was read, the body is needed and asked for without condition.
+    clock.setNow(kNow.addDays(2));
+    refreshAndWait();
+    ASSERT_EQ(server.requests().size(), 4);
+    EXPECT_FALSE(server.requests()[3].headers.contains("if-none-match"));
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Offsite/-")}));
+}
+
 TEST_F(CalendarServiceTest, AnOlderSlowRefreshNeverReplacesANewerResult)
 {
     LoopbackRoute slow = ok(ics({{QStringLiteral("old"), 1, QStringLiteral("Old")}}));

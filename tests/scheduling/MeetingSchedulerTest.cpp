@@ -651,3 +651,126 @@ TEST(MeetingScheduler, FinishedCountdownIsReleasedOutsideItsOwnCall)
     QCoreApplication::processEvents();
     EXPECT_EQ(h.countdown(0).live, nullptr);
 }
+
+namespace {
+struct Decision {
+    qint64 atMs;  // from t0
+    QString what;
+    bool operator==(const Decision &) const = default;
+};
+void PrintTo(const Decision &d, std::ostream *os) { *os << d.atMs << "ms " << d.what.toStdString(); }
+
+struct DayRun {
+    QList<Decision> decisions;
+    int ticks = 0;
+    int secondsTickingEverySecond = 0;
+};
+
+// An hour and a quarter of a working day, stepped in tenths of a second: meetings
+// due at odd fractions of a second, a skipped one, a quiet window that holds one
+// back, a reminder snoozed and acknowledged, a list that changes on the way and
+// a wall clock set forward.
+DayRun runDay(bool plansAhead)
+{
+    Harness h;
+    DayRun run;
+    h.store.plansAhead = plansAhead;
+    h.store.quietWindows = {{h.at(1800), h.at(2400)}};
+    h.settings->setReminderSnoozeMinutes(5);
+    h.source.list = {h.meeting(QStringLiteral("a"), 600.3), h.meeting(QStringLiteral("b"), 605.7),
+                     h.meeting(QStringLiteral("held"), 2390), h.meeting(QStringLiteral("c"), 3000.6)};
+    Reminder r1 = h.reminder(QStringLiteral("r1"), 1000.2);
+    Reminder r2 = h.reminder(QStringLiteral("r2"), 4000);
+    h.store.list = {r1, r2};
+    MeetingScheduler &s = h.start();
+    const auto note = [&](const QString &what) { run.decisions.append({h.t0.msecsTo(h.clock.now()), what}); };
+    QObject::connect(&s, &MeetingScheduler::isPausedChanged,
+                     [&](bool p) { note(p ? QStringLiteral("quiet") : QStringLiteral("awake")); });
+    QObject::connect(&s, &MeetingScheduler::nextMeetingChanged, [&] {
+        note(QStringLiteral("next ") + (s.nextMeeting() ? s.nextMeeting()->uid : QStringLiteral("-")));
+    });
+
+    QList<qint64> shownAt;  // per countdown; -1 once ended
+    int snoozes = 0;
+    for (int step = 1; step <= 45000; ++step) {
+        h.clock.advance(100ms);
+        const qint64 nowMs = h.t0.msecsTo(h.clock.now());
+        if (step == 12000)  // a refresh brings a meeting in
+            h.source.publish({h.meeting(QStringLiteral("a"), 600.3), h.meeting(QStringLiteral("b"), 605.7),
+                              h.meeting(QStringLiteral("d"), 1300.2), h.meeting(QStringLiteral("held"), 2390),
+                              h.meeting(QStringLiteral("c"), 3000.6)});
+        if (step == 31000) {  // the clock is set ten minutes forward; the watcher says so
+            h.clock.setNow(h.clock.now().addSecs(600));
+            s.timeChanged();
+        }
+        if (step % 10 == 0 && s.isTickingEverySecond())
+            ++run.secondsTickingEverySecond;
+        while (shownAt.size() < h.countdowns()) {
+            CountdownRecord &c = h.countdown(int(shownAt.size()));
+            note(QStringLiteral("show ") + (c.kind == CountdownKind::meeting ? c.meeting.uid : c.reminder.title) +
+                 QStringLiteral(" for %1 ms").arg(qint64(c.duration * 1000)));
+            shownAt.append(nowMs);
+        }
+        // Each countdown is ended three seconds after it showed; its sound ends with it.
+        for (int i = 0; i < shownAt.size(); ++i) {
+            if (shownAt[i] < 0 || nowMs - shownAt[i] < 3000)
+                continue;
+            shownAt[i] = -1;
+            const CountdownRecord &c = h.countdown(i);
+            if (!c.reported.isEmpty())
+                continue;  // ended already by the scheduler
+            const bool snooze = c.kind == CountdownKind::reminder && snoozes++ == 0;
+            h.sound.playing = false;
+            h.finish(i, c.kind == CountdownKind::meeting ? Reason::countdownEnded
+                                                         : (snooze ? Reason::snoozed : Reason::acknowledged));
+            note(QStringLiteral("end %1").arg(i));
+        }
+        QCoreApplication::processEvents();  // finished countdowns are released
+    }
+    run.ticks = h.store.pruneCalls;
+    return run;
+}
+}  // namespace
+
+TEST(MeetingScheduler, PlanningAheadDecidesTheSameAtTheSameMomentsWithAFractionOfTheTicks)
+{
+    const DayRun everySecond = runDay(false);
+    const DayRun planned = runDay(true);
+    EXPECT_EQ(planned.decisions, everySecond.decisions);
+    ASSERT_EQ(everySecond.decisions.size(), 21);
+    EXPECT_EQ(everySecond.ticks, 4501);  // one a second, and one when the clock was set
+    // Ticks remain only while a countdown is on screen and at the due moments.
+    EXPECT_LT(planned.ticks, 60);
+    EXPECT_LT(planned.secondsTickingEverySecond, 60);
+}
+
+TEST(MeetingScheduler, PlanningAheadSleepsWithNothingDueAndWakesForWhatComes)
+{
+    Harness h;
+    h.store.plansAhead = true;
+    MeetingScheduler &s = h.start();
+    EXPECT_FALSE(s.isTickingEverySecond());
+    h.runTo(3600);
+    EXPECT_EQ(h.store.pruneCalls, 0);
+    EXPECT_EQ(h.clock.activeTimerCount(), 1);  // the refresh alone
+
+    // A meeting fifty minutes ahead: one tick at its due moment.
+    h.source.publish({h.meeting(QStringLiteral("m"), 3600 + 3000.2)});
+    h.runTo(3600 + 2989);
+    EXPECT_EQ(h.store.pruneCalls, 0);
+    h.runTo(3600 + 2990);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_NEAR(h.countdown(0).duration, 10.2, 1e-9);
+    EXPECT_TRUE(s.isTickingEverySecond());
+
+    // A longer lead time chosen while waiting is planned for at once.
+    h.finish(0, Reason::userCancelled);
+    h.sound.playing = false;
+    h.source.publish({h.meeting(QStringLiteral("n"), 9000)});
+    h.runTo(7000);
+    const int ticks = h.store.pruneCalls;
+    h.settings->setCountdownSeconds(60);
+    h.runTo(9000 - 60);
+    EXPECT_EQ(h.countdowns(), 2);
+    EXPECT_LE(h.store.pruneCalls - ticks, 3);
+}

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -68,6 +69,10 @@ public:
     bool quiet = false;
     std::optional<QDateTime> sleepWindowEnd;
     int pruneCalls = 0, clearCalls = 0;
+    // Off: the scheduler is not told when quiet begins or ends and looks every
+    // second. On: quiet inside these windows, and their ends are announced.
+    bool plansAhead = false;
+    QList<std::pair<QDateTime, QDateTime>> quietWindows;
 
     QHash<QString, QDateTime> dismissedMeetings() const override { return dismissed; }
     void pruneDismissedMeetings(const QDateTime &now) override
@@ -91,7 +96,22 @@ public:
         }
     }
     std::optional<QDateTime> sleepEnd(const QDateTime &) const override { return sleepWindowEnd; }
-    bool isQuiet(const QDateTime &) const override { return quiet; }
+    bool isQuiet(const QDateTime &t) const override
+    {
+        return quiet || std::any_of(quietWindows.cbegin(), quietWindows.cend(),
+                                    [&](const auto &w) { return w.first <= t && t < w.second; });
+    }
+    std::optional<QDateTime> nextQuietChange(const QDateTime &t) const override
+    {
+        if (!plansAhead)
+            return t;
+        std::optional<QDateTime> next;
+        for (const auto &[start, end] : quietWindows)
+            for (const QDateTime &moment : {start, end})
+                if (moment > t && (!next || moment < *next))
+                    next = moment;
+        return next;
+    }
     void clearExpiredSleepSuppression(const QDateTime &) override { ++clearCalls; }
 };
 

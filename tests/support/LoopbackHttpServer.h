@@ -36,6 +36,8 @@ struct LoopbackRoute {
     int chunkIntervalMs = 0;               // ... one piece per interval
     int delayMs = 0;                       // wait before the status line
     bool noLength = false;                 // no Content-Length: the body ends when the connection closes
+    bool keepAlive = false;                // the connection stays open for further requests
+    QByteArray etag{};                     // sent as ETag; a request that names it gets a bodiless 304
     bool cutShort() const { return noLength || declaredLength.value_or(0) > body.size(); }
 };
 
@@ -114,6 +116,8 @@ public:
 
     void route(const QString &path, LoopbackRoute r) { routes_[path.toUtf8()] = std::move(r); }
     const QList<LoopbackRequest> &requests() const { return requests_; }
+    // TCP connections accepted so far (fewer than requests when connections are reused).
+    int connections() const { return connections_; }
     int hits(const QString &path) const
     {
         int n = 0;
@@ -126,6 +130,7 @@ private:
     void serve(QTcpSocket *socket)
     {
         socket->setParent(server_.get());
+        ++connections_;
         auto buffer = std::make_shared<QByteArray>();
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
@@ -145,7 +150,12 @@ private:
                     req.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
             }
             requests_.append(req);
-            respond(socket, routes_.value(req.path, LoopbackRoute{404, "not found"}));
+            LoopbackRoute route = routes_.value(req.path, LoopbackRoute{404, "not found"});
+            if (!route.etag.isEmpty() && req.headers.value("if-none-match") == route.etag) {
+                route.status = 304;
+                route.body.clear();
+            }
+            respond(socket, route);
         });
     }
 
@@ -160,7 +170,10 @@ private:
             QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " Status\r\n";
             if (!r.noLength)
                 head += "Content-Length: " + QByteArray::number(r.declaredLength.value_or(r.body.size())) + "\r\n";
-            head += "Connection: close\r\n";
+            if (!r.keepAlive)
+                head += "Connection: close\r\n";
+            if (!r.etag.isEmpty())
+                head += "ETag: " + r.etag + "\r\n";
             for (const auto &[name, value] : r.headers)
                 head += name + ": " + value + "\r\n";
             head += "\r\n";
@@ -195,4 +208,5 @@ private:
     std::unique_ptr<QTcpServer> server_;
     QHash<QByteArray, LoopbackRoute> routes_;
     QList<LoopbackRequest> requests_;
+    int connections_ = 0;
 };

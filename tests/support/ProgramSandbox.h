@@ -163,14 +163,14 @@ public:
         return found;
     }
 
-    // A left click in the middle of a window, as the server would deliver it.
-    void click(xcb_window_t window)
+    // A click (left by default) in the middle of a window, as the server would deliver it.
+    void click(xcb_window_t window, uint8_t button = 1)
     {
         const QRect g = screenGeometry(window);
         for (const uint8_t type : {uint8_t(XCB_BUTTON_PRESS), uint8_t(XCB_BUTTON_RELEASE)}) {
             xcb_button_press_event_t e{};
             e.response_type = type;
-            e.detail = 1;
+            e.detail = button;
             e.root = root_;
             e.event = window;
             e.child = XCB_NONE;
@@ -179,7 +179,7 @@ public:
             e.root_x = int16_t(g.center().x());
             e.root_y = int16_t(g.center().y());
             e.same_screen = 1;
-            e.state = type == XCB_BUTTON_RELEASE ? XCB_BUTTON_MASK_1 : 0;
+            e.state = type == XCB_BUTTON_RELEASE ? uint16_t(XCB_BUTTON_MASK_1 << (button - 1)) : 0;
             xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE,
                            reinterpret_cast<const char *>(&e));
         }
@@ -199,6 +199,20 @@ public:
             xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE,
                            reinterpret_cast<const char *>(&e));
         }
+        xcb_flush(conn_);
+    }
+
+    // Asks a window to close, as a window manager's close button does.
+    void requestClose(xcb_window_t window)
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = window;
+        e.type = atom("WM_PROTOCOLS");
+        e.data.data32[0] = atom("WM_DELETE_WINDOW");
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&e));
         xcb_flush(conn_);
     }
 
