@@ -2,6 +2,7 @@
 
 #include "design/Accessibility.h"
 #include "design/Colors.h"
+#include "design/Fonts.h"
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
 #include "menubar/DayMeetingList.h"
