@@ -1,5 +1,6 @@
 #include "menubar/MenuBarView.h"
 
+#include "design/Accessibility.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
 #include "design/Transition.h"
@@ -215,6 +216,13 @@ void MenuBarView::setShown(bool shown)
         section->popoverShown();
     stale_ = true;
     updateNow();
+}
+
+bool MenuBarView::focusNextPrevChild(bool next)
+{
+    // Sections are rebuilt in place; Tab follows where things are now.
+    Accessibility::orderTabsByReading(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MenuBarView::paintEvent(QPaintEvent *)

@@ -115,6 +115,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void addSections();
