@@ -4,7 +4,6 @@
 #include "model/SleepSchedule.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -19,8 +18,7 @@ class LineLabel;
 // Chooses the repeat kind of the schedule being edited. Closed it is one box
 // with the current kind and what it will do; open, the four kinds follow in
 // the page's own flow. It keeps no state: the draft and the open flag belong
-// to the editor, which calls refresh() when the draft changes. The list
-// opens and closes, and the chevron turns, over 0.18 s.
+// to the editor, which calls refresh() when the draft changes.
 class SleepRepeatDropdown final : public QWidget {
     Q_OBJECT
 public:
@@ -52,8 +50,7 @@ private:
     SleepPlainButton *face_;
     TitleBlock faceTitle_{};
     SymbolView *chevron_;
-    QPointer<QVariantAnimation> turn_;
-    qreal turnTarget_ = -1;
+    QVariantAnimation *turn_;
     MivoraPanel *list_;
     QList<SleepPlainButton *> options_;
     QList<TitleBlock> optionTitles_;

@@ -5,7 +5,6 @@
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
-#include "design/Transition.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverTexts.h"
 #include "model/SettingsStore.h"
@@ -17,7 +16,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 constexpr Tone kInk{0x16171F, 0x1D1E2C};
@@ -138,11 +136,7 @@ void UpdateBanner::updateSection()
     if (offered)
         face_->setTexts(Mivora::tr("Update available"),
                         formatText(Mivora::tr("Version %@ is ready to download"), updates->available()->version));
-    // It comes in with the popover's transition; hiding it is instant.
-    std::optional<Transaction> transaction;
-    if (offered)
-        transaction.emplace(Motion::kPopoverMs);
-    setPresent(this, offered);
+    setVisible(offered);
 }
 
 SleepBannerButton::SleepBannerButton(QWidget *parent) : PaintedButton(parent)
@@ -184,7 +178,8 @@ SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)
     // Read as one element whose press turns sleep mode off.
     Accessibility::combineChildren(this, turnOff_);
     connect(turnOff_, &QAbstractButton::clicked, this, [this] {
-        this->view().animateStoreAction([this] { this->view().settings().setPaused(false, this->view().clock().now()); });
+        this->view().settings().setPaused(false, this->view().clock().now());
+        this->view().stateChanged();
     });
 }
 
@@ -196,7 +191,5 @@ void SleepBanner::updateSection()
         face_->setTexts(PopoverTexts::sleepingTitle(view().settings(), now, view().clock()),
                         Mivora::tr("Meeting countdowns are off"));
     }
-    // Comes and goes with the popover's transition, whatever made the quiet state change.
-    const Transaction transaction(Motion::kPopoverMs);
-    setPresent(this, quiet);
+    setVisible(quiet);
 }

@@ -4,11 +4,11 @@
 #include "menubar/PopoverSection.h"
 #include "model/Meeting.h"
 
-#include <memory>
+#include <QHash>
 
 class JoinMeetingButton;
 class MivoraPanel;
-class RevealRows;
+class QVBoxLayout;
 class SkipMeetingButton;
 class LineLabel;
 
@@ -54,13 +54,11 @@ private:
 
 // The selected day's meetings (on today's page those after the card's),
 // two at first with "See more" when there are three or more; rows are kept
-// by meeting id, so an unchanged refresh makes no widget. Inside the
-// popover's transition rows come and go by fading and changing height.
+// by meeting id, so an unchanged refresh makes no widget.
 class DayMeetingList final : public PopoverSection {
     Q_OBJECT
 public:
     explicit DayMeetingList(MenuBarView &view);
-    ~DayMeetingList() override;
     void updateSection() override;
 
     QList<MeetingRow *> rows() const;
@@ -72,7 +70,8 @@ private:
     void placeRows(const QList<Meeting> &shown);
 
     MivoraPanel *panel_;
-    std::unique_ptr<RevealRows> rows_;
+    QVBoxLayout *rowsLayout_;
     PaintedButton *seeMore_;
     MivoraPanel *noMeetings_;
+    QHash<QString, MeetingRow *> rows_;
 };

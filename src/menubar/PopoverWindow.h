@@ -51,7 +51,6 @@ protected:
 
 private:
     void fitToContent();
-    void settleLayouts();
     void closeUnlessStillOurs();
     bool ownsWindow(const QWidget *window) const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/PaintedButton.h"
-#include "design/Transition.h"
 #include "model/OptionTypes.h"
 #include "settings/SettingsContext.h"
 
@@ -12,6 +11,7 @@ class AnimatedCountdownPreview;
 class IndigoButton;
 class MivoraHeader;
 class QScrollArea;
+class QVariantAnimation;
 
 // One of the five countdown layouts as a wide rounded choice.
 class LayoutPickerButton final : public PaintedButton {
@@ -33,7 +33,8 @@ protected:
 private:
     CountdownLayout layout_;
     bool selected_ = false;
-    FadeValue select_{this, Motion::kSelectionMs};
+    qreal selectProgress_ = 0;
+    QVariantAnimation *selectAnimation_;
 };
 
 // One colour theme in the theme list: its swatch, its name and a check mark

@@ -47,7 +47,6 @@ protected:
     void settle()
     {
         QCoreApplication::processEvents();
-        Transition::finishAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList rowIDs()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/DesignTestSupport.h"
-#include "design/Transition.h"
 #include "menubar/MenuBarView.h"
 #include "model/UpdateService.h"
 #include "scheduling/SchedulerFakes.h"
@@ -15,8 +14,7 @@
 
 // A popover on fakes: its own settings store (installed as the shared one,
 // since the theme is process-wide), a scheduler on fake neighbours, a fake
-// clock, the transitions' stepped clock, and recorders for what the popover
-// asks of its owner.
+// clock, and recorders for what the popover asks of its owner.
 class PopoverFixture {
 public:
     PopoverFixture()
@@ -26,14 +24,10 @@ public:
           rig(std::make_unique<SchedulerRig>(settings, clock, [this](const QUrl &url) { opened.append(url); })),
           source(rig->source), presenter(rig->presenter), scheduler(rig->scheduler)
     {
-        // Transitions move only when a test steps them (or settles them with finishAll).
-        Transition::setSteppedClock(true);
     }
 
     ~PopoverFixture()
     {
-        Transition::finishAll();
-        Transition::setSteppedClock(false);
         view_.reset();
         rig.reset();
         freshSharedStore();  // the next user of the shared store must not meet this clock
