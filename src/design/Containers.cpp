@@ -68,7 +68,7 @@ QFont MivoraSectionLabel::captionFont() const
 QSize MivoraSectionLabel::sizeHint() const
 {
     const QFontMetricsF fm(captionFont());
-    return {int(std::ceil(fm.horizontalAdvance(shownText()))), int(std::ceil(fm.height()))};
+    return {int(std::ceil(lineWidth(fm, shownText()))), int(std::ceil(fm.height()))};
 }
 
 QSize MivoraSectionLabel::minimumSizeHint() const
@@ -76,7 +76,7 @@ QSize MivoraSectionLabel::minimumSizeHint() const
     const QFontMetricsF fm(captionFont());
     qreal widest = 0;
     for (const QString &word : shownText().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, fm.horizontalAdvance(word));
+        widest = std::max(widest, lineWidth(fm, word));
     return {int(std::ceil(widest)), int(std::ceil(fm.height()))};
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLocale>
@@ -142,6 +143,11 @@ void setFontPixelSize(QFont &font, qreal pixels)
         font.setPixelSize(int(std::round(pixels)));
     else
         font.setPointSizeF(pixels * 72.0 / logicalDpi());
+}
+
+qreal lineWidth(const QFontMetricsF &metrics, const QString &text)
+{
+    return metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text).width();
 }
 
 QFont bodyFont(qreal pixels, QFont::Weight weight)

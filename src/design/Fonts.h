@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFontMetricsF;
+
 // Sizes are Qt logical pixels everywhere in the UI. QFont point sizes are
 // scaled by the screen's DPI, so every font size goes through this helper.
 void setFontPixelSize(QFont &font, qreal pixels);
@@ -12,6 +14,11 @@ void setFontPixelSize(QFont &font, qreal pixels);
 // Letter spacing in pixels, left out when the interface language's letters
 // join up (Arabic, Hindi): spaced apart, its words fall to pieces.
 void setTracking(QFont &font, qreal pixels);
+
+// The width of text laid out on one line as it is drawn. horizontalAdvance
+// falls a few pixels short where letters join (Arabic, Hindi), and a label
+// given only that much wraps its last word.
+qreal lineWidth(const QFontMetricsF &metrics, const QString &text);
 
 // DM Sans by weight (Bold for bold and heavier, SemiBold, Medium, else
 // Regular); the system font of that size and weight when the face is missing.

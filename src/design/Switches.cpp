@@ -19,6 +19,36 @@
 namespace {
 constexpr qreal kLabelSpacing = 10;
 constexpr qreal kMinGap = 8;
+constexpr int kLabelFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+qreal widestWord(const QFontMetricsF &fm, const QString &text)
+{
+    qreal widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, lineWidth(fm, word));
+    return std::ceil(widest);
+}
+
+// A title on one line where the row has room for it, else wrapped at words;
+// a plain wrapped QLabel would pick a narrow width of its own and wrap early.
+class RowTitle final : public QLabel {
+public:
+    RowTitle(const QString &text, QWidget *parent) : QLabel(text, parent)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+    }
+    QSize sizeHint() const override
+    {
+        const int w = int(std::ceil(::lineWidth(QFontMetricsF(font()), text()))) + 1;
+        return {w, heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int w = int(widestWord(QFontMetricsF(font()), text())) + 1;
+        return {w, QFontMetrics(font()).height()};
+    }
+};
 }  // namespace
 
 MivoraSwitch::MivoraSwitch(const QString &label, Binding<bool> isOn, MivoraSwitchStyle style, QWidget *parent)
@@ -30,7 +60,11 @@ MivoraSwitch::MivoraSwitch(const QString &label, Binding<bool> isOn, MivoraSwitc
     position_ = isOn_.get() ? 1 : 0;
     animation_ = makeEaseOutAnimation(this, [this](qreal v) { position_ = v; });
     isOn_.watch(this, [this] { sync(); });
-    setSizePolicy(style_.fill ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A shown label wraps at words where the row is narrower than its text.
+    QSizePolicy policy(style_.fill ? QSizePolicy::Expanding : style_.hideLabel ? QSizePolicy::Fixed : QSizePolicy::Preferred,
+                       style_.hideLabel ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    policy.setHeightForWidth(!style_.hideLabel);
+    setSizePolicy(policy);
     sync();
     position_ = isOn_.get() ? 1 : 0;
 }
@@ -62,19 +96,47 @@ QPainterPath MivoraSwitch::focusShape() const
 
 QSizeF MivoraSwitch::trackSize() const { return style_.compact ? QSizeF(36, 22) : QSizeF(42, 26); }
 
+qreal MivoraSwitch::minimumHeight() const { return std::max(trackSize().height(), style_.compact ? 22.0 : 32.0); }
+
+qreal MivoraSwitch::labelRoom(qreal width) const
+{
+    return faceTrackLeft(width) - kLabelSpacing - (style_.fill ? kMinGap : 0);
+}
+
+qreal MivoraSwitch::faceTrackLeft(qreal width) const
+{
+    const qreal track = trackSize().width();
+    return style_.fill || style_.hideLabel ? width - track : std::min(width, qreal(sizeHint().width())) - track;
+}
+
 QSize MivoraSwitch::sizeHint() const
 {
     const QSizeF track = trackSize();
-    const qreal minHeight = style_.compact ? 22 : 32;
     if (style_.hideLabel)
-        return {int(track.width() + (style_.fill ? kMinGap : 0)), int(qMax(track.height(), minHeight))};
+        return {int(track.width() + (style_.fill ? kMinGap : 0)), int(minimumHeight())};
     const QFontMetricsF fm(font());
-    const qreal w = std::ceil(fm.horizontalAdvance(text())) + kLabelSpacing + (style_.fill ? kMinGap + kLabelSpacing : 0) +
+    const qreal w = std::ceil(lineWidth(fm, text())) + kLabelSpacing + (style_.fill ? kMinGap + kLabelSpacing : 0) +
                     track.width();
-    return {int(w), int(std::ceil(std::max({track.height(), minHeight, fm.height()})))};
+    return {int(w), int(std::ceil(std::max(minimumHeight(), fm.height())))};
 }
 
-QSize MivoraSwitch::minimumSizeHint() const { return sizeHint(); }
+QSize MivoraSwitch::minimumSizeHint() const
+{
+    if (style_.hideLabel)
+        return sizeHint();
+    // As narrow as the longest word of the label beside the track.
+    const qreal w = widestWord(QFontMetricsF(font()), text()) + kLabelSpacing + (style_.fill ? kMinGap : 0) + trackSize().width();
+    return {int(std::min(w, qreal(sizeHint().width()))), sizeHint().height()};
+}
+
+int MivoraSwitch::heightForWidth(int width) const
+{
+    if (style_.hideLabel)
+        return sizeHint().height();
+    const QFontMetricsF fm(font());
+    const QRectF text = fm.boundingRect(QRectF(0, 0, std::max(1.0, labelRoom(width)), 100000), kLabelFlags, this->text());
+    return int(std::ceil(std::max(minimumHeight(), text.height())));
+}
 
 QRectF MivoraSwitch::trackRect() const
 {
@@ -85,9 +147,7 @@ QRectF MivoraSwitch::trackRect() const
 QRectF MivoraSwitch::faceTrack() const
 {
     const QSizeF track = trackSize();
-    const qreal x = style_.fill || style_.hideLabel ? width() - track.width()
-                                                    : sizeHint().width() - track.width();
-    return {x, (height() - track.height()) / 2, track.width(), track.height()};
+    return {faceTrackLeft(width()), (height() - track.height()) / 2, track.width(), track.height()};
 }
 
 void MivoraSwitch::paintFace(QPainter &p)
@@ -96,7 +156,7 @@ void MivoraSwitch::paintFace(QPainter &p)
     if (!style_.hideLabel) {
         p.setFont(font());
         p.setPen(adaptiveColor(Tones::primaryText));
-        drawFaceText(p, QRectF(0, 0, track.left() - kLabelSpacing, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        drawFaceText(p, QRectF(0, 0, labelRoom(width()), height()), kLabelFlags, text());
     }
     const qreal t = position_;
     const auto mix = [t](const QColor &a, const QColor &b) {
@@ -131,9 +191,7 @@ MivoraToggleRow::MivoraToggleRow(const QString &title, Binding<bool> isOn, const
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    title_ = new QLabel(title, this);
-    title_->setTextFormat(Qt::PlainText);
-    title_->setWordWrap(true);
+    title_ = new RowTitle(title, this);
     title_->setCursor(Qt::PointingHandCursor);
     title_->setAccessibleName(title);
     row->addWidget(title_, 0, Qt::AlignVCenter);

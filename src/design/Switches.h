@@ -27,7 +27,10 @@ public:
     // Where the track is in the widget (on the left when right to left).
     QRectF trackRect() const;
     QSize sizeHint() const override;
+    // A shown label wraps at words: as narrow as its longest word, and taller.
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return !style_.hideLabel; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintFace(QPainter &p) override;
@@ -38,6 +41,9 @@ private:
     void sync();
     QSizeF trackSize() const;
     QRectF faceTrack() const;  // in the face, laid out left to right
+    qreal faceTrackLeft(qreal width) const;
+    qreal labelRoom(qreal width) const;  // the label's width beside the track
+    qreal minimumHeight() const;
 
     Binding<bool> isOn_;
     MivoraSwitchStyle style_;

@@ -208,9 +208,6 @@ QWidget *CountdownTab::buildBehaviourSection()
     column->addWidget(autoOpen_);
     const auto row = [&](const QString &title, Binding<bool> binding, const QString &info) {
         auto *r = new MivoraToggleRow(title, std::move(binding), info, box);
-        // A wrapped label picks a narrow width of its own; give it the room the panel has.
-        QLabel *label = r->titleLabel();
-        label->setMinimumWidth(qMin(QFontMetrics(label->font()).horizontalAdvance(title) + 2, 380));
         column->addWidget(r);
         toggles_.append(r);
     };

@@ -167,8 +167,6 @@ QWidget *ReminderTab::buildAlerts()
                    "screen."),
         box);
     column->addWidget(compactRow_);
-    for (MivoraToggleRow *row : {soundRow_, skipRow_, compactRow_})
-        giveWrappedRoom(row->titleLabel());
     return box;
 }
 

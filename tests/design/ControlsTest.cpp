@@ -213,6 +213,60 @@ TEST_F(Controls, ToggleRowTitleFlipsAndInfoIsOptional)
     EXPECT_FALSE(row.infoButton()->isShown());
 }
 
+// A label goes on one line where the row has room for it, and wraps at words
+// (taller, everything inside) only where the row is narrower than its text.
+TEST_F(Controls, SwitchAndToggleRowLabelsWrapOnlyWhereTheRowIsNarrow)
+{
+    const QString title = QStringLiteral("Open the meeting link automatically when the countdown ends");
+    const QFont font = bodyFont(14, QFont::Medium);
+    const int textWidth = int(std::ceil(QFontMetricsF(font).horizontalAdvance(title)));
+    const int lineHeight = int(std::ceil(QFontMetricsF(font).height()));
+    auto on = Binding<bool>::local(false);
+    MivoraSwitchStyle fill;
+    fill.fill = true;
+    struct Case {
+        const char *name;
+        std::function<QWidget *(QWidget *)> make;
+        std::function<QRect(QWidget *)> control;  // where the switch is, in the widget
+    };
+    const auto switchRect = [](QWidget *w) {
+        return static_cast<MivoraSwitch *>(w)->trackRect().toAlignedRect();
+    };
+    const auto rowSwitch = [](QWidget *w) { return static_cast<MivoraToggleRow *>(w)->switchControl()->geometry(); };
+    const Case cases[] = {
+        {"switch", [&](QWidget *p) { return new MivoraSwitch(title, on, {}, p); }, switchRect},
+        {"filling switch", [&](QWidget *p) { return new MivoraSwitch(title, on, fill, p); }, switchRect},
+        {"toggle row", [&](QWidget *p) { return new MivoraToggleRow(title, on, QStringLiteral("More."), p); }, rowSwitch},
+    };
+    for (const Case &c : cases) {
+        for (const int width : {textWidth + 140, textWidth / 2, 200}) {
+            SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(width));
+            QWidget window;
+            window.setFont(font);
+            auto *column = new QVBoxLayout(&window);
+            column->setContentsMargins(0, 0, 0, 0);
+            QWidget *w = c.make(&window);
+            column->addWidget(w);
+            column->addStretch(1);
+            window.resize(width, 300);
+            window.show();
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_LE(w->minimumSizeHint().width(), 200);
+            EXPECT_TRUE(QRect(QPoint(0, 0), window.size()).contains(w->geometry()));
+            EXPECT_TRUE(QRect(QPoint(0, 0), w->size()).contains(c.control(w)));
+            if (width > textWidth + 100) {
+                EXPECT_LT(w->height(), 2 * lineHeight) << "one line where it fits";
+            } else {
+                EXPECT_GE(w->height(), 2 * lineHeight) << "wrapped where it does not";
+            }
+            if (auto *row = qobject_cast<MivoraToggleRow *>(w)) {
+                EXPECT_LE(row->titleLabel()->geometry().right(), row->infoButton()->x());
+                EXPECT_GE(row->titleLabel()->height(), row->titleLabel()->heightForWidth(row->titleLabel()->width()));
+            }
+        }
+    }
+}
+
 TEST_F(Controls, SegmentedSelectsAndShowsEqualValues)
 {
     auto selection = Binding<int>::local(7);

@@ -5,7 +5,9 @@
 #include "menubar/NewReminderForm.h"
 #include "menubar/PopoverFixture.h"
 #include "model/AppLanguage.h"
+#include "design/Containers.h"
 #include "design/PaintedButton.h"
+#include "design/Switches.h"
 #include "settings/CalendarTab.h"
 #include "settings/CountdownTab.h"
 #include "settings/ReminderTab.h"
@@ -64,6 +66,12 @@ std::string overflows(QWidget *root)
         else if (auto *label = qobject_cast<QLabel *>(w);
                  label && !label->wordWrap() && label->width() < label->minimumSizeHint().width())
             found << QStringLiteral("%1 is cut: %2 of %3").arg(describe(w)).arg(label->width()).arg(label->minimumSizeHint().width());
+        // Wrapped though it has the width it asks for one line: a label that
+        // measures its text short wraps its last word where there is room.
+        else if (const bool oneLineHint = qobject_cast<MivoraSectionLabel *>(w) || qobject_cast<MivoraSwitch *>(w) ||
+                                          (qobject_cast<QLabel *>(w) && qobject_cast<MivoraToggleRow *>(w->parentWidget()));
+                 oneLineHint && w->hasHeightForWidth() && w->heightForWidth(w->sizeHint().width()) > w->heightForWidth(100000))
+            found << QStringLiteral("%1 wraps at its own width %2").arg(describe(w)).arg(w->sizeHint().width());
         // Cut by its parent even where the parent fits (a row that wraps
         // without its parent growing loses its lower part).
         else if (QWidget *parent = w->parentWidget();
