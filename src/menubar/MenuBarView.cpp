@@ -46,6 +46,8 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("MenuBarView"));
     setFixedWidth(kWidth);
+    // Fields, switches and labels without a face of their own use the body face.
+    setFont(bodyFont(14, QFont::Medium));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column_->setSpacing(kSpacing);

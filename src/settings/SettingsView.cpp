@@ -51,6 +51,8 @@ SettingsView::SettingsView(const SettingsContext &context, QWidget *parent)
     // The window itself holds the focus when it opens, so no control shows a
     // focus ring until the keyboard is used.
     setFocusPolicy(Qt::StrongFocus);
+    // Fields, switches and labels without a face of their own use the body face.
+    setFont(bodyFont(14, QFont::Medium));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
