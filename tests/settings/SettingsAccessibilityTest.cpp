@@ -1,11 +1,15 @@
+#include "design/Choices.h"
+#include "editors/ReminderEditor.h"
 #include "settings/CalendarList.h"
 #include "settings/CalendarTab.h"
 #include "settings/CountdownTab.h"
+#include "settings/ProviderTiles.h"
 #include "settings/ReminderTab.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsView.h"
+#include "settings/SoundChooser.h"
 #include "support/AccessibilityWalk.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QRegularExpression>
@@ -93,6 +98,8 @@ struct Window {
         if (state.enter)
             state.enter(view->tabContent());
         settle();
+        view->activateWindow();
+        QApplication::setActiveWindow(view.get());
     }
 
     // What one action left behind: the stored preferences (fresh ids made
@@ -224,5 +231,98 @@ TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
             expectKeysAct(expectKeyboardWalk(w.view.get()), key);
             closePopups();
         }
+    }
+}
+
+// Esc closes the open form or menu of a tab without saving, and the keyboard
+// lands on what opened it; with nothing open it changes nothing.
+TEST(SettingsAccessibility, EscClosesTheOpenFormOrMenuWithoutSaving)
+{
+    const auto stateNamed = [](const char *name) {
+        return *std::find_if(kStates.begin(), kStates.end(),
+                             [&](const TabState &s) { return qstrcmp(s.name, name) == 0; });
+    };
+    struct Case {
+        const char *state;
+        // Types a draft and returns where Esc is pressed.
+        std::function<QWidget *(Window &)> draft;
+        std::function<void(Window &)> expect;
+    };
+    const QList<Case> cases = {
+        {"Calendar, Google's steps open",
+         [](Window &w) {
+             auto *tab = static_cast<CalendarTab *>(w.view->tabContent());
+             tab->addressField()->setFocus();
+             QTest::keyClicks(tab->addressField(), QStringLiteral("https://calendar.example/a.ics"));
+             return tab->addressField();
+         },
+         [](Window &w) {
+             auto *tab = static_cast<CalendarTab *>(w.view->tabContent());
+             EXPECT_FALSE(tab->connectForm()->isVisible());
+             EXPECT_TRUE(w.f.settings->calendarURLs().isEmpty());
+             EXPECT_TRUE(tab->providerTile(CalendarProvider::google)->hasFocus());
+         }},
+        {"Calendar, two calendars, one renamed",
+         [](Window &w) {
+             CalendarRow *row = static_cast<CalendarTab *>(w.view->tabContent())->calendarList()->rows().first();
+             row->nameField()->selectAll();
+             QTest::keyClicks(row->nameField(), QStringLiteral("Work"));
+             return row->nameField();
+         },
+         [](Window &w) {
+             CalendarRow *row = static_cast<CalendarTab *>(w.view->tabContent())->calendarList()->rows().first();
+             EXPECT_FALSE(row->isEditing());
+             EXPECT_EQ(w.f.settings->calendarName(row->url()), QStringLiteral("Team"));
+             EXPECT_TRUE(row->renameButton()->hasFocus());
+         }},
+        {"Countdown, custom seconds",
+         [](Window &w) {
+             auto *tab = static_cast<CountdownTab *>(w.view->tabContent());
+             tab->customField()->setFocus();
+             tab->customField()->selectAll();
+             QTest::keyClicks(tab->customField(), QStringLiteral("45"));
+             return tab->customField();
+         },
+         [](Window &w) {
+             auto *tab = static_cast<CountdownTab *>(w.view->tabContent());
+             EXPECT_EQ(w.f.settings->countdownSeconds(), 10);
+             EXPECT_FALSE(tab->customPanel()->isVisible());
+             EXPECT_TRUE(tab->durationPicker()->choices().first()->hasFocus());
+         }},
+        {"Reminder, adding one",
+         [](Window &w) {
+             ReminderEditorView *editor = static_cast<ReminderTab *>(w.view->tabContent())->editor();
+             QTest::keyClicks(editor->titleField(), QStringLiteral("Water the plants"));
+             return editor->titleField();
+         },
+         [](Window &w) {
+             EXPECT_EQ(static_cast<ReminderTab *>(w.view->tabContent())->editor(), nullptr);
+             EXPECT_EQ(w.f.settings->reminders().size(), 2);
+         }},
+        {"Countdown on two screens",
+         [](Window &w) {
+             static_cast<CountdownTab *>(w.view->tabContent())->soundChooser()->popup()->click();
+             return QApplication::activePopupWidget();
+         },
+         [](Window &w) {
+             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+             EXPECT_EQ(w.f.settings->alertSound(), AlertSound::off());
+             EXPECT_TRUE(w.view->isVisible());
+         }},
+        {"About", [](Window &w) { return static_cast<QWidget *>(w.view.get()); },
+         [](Window &w) {
+             EXPECT_TRUE(w.view->isVisible());
+             EXPECT_EQ(w.view->selectedTab(), SettingsTab::about);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        Window w(stateNamed(c.state));
+        QWidget *target = c.draft(w);
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+        c.expect(w);
+        closePopups();
     }
 }
