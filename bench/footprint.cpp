@@ -159,7 +159,9 @@ double statusMB(qint64 pid, const QByteArray &name)
     return -1;
 }
 
-// Context switches of all the process's threads: each is a wake-up of one of them.
+// Voluntary context switches of all the process's threads: each is a thread
+// going to sleep, so a wake-up follows it. (Involuntary ones are preemptions
+// of a running thread, which a loaded machine adds.)
 qint64 wakeups(qint64 pid)
 {
     qint64 total = 0;
@@ -169,7 +171,7 @@ qint64 wakeups(qint64 pid)
         if (!f.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray &line : f.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+            if (line.startsWith("voluntary_ctxt_switches:"))
                 total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
     }
     return total;
