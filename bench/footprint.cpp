@@ -133,18 +133,21 @@ struct Setup {
 Setup *setup = nullptr;
 QString setupRoot;
 
-// utime + stime of a process, in seconds.
+// CPU time of all the process's threads, in seconds, to the nanosecond: the
+// scheduler's own account, where utime and stime only count 10 ms ticks.
 double cpuSeconds(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty())
         return -1;
-    const QByteArray stat = f.readAll();
-    // Fields after the command name, which may itself hold spaces.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+    double total = 0;
+    for (const QString &task : ids) {
+        QFile f(tasks.filePath(task) + QStringLiteral("/schedstat"));
+        if (f.open(QIODevice::ReadOnly))
+            total += f.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return total;
 }
 
 // A line of /proc/<pid>/status in MB, e.g. VmHWM (peak resident) or VmRSS.
