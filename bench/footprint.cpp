@@ -133,21 +133,28 @@ struct Setup {
 Setup *setup = nullptr;
 QString setupRoot;
 
-// CPU time of all the process's threads, in seconds, to the nanosecond: the
-// scheduler's own account, where utime and stime only count 10 ms ticks.
-double cpuSeconds(qint64 pid)
+// CPU time of each of the process's threads, in seconds, to the nanosecond:
+// the scheduler's own account, where utime and stime only count 10 ms ticks.
+QHash<QString, double> threadCpuSeconds(qint64 pid)
 {
+    QHash<QString, double> out;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (ids.isEmpty())
-        return -1;
-    double total = 0;
-    for (const QString &task : ids) {
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(tasks.filePath(task) + QStringLiteral("/schedstat"));
         if (f.open(QIODevice::ReadOnly))
-            total += f.readAll().split(' ').value(0).toDouble() / 1e9;
+            out.insert(task, f.readAll().split(' ').value(0).toDouble() / 1e9);
     }
-    return total;
+    return out;
+}
+
+// CPU time spent between two readings; a thread that ended in between counts
+// what it had at the first (a slight underestimate), never less.
+double cpuSecondsBetween(const QHash<QString, double> &before, const QHash<QString, double> &after)
+{
+    double spent = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        spent += it.value() - before.value(it.key(), 0.0);
+    return spent;
 }
 
 // A line of /proc/<pid>/status in MB, e.g. VmHWM (peak resident) or VmRSS.
@@ -269,12 +276,12 @@ void IdleWithFeeds(benchmark::State &state)
         // Settle: the first refresh and the lazy set-up after it are not idle.
         QThread::sleep(15);
         const int requestsBefore = setup->feedRequests();
-        const double cpuBefore = cpuSeconds(pid);
+        const QHash<QString, double> cpuBefore = threadCpuSeconds(pid);
         const qint64 wakeupsBefore = wakeups(pid);
         QElapsedTimer wall;
         wall.start();
         QThread::sleep(idleSeconds());
-        const double cpu = cpuSeconds(pid) - cpuBefore;
+        const double cpu = cpuSecondsBetween(cpuBefore, threadCpuSeconds(pid));
         const qint64 woke = wakeups(pid) - wakeupsBefore;
         const double elapsed = wall.nsecsElapsed() / 1e9;
         const double peak = statusMB(pid, "VmHWM");
@@ -282,7 +289,7 @@ void IdleWithFeeds(benchmark::State &state)
         const double unique = privateMB(pid);
         const bool alive = mivora.state() == QProcess::Running;
         Sandbox::stop(mivora);
-        if (!alive || cpuBefore < 0) {
+        if (!alive || cpuBefore.isEmpty()) {
             state.SkipWithError("the program ended while idle");
             return;
         }
