@@ -1,4 +1,4 @@
-// Parse and expand generated feeds of 5 MB and 200 KB with our parser and,
+// Parse and expand generated feeds of 5 MB, 1 MB and 200 KB with our parser and,
 // side by side when it is installed, with libical.
 #include "calendar/ICSParser.h"
 
@@ -145,6 +145,11 @@ const QByteArray &bigFeed()
     static const QByteArray feed = makeFeed(3300, 400, 200, 60);
     return feed;
 }
+const QByteArray &midFeed()
+{
+    static const QByteArray feed = makeFeed(660, 80, 40, 12);
+    return feed;
+}
 const QByteArray &smallFeed()
 {
     static const QByteArray feed = makeFeed(140, 16, 6, 4);
@@ -221,13 +226,17 @@ void BM_Mivora_Hostile(benchmark::State &state)
 BENCHMARK(BM_Mivora_Hostile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_Mivora_5MB(benchmark::State &state) { runMivora(state, bigFeed()); }
+void BM_Mivora_1MB(benchmark::State &state) { runMivora(state, midFeed()); }
 void BM_Mivora_200KB(benchmark::State &state) { runMivora(state, smallFeed()); }
 BENCHMARK(BM_Mivora_5MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mivora_1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mivora_200KB)->Unit(benchmark::kMillisecond);
 #ifdef MIVORA_HAVE_LIBICAL
 void BM_Libical_5MB(benchmark::State &state) { runLibical(state, bigFeed()); }
+void BM_Libical_1MB(benchmark::State &state) { runLibical(state, midFeed()); }
 void BM_Libical_200KB(benchmark::State &state) { runLibical(state, smallFeed()); }
 BENCHMARK(BM_Libical_5MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libical_1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Libical_200KB)->Unit(benchmark::kMillisecond);
 #endif
 
@@ -237,7 +246,8 @@ int main(int argc, char **argv)
 {
     // MIVORA_BENCH_DUMP=dir writes the generated feeds for ics-dump and other tools.
     if (const QByteArray dir = qgetenv("MIVORA_BENCH_DUMP"); !dir.isEmpty()) {
-        for (const auto &[name, feed] : {std::pair("feed-5mb.ics", &bigFeed()), std::pair("feed-200kb.ics", &smallFeed())}) {
+        for (const auto &[name, feed] : {std::pair("feed-5mb.ics", &bigFeed()), std::pair("feed-1mb.ics", &midFeed()),
+                                  std::pair("feed-200kb.ics", &smallFeed())}) {
             QFile f(QString::fromLocal8Bit(dir) + u'/' + QLatin1String(name));
             if (f.open(QIODevice::WriteOnly))
                 f.write(*feed);

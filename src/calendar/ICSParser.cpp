@@ -7,18 +7,17 @@
 #include <QSet>
 #include <QUuid>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 using namespace IcsDetail;
 
 namespace {
-
-bool ieq(QByteArrayView a, const char *b)
-{
-    const qsizetype n = qsizetype(std::strlen(b));
-    return a.size() == n && qstrnicmp(a.data(), n, b, n) == 0;
-}
 
 QByteArrayView trimBlanks(QByteArrayView v)
 {
@@ -29,18 +28,52 @@ QByteArrayView trimBlanks(QByteArrayView v)
     return v;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+QByteArray upper(QByteArrayView v) { return v.toByteArray().toUpper(); }
 
-QByteArrayView trimSpace(QByteArrayView v)
+// Upper-cased; the values feeds nearly always hold need no copy.
+QByteArray upperToken(QByteArrayView v)
 {
-    while (!v.isEmpty() && isSpace(v.front()))
-        v = v.sliced(1);
-    while (!v.isEmpty() && isSpace(v.back()))
-        v.chop(1);
-    return v;
+    static constexpr QByteArrayView known[] = {"ACCEPTED", "TENTATIVE", "DECLINED", "NEEDS-ACTION", "DELEGATED",
+                                               "CONFIRMED", "CANCELLED", "BUSY", "FREE", "OOF"};
+    for (QByteArrayView k : known)
+        if (ieq(v, k))
+            return QByteArray::fromRawData(k.data(), k.size());
+    return upper(v);
 }
 
-QByteArray upper(QByteArrayView v) { return v.toByteArray().toUpper(); }
+// An address equal to the user's (already lower-cased), ignoring ASCII case as
+// the lower-casing of addresses does.
+bool sameAddress(QByteArrayView address, const QByteArray &user)
+{
+    if (user.isEmpty() || address.size() != user.size())
+        return false;
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        const char c = address.data()[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != user[i])
+            return false;
+    }
+    return true;
+}
+
+// The address of an ORGANIZER or ATTENDEE value, trimmed but not lower-cased.
+std::optional<QByteArrayView> addressIn(QByteArrayView value)
+{
+    value = trimSpace(value);
+    if (value.isEmpty())
+        return std::nullopt;
+    // The first "mailto:", in any case, ends at the first colon that has it before.
+    const char *begin = value.data();
+    const char *end = begin + value.size();
+    for (const char *colon = findByte(begin, end, ':'); colon; colon = findByte(colon + 1, end, ':')) {
+        if (colon - begin >= 6 && ieq(QByteArrayView(colon - 6, 7), "MAILTO:")) {
+            const QByteArrayView rest = trimSpace(QByteArrayView(colon + 1, end));
+            return rest.isEmpty() ? std::nullopt : std::optional(rest);
+        }
+    }
+    if (findByte(begin, end, '@'))
+        return value;
+    return std::nullopt;
+}
 
 // Dequotes a parameter value: RFC 5545 lets quoted values hold ":", ";" and ",".
 QByteArrayView paramValue(QByteArrayView v)
@@ -56,57 +89,81 @@ struct ContentLine {
     QByteArrayView name, value, valueParam, tzid, partstat;
 };
 
-bool readContentLine(QByteArrayView line, ContentLine &out)
+// One "NAME=value" parameter; `eq` is where its first "=" is, or null.
+void readParam(QByteArrayView piece, const char *eqAt, ContentLine &out)
 {
-    bool quoted = false;
-    qsizetype colon = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == ':' && !quoted) {
-            colon = i;
-            break;
-        }
-    }
-    if (colon < 0)
-        return false;
-    out = {};
-    out.value = line.sliced(colon + 1);
-    const QByteArrayView head = line.first(colon);
-    qsizetype pieceStart = 0;
-    bool first = true;
-    quoted = false;
-    for (qsizetype i = 0; i <= head.size(); ++i) {
-        if (i < head.size()) {
-            if (head[i] == '"')
-                quoted = !quoted;
-            if (head[i] != ';' || quoted)
-                continue;
-        }
-        const QByteArrayView piece = head.sliced(pieceStart, i - pieceStart);
-        pieceStart = i + 1;
-        if (first) {
-            out.name = piece;
-            first = false;
-            continue;
-        }
-        const qsizetype eq = piece.indexOf('=');
-        if (eq <= 0 || eq == piece.size() - 1)
-            continue;
-        const QByteArrayView name = piece.first(eq);
-        const QByteArrayView value = paramValue(piece.sliced(eq + 1));
-        if (ieq(name, "VALUE"))
-            out.valueParam = value;
-        else if (ieq(name, "TZID"))
-            out.tzid = value;
-        else if (ieq(name, "PARTSTAT"))
-            out.partstat = value;
-    }
-    return true;
+    const qsizetype eq = eqAt ? eqAt - piece.data() : -1;
+    if (eq <= 0 || eq == piece.size() - 1)
+        return;
+    const QByteArrayView name = piece.first(eq);
+    const QByteArrayView value = paramValue(piece.sliced(eq + 1));
+    if (ieq(name, "VALUE"))
+        out.valueParam = value;
+    else if (ieq(name, "TZID"))
+        out.tzid = value;
+    else if (ieq(name, "PARTSTAT"))
+        out.partstat = value;
 }
 
-bool hasBackslash(QByteArrayView v) { return v.indexOf('\\') >= 0; }
+// The first of '"', ':', ';' and '=' in [p, end), or end: sixteen bytes at a
+// time where the processor has the instructions.
+inline const char *nextMarkup(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), colon = _mm_set1_epi8(':'), semicolon = _mm_set1_epi8(';'),
+                  equals = _mm_set1_epi8('=');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, colon)),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, semicolon), _mm_cmpeq_epi8(v, equals)));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return p + std::countr_zero(unsigned(mask));
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == '"' || *p == ':' || *p == ';' || *p == '=')
+            return p;
+    return end;
+}
+
+// Splits "NAME;PARAM=VALUE...:value" at the first colon outside double quotes:
+// RFC 5545 lets quoted parameter values hold ":", ";" and ",". One pass over
+// the name and parameters; the value is not walked.
+bool readContentLine(QByteArrayView line, ContentLine &out)
+{
+    // What each byte means to the walk: most mean nothing.
+    const char *p = line.data();
+    const char *end = p + line.size();
+    const char *pieceStart = p;
+    const char *eq = nullptr;
+    bool first = true, quoted = false;
+    out = {};
+    for (p = nextMarkup(p, end); p < end; p = nextMarkup(p + 1, end)) {
+        const char kind = *p;
+        if (kind == '"') {
+            quoted = !quoted;
+        } else if (kind == '=') {
+            if (!eq)
+                eq = p;
+        } else if (!quoted) {
+            const QByteArrayView piece(pieceStart, p);
+            if (first)
+                out.name = piece;
+            else
+                readParam(piece, eq, out);
+            first = false;
+            if (kind == ':') {
+                out.value = QByteArrayView(p + 1, end);
+                return true;
+            }
+            pieceStart = p + 1;
+            eq = nullptr;
+        }
+    }
+    return false;
+}
+
+bool hasBackslash(QByteArrayView v) { return !v.isEmpty() && findByte(v.data(), v.data() + v.size(), '\\'); }
 
 int digits(const char *p, int n)
 {
@@ -222,7 +279,7 @@ public:
                         ev.exdates.push_back(*t);
                 });
             } else if (ieq(name, "STATUS")) {
-                status = upper(trimBlanks(plainValue(value, storage)));
+                status = upperToken(trimBlanks(plainValue(value, storage)));
                 ev.status = *status;
             }
             return;
@@ -240,8 +297,10 @@ public:
             if (ieq(name, "LOCATION")) {
                 ev.location = value;
             } else if (ieq(name, "ATTENDEE")) {
-                if (auto email = ICSParser::emailAddress(plainValue(value, storage)))
-                    attendees.push_back({*email, cl.partstat.isEmpty() ? QByteArray("NEEDS-ACTION") : upper(cl.partstat)});
+                // Only the user's own address is ever compared: others are not kept.
+                if (const auto address = addressIn(plainValue(value, storage)))
+                    attendees.push_back({sameAddress(*address, ctx_.userEmail) ? ctx_.userEmail : QByteArray(),
+                                         upperToken(cl.partstat.isEmpty() ? "NEEDS-ACTION" : cl.partstat)});
             } else if (ieq(name, "DURATION")) {
                 if (auto d = ICSParser::parseDuration(trimBlanks(plainValue(value, storage)))) {
                     ev.durationDays = d->first;
@@ -250,8 +309,11 @@ public:
             }
             return;
         case 9:
-            if (ieq(name, "ORGANIZER"))
-                organizer = ICSParser::emailAddress(plainValue(value, storage));
+            if (ieq(name, "ORGANIZER")) {
+                const auto address = addressIn(plainValue(value, storage));
+                organizer = !address ? std::nullopt
+                                     : std::optional(sameAddress(*address, ctx_.userEmail) ? ctx_.userEmail : QByteArray());
+            }
             return;
         case 11:
             if (ieq(name, "DESCRIPTION"))
@@ -264,11 +326,11 @@ public:
             return;
         case 26:
             if (ieq(name, "X-MICROSOFT-CDO-BUSYSTATUS"))
-                busy = upper(trimBlanks(plainValue(value, storage)));
+                busy = upperToken(trimBlanks(plainValue(value, storage)));
             return;
         case 30:
             if (ieq(name, "X-MICROSOFT-CDO-INTENDEDSTATUS"))
-                intended = upper(trimBlanks(plainValue(value, storage)));
+                intended = upperToken(trimBlanks(plainValue(value, storage)));
             return;
         default:
             return;
@@ -287,28 +349,28 @@ private:
     void readPeriod(QByteArrayView item, QByteArrayView tzid)
     {
         const qsizetype slash = item.indexOf('/');
-        if (slash < 0)
-            return;
         bool allDay = false;
-        const auto start = readDate(item.first(slash), {}, tzid, ctx_, allDay);
+        const auto start = readDate(item.first(slash < 0 ? item.size() : slash), {}, tzid, ctx_, allDay);
         if (!start || allDay)
             return;
-        const QByteArrayView rest = item.sliced(slash + 1);
+        const QByteArrayView rest = slash < 0 ? QByteArrayView() : item.sliced(slash + 1);
         std::optional<qint64> endMs;
-        if (!rest.isEmpty() && (rest.front() == 'P' || rest.front() == '+')) {
-            if (const auto d = ICSParser::parseDuration(rest); d && d->first >= 0 && d->second >= 0)
+        if (!rest.isEmpty() && (rest.front() == 'P' || rest.front() == '+' || rest.front() == '-')) {
+            if (const auto d = ICSParser::parseDuration(rest))
                 endMs = toUtcMs({start->day + d->first, start->secs, start->zone}) + d->second * 1000;
         } else if (const auto end = readDate(rest, {}, tzid, ctx_, allDay); end && !allDay) {
             endMs = toUtcMs(*end);
         }
-        // A period whose end does not read, or lies before its start, is no period.
-        if (endMs && *endMs >= toUtcMs(*start))
+        // A sound start with an end that does not read lasts as the event does;
+        // an end before its start makes it no period at all.
+        if (!endMs || *endMs >= toUtcMs(*start))
             ev.rdates.push_back({*start, endMs});
     }
 
+    // Without escapes the text itself, not a copy: events live only while it does.
     static QByteArray unescaped(QByteArrayView v)
     {
-        return hasBackslash(v) ? ICSParser::unescapeText(v) : v.toByteArray();
+        return hasBackslash(v) ? ICSParser::unescapeText(v) : QByteArray::fromRawData(v.data(), v.size());
     }
 
     Context &ctx_;
@@ -320,15 +382,13 @@ private:
 template <typename Fn>
 void forEachLine(QByteArrayView text, Fn fn)
 {
-    qsizetype from = 0;
-    while (from <= text.size()) {
-        qsizetype nl = text.indexOf('\n', from);
-        if (nl < 0)
-            nl = text.size();
-        const QByteArrayView line = text.sliced(from, nl - from);
-        from = nl + 1;
-        if (!fn(line))
+    const char *p = text.data();
+    const char *end = p + text.size();
+    for (;;) {
+        const char *nl = p == end ? nullptr : findByte(p, end, '\n');
+        if (!fn(QByteArrayView(p, nl ? nl : end)) || !nl)
             return;
+        p = nl + 1;
     }
 }
 
@@ -340,9 +400,12 @@ struct Marker {
 
 Marker markerOf(QByteArrayView line)
 {
-    if (line.size() > 6 && qstrnicmp(line.data(), 6, "BEGIN:", 6) == 0)
+    const char c = line.isEmpty() ? 0 : upperAscii(line.front());
+    if (c != 'B' && c != 'E')
+        return {};
+    if (line.size() > 6 && ieq(line.first(6), "BEGIN:"))
         return {true, false, line.sliced(6)};
-    if (line.size() > 4 && qstrnicmp(line.data(), 4, "END:", 4) == 0)
+    if (line.size() > 4 && ieq(line.first(4), "END:"))
         return {false, true, line.sliced(4)};
     return {};
 }
@@ -378,24 +441,42 @@ void forEachEvent(QByteArrayView text, Context &ctx, Fn fn)
     });
 }
 
+// Removes folds; `zoneBlocks`, when given, gets where the body of each
+// "BEGIN:VTIMEZONE" line starts, so no second walk over a large feed is needed.
+QByteArray unfoldNotingZones(QByteArrayView text, std::vector<qsizetype> *zoneBlocks)
+{
+    static constexpr QByteArrayView zoneBegin("BEGIN:VTIMEZONE");
+    // Never longer than the text: written in place, without growing.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *const start = out.data();
+    char *w = start;
+    char *lineStart = start;
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p < end) {
+        const char *nl = findByte(p, end, '\n');
+        const char *lineEnd = !nl ? end : (nl > p && nl[-1] == '\r') ? nl - 1 : nl;
+        std::memcpy(w, p, size_t(lineEnd - p));
+        w += lineEnd - p;
+        if (!nl)
+            break;
+        p = nl + 1;
+        if (p < end && (*p == ' ' || *p == '\t')) {
+            ++p;  // a continuation: joined without its one blank
+            continue;
+        }
+        if (zoneBlocks && QByteArrayView(lineStart, w) == zoneBegin)
+            zoneBlocks->push_back(w + 1 - start);
+        *w++ = '\n';
+        lineStart = w;
+    }
+    out.truncate(w - start);
+    // Text ending in a line break has one more, empty, line.
+    return out;
+}
 }  // namespace
 
 // --- context ----------------------------------------------------------------
-
-Zone::Zone(QTimeZone system) : system_(std::move(system)), utc_(system_ == QTimeZone::utc()) {}
-Zone::Zone(std::unique_ptr<FeedZone> defined) : defined_(std::move(defined)) {}
-Zone::~Zone() = default;
-
-qint64 Zone::toUtcMs(qint64 day, int secs) const
-{
-    const qint64 wall = (day - kUnixEpochJulianDay) * kDaySecs + secs;
-    if (defined_)
-        return defined_->toUtcSecs(wall) * 1000;
-    if (utc_)
-        return wall * 1000;
-    const QDateTime at = WallTime::at(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(secs * 1000), system_);
-    return at.isValid() ? at.toMSecsSinceEpoch() : wall * 1000;
-}
 
 void Context::setLocal(const QTimeZone &zone)
 {
@@ -403,25 +484,24 @@ void Context::setLocal(const QTimeZone &zone)
     localZone = std::make_unique<Zone>(local);
 }
 
-void Context::collectDefinitions(QByteArrayView text)
+void Context::collectDefinitions(QByteArrayView text, const std::vector<qsizetype> &blockStarts)
 {
-    static constexpr QByteArrayView begin("BEGIN:VTIMEZONE\n");
     static constexpr QByteArrayView end("\nEND:VTIMEZONE");
     qsizetype from = 0;
-    while (definitions.size() < 512) {
-        const qsizetype at = text.indexOf(begin, from);
-        if (at < 0)
+    for (const qsizetype start : blockStarts) {
+        if (definitions.size() >= 512)
             return;
-        from = at + begin.size();
-        if (at > 0 && text[at - 1] != '\n')
+        // A "BEGIN:VTIMEZONE" inside a block is that block's.
+        if (start < from)
             continue;
+        from = start;
         const qsizetype close = text.indexOf(end, from);
         const QByteArrayView block = text.sliced(from, (close < 0 ? text.size() : close) - from);
         // The block's own TZID line, outside its observances.
         forEachLine(block, [&](QByteArrayView line) {
             if (markerOf(line).begin)
                 return false;
-            if (line.size() <= 5 || qstrnicmp(line.data(), 5, "TZID:", 5) != 0)
+            if (line.size() <= 5 || !ieq(line.first(5), "TZID:"))
                 return true;
             QByteArray storage;
             const QByteArray id = trimBlanks(plainValue(line.sliced(5), storage)).toByteArray();
@@ -636,7 +716,8 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
         return result;
     }
     // Folds are mended on bytes first, so a fold inside a multi-byte character is no error.
-    const QByteArray text = unfold(body);
+    std::vector<qsizetype> zoneBlocks;
+    const QByteArray text = unfoldNotingZones(body, &zoneBlocks);
     if (!QByteArrayView(text).isValidUtf8()) {
         result.error = ParseError::notUTF8;
         return result;
@@ -644,13 +725,14 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
 
     Context ctx;
     ctx.setLocal(localZone);
-    ctx.collectDefinitions(text);
+    ctx.collectDefinitions(text, zoneBlocks);
     ctx.windowStartMs = windowStart.toMSecsSinceEpoch();
     ctx.windowEndMs = windowEnd.toMSecsSinceEpoch();
 
     std::optional<QByteArray> email;
     if (userEmail)
         email = trimSpace(QByteArrayView(userEmail->toUtf8())).toByteArray().toLower();
+    ctx.userEmail = email.value_or(QByteArray());
 
     std::vector<RawEvent> events;
     forEachEvent(text, ctx, [&](EventReader &reader) {
@@ -663,7 +745,7 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
     QHash<QByteArray, std::vector<QDate>> overrideDays;
     for (const RawEvent &ev : events)
         if (ev.recurrenceId && !ev.uid.isEmpty())
-            overrideDays[ev.uid].push_back(WallTime::dateOf(QDateTime::fromMSecsSinceEpoch(toUtcMs(*ev.recurrenceId), Qt::UTC), ctx.local));
+            overrideDays[ev.uid].push_back(QDate::fromJulianDay(ctx.localZone->dayOf(toUtcMs(*ev.recurrenceId))));
     for (std::vector<QDate> &days : overrideDays) {
         std::sort(days.begin(), days.end());
         days.erase(std::unique(days.begin(), days.end()), days.end());
@@ -728,35 +810,22 @@ ICSParser::Result ICSParser::parse(QByteArrayView body, const QDateTime &windowS
 
 void ICSParser::sortByStart(QList<Meeting> &meetings)
 {
-    std::stable_sort(meetings.begin(), meetings.end(),
-                     [](const Meeting &a, const Meeting &b) { return a.start < b.start; });
+    // Keys read once, ties kept in order by their index; each meeting moves once.
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(size_t(meetings.size()));
+    for (qsizetype i = 0; i < meetings.size(); ++i)
+        order.emplace_back(meetings[i].start.toMSecsSinceEpoch(), i);
+    std::sort(order.begin(), order.end());
+    QList<Meeting> sorted;
+    sorted.reserve(meetings.size());
+    for (const auto &entry : order)
+        sorted.append(std::move(meetings[entry.second]));
+    meetings = std::move(sorted);
 }
 
 // --- lines and values -------------------------------------------------------
 
-QByteArray ICSParser::unfold(QByteArrayView text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    const char *p = text.data();
-    const char *end = p + text.size();
-    while (p < end) {
-        const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-        if (!nl) {
-            out.append(p, end - p);
-            break;
-        }
-        const char *lineEnd = (nl > p && nl[-1] == '\r') ? nl - 1 : nl;
-        out.append(p, lineEnd - p);
-        p = nl + 1;
-        if (p < end && (*p == ' ' || *p == '\t'))
-            ++p;  // a continuation: joined without its one blank
-        else
-            out.append('\n');
-    }
-    // Text ending in a line break has one more, empty, line.
-    return out;
-}
+QByteArray ICSParser::unfold(QByteArrayView text) { return unfoldNotingZones(text, nullptr); }
 
 QList<QByteArray> ICSParser::unfoldLines(QByteArrayView text)
 {
@@ -799,14 +868,8 @@ std::optional<QUrl> ICSParser::parseHTTPURL(QByteArrayView value)
 
 std::optional<QByteArray> ICSParser::emailAddress(QByteArrayView value)
 {
-    const QByteArray lower = trimSpace(value).toByteArray().toLower();
-    const qsizetype at = lower.indexOf("mailto:");
-    if (at >= 0) {
-        const QByteArray rest = trimSpace(QByteArrayView(lower).sliced(at + 7)).toByteArray();
-        return rest.isEmpty() ? std::nullopt : std::optional(rest);
-    }
-    if (lower.contains('@'))
-        return lower;
+    if (const auto address = addressIn(value))
+        return address->toByteArray().toLower();
     return std::nullopt;
 }
 

@@ -98,7 +98,6 @@ public:
     static std::optional<std::pair<qint64, qint64>> parseDuration(QByteArrayView value);
 
     // --- recurrence ---------------------------------------------------------
-    static QMap<QByteArray, QByteArray> parseRecurrenceRule(QByteArrayView value);
     // 1 = Sunday ... 7 = Saturday, with an ordinal (0 = every such weekday).
     struct ByDay {
         int ordinal = 0;

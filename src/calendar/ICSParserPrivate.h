@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -11,6 +12,36 @@ namespace IcsDetail {
 
 constexpr qint64 kUnixEpochJulianDay = 2440588;
 constexpr qint64 kDaySecs = 86400;
+
+// --- bytes: feeds are ASCII where it matters, so case and blanks are ASCII's.
+inline char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c; }
+
+// Compares with an upper-case name, ignoring the case of ASCII letters.
+inline bool ieq(QByteArrayView a, QByteArrayView upperName)
+{
+    if (a.size() != upperName.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (upperAscii(a.data()[i]) != upperName.data()[i])
+            return false;
+    return true;
+}
+
+inline const char *findByte(const char *from, const char *end, char c)
+{
+    return static_cast<const char *>(std::memchr(from, c, size_t(end - from)));
+}
+
+inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+inline QByteArrayView trimSpace(QByteArrayView v)
+{
+    while (!v.isEmpty() && isSpace(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && isSpace(v.back()))
+        v.chop(1);
+    return v;
+}
 
 // A zone a feed defines: its observances, each an onset (with its rule and
 // added dates) from one UTC offset to another.
@@ -50,11 +81,23 @@ public:
 
     // Milliseconds since 1970 of a wall time (Julian day, seconds of the day).
     qint64 toUtcMs(qint64 day, int secs) const;
+    // The calendar day (Julian day number) an instant falls on here.
+    qint64 dayOf(qint64 utcMs) const;
 
 private:
+    int offsetAt(qint64 utcSecs) const;
+    int systemOffsetAt(qint64 utcSecs) const;
+
     QTimeZone system_;
     bool utc_ = false;
     std::unique_ptr<FeedZone> defined_;
+    // A system zone's offsets per stretch of time, read once from its
+    // transitions: asking the database at every instant costs far more.
+    // Each table opens with the offset in force at the stretch's start.
+    using Table = std::vector<std::pair<qint64, int>>;
+    mutable std::map<qint64, Table> tables_;
+    mutable const Table *lastTable_ = nullptr;
+    mutable qint64 lastStretch_ = 0;
 };
 
 // Everything one parse shares between its events.
@@ -68,10 +111,12 @@ struct Context {
     qint64 zoneBudget = 200000;
     qint64 windowStartMs = 0;
     qint64 windowEndMs = 0;
+    // Trimmed and lower-cased; empty when the feed's user is not known.
+    QByteArray userEmail;
 
     void setLocal(const QTimeZone &zone);
-    // Finds the VTIMEZONE blocks of an unfolded body.
-    void collectDefinitions(QByteArrayView text);
+    // Reads the VTIMEZONE blocks of an unfolded body, given where each starts.
+    void collectDefinitions(QByteArrayView text, const std::vector<qsizetype> &blockStarts);
     // The zone a TZID names: an IANA name, else a Windows name, else the
     // feed's own definition, else the local zone.
     const Zone *zoneFor(QByteArrayView tzid);

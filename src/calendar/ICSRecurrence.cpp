@@ -31,14 +31,30 @@ std::optional<qint64> readInteger(QByteArrayView text)
     return v;
 }
 
+// Calls fn(piece) for each piece of text between separators, empty ones too.
+template <typename Fn>
+void forEachPiece(QByteArrayView text, char separator, Fn fn)
+{
+    qsizetype from = 0;
+    for (;;) {
+        qsizetype at = from;
+        while (at < text.size() && text[at] != separator)
+            ++at;
+        fn(text.sliced(from, at - from));
+        if (at == text.size())
+            return;
+        from = at + 1;
+    }
+}
+
 std::vector<int> readIntegers(QByteArrayView text, int limit)
 {
     std::vector<int> out;
-    for (const QByteArray &piece : text.toByteArray().split(',')) {
-        const auto v = readInteger(piece.trimmed());
+    forEachPiece(text, ',', [&](QByteArrayView piece) {
+        const auto v = readInteger(trimSpace(piece));
         if (v && *v != 0 && *v >= -limit && *v <= limit)
             out.push_back(int(*v));
-    }
+    });
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -46,14 +62,48 @@ std::vector<int> readIntegers(QByteArrayView text, int limit)
 
 int weekdayOfJd(qint64 jd) { return int((jd % 7 + 1) % 7) + 1; }  // 1 = Sunday
 
+// "SU" ... "SA" in any case; 0 for anything else.
 int weekdayCode(QByteArrayView code)
 {
     static const char *const codes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
     for (int i = 0; i < 7; ++i)
-        if (code == QByteArrayView(codes[i]))
+        if (ieq(code, codes[i]))
             return i + 1;
     return 0;
 }
+
+// The parts of a rule by name; a part named twice keeps its last value.
+struct RuleParts {
+    QByteArray storage;  // the rule with its escapes resolved, when it had any
+    QByteArrayView freq, interval, count, until, byDay, byMonthDay, byMonth, bySetPos, wkst;
+
+    explicit RuleParts(QByteArrayView value)
+    {
+        if (value.indexOf('\\') >= 0) {
+            storage = ICSParser::unescapeText(value);
+            value = storage;
+        }
+        forEachPiece(value, ';', [this](QByteArrayView piece) {
+            const qsizetype eq = piece.indexOf('=');
+            if (eq <= 0 || eq == piece.size() - 1)
+                return;
+            const QByteArrayView name = piece.first(eq);
+            const QByteArrayView v = piece.sliced(eq + 1);
+            QByteArrayView *slot = ieq(name, "FREQ")         ? &freq
+                                 : ieq(name, "INTERVAL")   ? &interval
+                                 : ieq(name, "COUNT")      ? &count
+                                 : ieq(name, "UNTIL")      ? &until
+                                 : ieq(name, "BYDAY")      ? &byDay
+                                 : ieq(name, "BYMONTHDAY") ? &byMonthDay
+                                 : ieq(name, "BYMONTH")    ? &byMonth
+                                 : ieq(name, "BYSETPOS")   ? &bySetPos
+                                 : ieq(name, "WKST")       ? &wkst
+                                                                   : nullptr;
+            if (slot)
+                *slot = v;
+        });
+    }
+};
 
 struct Rule {
     Freq freq = Freq::other;
@@ -67,26 +117,25 @@ struct Rule {
 
 std::optional<Rule> readRule(QByteArrayView value, const LocalTime &start)
 {
-    const QMap<QByteArray, QByteArray> parts = ICSParser::parseRecurrenceRule(value);
-    const auto freqText = parts.constFind("FREQ");
-    if (freqText == parts.cend())
+    const RuleParts parts(value);
+    if (parts.freq.isEmpty())
         return std::nullopt;
     Rule r;
-    const QByteArray freq = freqText->toUpper();
-    r.freq = freq == "DAILY" ? Freq::daily
-           : freq == "WEEKLY" ? Freq::weekly
-           : freq == "MONTHLY" ? Freq::monthly
-           : freq == "YEARLY" ? Freq::yearly
-                              : Freq::other;
-    if (auto it = parts.constFind("INTERVAL"); it != parts.cend()) {
-        const auto v = readInteger(*it);
+    const QByteArrayView freq = parts.freq;
+    r.freq = ieq(freq, "DAILY") ? Freq::daily
+           : ieq(freq, "WEEKLY") ? Freq::weekly
+           : ieq(freq, "MONTHLY") ? Freq::monthly
+           : ieq(freq, "YEARLY") ? Freq::yearly
+                                         : Freq::other;
+    if (!parts.interval.isEmpty()) {
+        const auto v = readInteger(parts.interval);
         r.interval = v && *v >= 1 ? std::min<qint64>(*v, 100000000) : 1;
     }
-    if (auto it = parts.constFind("COUNT"); it != parts.cend())
-        r.count = readInteger(*it);
-    if (auto it = parts.constFind("UNTIL"); it != parts.cend()) {
+    if (!parts.count.isEmpty())
+        r.count = readInteger(parts.count);
+    if (!parts.until.isEmpty()) {
         // Without "Z" the end is a wall time in the event's own zone.
-        QByteArrayView text = *it;
+        QByteArrayView text = parts.until;
         const bool utc = !text.isEmpty() && text.back() == 'Z';
         if (utc)
             text.chop(1);
@@ -107,18 +156,18 @@ std::optional<Rule> readRule(QByteArrayView value, const LocalTime &start)
         if (ok)
             r.untilMs = toUtcMs(t);
     }
-    if (auto it = parts.constFind("BYDAY"); it != parts.cend())
-        r.byDay = ICSParser::parseByDay(*it);
-    if (auto it = parts.constFind("BYMONTHDAY"); it != parts.cend())
-        r.byMonthDay = readIntegers(*it, 31);
-    if (auto it = parts.constFind("BYMONTH"); it != parts.cend()) {
-        r.byMonth = readIntegers(*it, 12);
+    if (!parts.byDay.isEmpty())
+        r.byDay = ICSParser::parseByDay(parts.byDay);
+    if (!parts.byMonthDay.isEmpty())
+        r.byMonthDay = readIntegers(parts.byMonthDay, 31);
+    if (!parts.byMonth.isEmpty()) {
+        r.byMonth = readIntegers(parts.byMonth, 12);
         std::erase_if(r.byMonth, [](int m) { return m < 1; });
     }
-    if (auto it = parts.constFind("BYSETPOS"); it != parts.cend())
-        r.bySetPos = readIntegers(*it, 366);
-    if (auto it = parts.constFind("WKST"); it != parts.cend())
-        if (int wd = weekdayCode(it->trimmed().toUpper()))
+    if (!parts.bySetPos.isEmpty())
+        r.bySetPos = readIntegers(parts.bySetPos, 366);
+    if (!parts.wkst.isEmpty())
+        if (int wd = weekdayCode(trimSpace(parts.wkst)))
             r.wkst = wd;
     return r;
 }
@@ -404,7 +453,7 @@ private:
         if (overrideDays_.empty() && exdateDays_.empty())
             return false;
         // A moved occurrence replaces the series on that local day; so does a date-only EXDATE.
-        const QDate day = QDateTime::fromMSecsSinceEpoch(occMs, Qt::UTC).toTimeZone(ctx_.local).date();
+        const QDate day = QDate::fromJulianDay(ctx_.localZone->dayOf(occMs));
         return std::binary_search(overrideDays_.begin(), overrideDays_.end(), day) ||
                std::binary_search(exdateDays_.begin(), exdateDays_.end(), day);
     }
@@ -573,40 +622,27 @@ void IcsDetail::fixedOffsetOccurrences(QByteArrayView rrule, qint64 startDay, in
 
 // --- rule parts ---------------------------------------------------------------
 
-QMap<QByteArray, QByteArray> ICSParser::parseRecurrenceRule(QByteArrayView value)
-{
-    QMap<QByteArray, QByteArray> parts;
-    const QByteArray text = value.indexOf('\\') >= 0 ? unescapeText(value) : value.toByteArray();
-    for (const QByteArray &piece : text.split(';')) {
-        const qsizetype eq = piece.indexOf('=');
-        if (eq <= 0 || eq == piece.size() - 1)
-            continue;
-        parts.insert(piece.first(eq).toUpper(), piece.sliced(eq + 1));
-    }
-    return parts;
-}
-
 std::vector<ICSParser::ByDay> ICSParser::parseByDay(QByteArrayView text)
 {
     std::vector<ByDay> out;
-    for (const QByteArray &raw : text.toByteArray().split(',')) {
-        const QByteArray piece = raw.trimmed().toUpper();
+    forEachPiece(text, ',', [&](QByteArrayView raw) {
+        const QByteArrayView piece = trimSpace(raw);
         if (piece.size() < 2)
-            continue;
-        const int wd = weekdayCode(QByteArrayView(piece).last(2));
+            return;
+        const int wd = weekdayCode(piece.last(2));
         if (!wd)
-            continue;
+            return;
         int ordinal = 0;
         if (piece.size() > 2) {
-            const auto n = readInteger(QByteArrayView(piece).chopped(2));
+            const auto n = readInteger(piece.chopped(2));
             if (!n || *n == 0 || *n < -53 || *n > 53)
-                continue;
+                return;
             ordinal = int(*n);
         }
         const ByDay bd{ordinal, wd};
         if (std::find(out.begin(), out.end(), bd) == out.end())
             out.push_back(bd);
-    }
+    });
     std::sort(out.begin(), out.end(),
               [](const ByDay &a, const ByDay &b) { return std::pair(a.weekday, a.ordinal) < std::pair(b.weekday, b.ordinal); });
     return out;
@@ -616,14 +652,13 @@ std::vector<ICSParser::ByDay> ICSParser::parseByDay(QByteArrayView text)
 
 ParticipationStatus ICSParser::participationFromPartstat(QByteArrayView text)
 {
-    const QByteArray t = text.toByteArray().toUpper();
-    if (t == "ACCEPTED")
+    if (ieq(text, "ACCEPTED"))
         return ParticipationStatus::accepted;
-    if (t == "TENTATIVE")
+    if (ieq(text, "TENTATIVE"))
         return ParticipationStatus::tentative;
-    if (t == "DECLINED")
+    if (ieq(text, "DECLINED"))
         return ParticipationStatus::declined;
-    if (t == "DELEGATED")
+    if (ieq(text, "DELEGATED"))
         return ParticipationStatus::delegated;
     return ParticipationStatus::needsAction;
 }
@@ -673,8 +708,10 @@ std::optional<QString> ICSParser::emailFromFeedURL(const QUrl &url)
         const QString decoded = QString::fromUtf8(bytes);
         if (!decoded.contains(QLatin1Char('@')) || !decoded.contains(QLatin1Char('.')) || decoded.contains(QLatin1Char('/')))
             continue;
+        // One "@" between a non-empty name and a non-empty host.
         const QString trimmed = decoded.trimmed();
-        if (trimmed.split(QLatin1Char('@'), Qt::SkipEmptyParts).size() == 2)
+        const QStringList parts = trimmed.split(QLatin1Char('@'));
+        if (parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty())
             return trimmed.toLower();
     }
     return std::nullopt;

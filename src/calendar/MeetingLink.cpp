@@ -64,12 +64,11 @@ qsizetype trimmedEnd(QStringView text, qsizetype begin, qsizetype end)
     return end;
 }
 
-}  // namespace
-
-QList<QUrl> Meeting::detectLinks(const QString &text)
+// Calls fn(url) for each link of the text in order, repeats included; fn
+// returns false to stop.
+template <typename Fn>
+void forEachLink(const QString &text, Fn fn)
 {
-    QList<QUrl> links;
-    QSet<QString> taken;
     qsizetype from = 0;
     while (true) {
         const qsizetype at = text.indexOf(u"://", from);
@@ -98,12 +97,25 @@ QList<QUrl> Meeting::detectLinks(const QString &text)
         const QUrl url(text.sliced(schemeStart, end - schemeStart));
         if (!url.isValid() || url.host().isEmpty())
             continue;
-        const QString key = url.toString(QUrl::FullyEncoded);
-        if (taken.contains(key))
-            continue;
-        taken.insert(key);
-        links.append(url);
+        if (!fn(url))
+            return;
     }
+}
+
+}  // namespace
+
+QList<QUrl> Meeting::detectLinks(const QString &text)
+{
+    QList<QUrl> links;
+    QSet<QString> taken;
+    forEachLink(text, [&](const QUrl &url) {
+        const QString key = url.toString(QUrl::FullyEncoded);
+        if (!taken.contains(key)) {
+            taken.insert(key);
+            links.append(url);
+        }
+        return true;
+    });
     return links;
 }
 
@@ -111,10 +123,12 @@ std::optional<QUrl> Meeting::extractMeetingURL(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    std::optional<QUrl> first;
-    for (const QUrl &url : detectLinks(text)) {
+    // Links in order; a repeat decides as its first did, so the walk stops at
+    // the first known host with a meeting path.
+    std::optional<QUrl> first, found;
+    forEachLink(text, [&](const QUrl &url) {
         if (url.scheme().toLower() != u"https")
-            continue;
+            return true;
         const QString host = url.host().toLower();
         const bool known = std::any_of(knownMeetingHosts.begin(), knownMeetingHosts.end(), [&](const char *h) {
             const QLatin1String entry(h);
@@ -122,13 +136,16 @@ std::optional<QUrl> Meeting::extractMeetingURL(const QString &text)
                                      host[host.size() - entry.size() - 1] == u'.');
         });
         if (!known)
-            continue;
+            return true;
         const QString path = url.path().toLower();
         if (std::any_of(meetingPathHints.begin(), meetingPathHints.end(),
-                        [&](const char *hint) { return path.contains(QLatin1String(hint)); }))
-            return url;
+                        [&](const char *hint) { return path.contains(QLatin1String(hint)); })) {
+            found = url;
+            return false;
+        }
         if (!first)
             first = url;
-    }
-    return first;
+        return true;
+    });
+    return found ? found : first;
 }

@@ -155,6 +155,12 @@ std::unique_ptr<ScreenScene> makeCornerCardScene();
 // bounding rectangle at once. `clear` empties each rectangle first.
 void paintSceneRegion(QPainter &painter, ScreenScene &scene, const SceneFrame &frame, const QRegion &region,
                       bool clear = false);
+// The rectangles paintSceneRegion paints for a region: the region itself or
+// its bounding rectangle. Hosts ask their window system to repaint exactly
+// this, so each pass is clipped to one rectangle: the raster engine draws
+// images under a clip of several rectangles span by span, handing the spans
+// to worker threads, many times dearer than its plain image blending.
+QRegion scenePaintShape(const QRegion &region);
 
 // The spoken label of a meeting's timer: "%lld seconds remaining".
 QString secondsRemainingText(int seconds);

@@ -190,8 +190,10 @@ public:
         // lies beyond the damage and leave it half painted.
         const SceneFrame f = ticked_ ? *ticked_ : frame();
         if (members_.size() == 1 || shared_.isNull()) {
-            // Alone: straight onto the window.
-            paintRegion(p, scene(), f, region, false);
+            // Alone: straight onto the window, or through a scratch image
+            // when the scene paints the bounds of several rectangles.
+            if (scenePaintShape(region).rectCount() == region.rectCount() || !paintThroughScratch(p, view, f, region))
+                paintRegion(p, scene(), f, region, false);
             return;
         }
         const QRegion stale = region - valid_;
@@ -199,10 +201,50 @@ public:
             paintShared(stale, f);
         const ProcessCpuTime cost;
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        const qreal r = shared_.devicePixelRatio();
-        for (const QRect &rect : region)
-            p.drawImage(QRectF(rect), shared_, QRectF(rect.x() * r, rect.y() * r, rect.width() * r, rect.height() * r));
+        copyRects(p, shared_, region, QPoint(0, 0));
         SlowLayerRate::reportPaint(cost.elapsedMs(), sceneClockSeconds(members_.front()->model_->clock()));
+    }
+
+    // The window gets only the damaged rectangles, so only they travel to the
+    // display server; the scene paints their bounds at once into the scratch
+    // image, one clip rectangle (images under a clip of several rectangles
+    // are drawn span by span, handed to worker threads). False when the
+    // pixel ratio puts the bounds' corner between device pixels.
+    bool paintThroughScratch(QPainter &p, SceneView *view, const SceneFrame &f, const QRegion &region)
+    {
+        const qreal ratio = view->devicePixelRatioF();
+        QRect bounds = region.boundingRect();
+        // A corner on whole device pixels, so every image lands on the pixels it would on the window.
+        const auto whole = [ratio](int v) { return std::abs(v * ratio - std::round(v * ratio)) < 1e-6; };
+        for (int i = 0; i < 8 && !(whole(bounds.left()) && whole(bounds.top())); ++i)
+            bounds.setTopLeft(bounds.topLeft() - QPoint(whole(bounds.left()) ? 0 : 1, whole(bounds.top()) ? 0 : 1));
+        if (!whole(bounds.left()) || !whole(bounds.top()))
+            return false;
+        const bool opaque = view->testAttribute(Qt::WA_OpaquePaintEvent);
+        const QSize pixels = (QSizeF(bounds.size()) * ratio).toSize();
+        const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+        if (scratch_.format() != format || scratch_.width() < pixels.width() || scratch_.height() < pixels.height()) {
+            scratch_ = QImage(pixels.expandedTo(scratch_.size()), format);
+            scratch_.setDevicePixelRatio(ratio);
+        }
+        {
+            QPainter sp(&scratch_);
+            sp.translate(-bounds.topLeft());
+            paintRegion(sp, scene(), f, QRegion(bounds), !opaque);
+        }
+        copyRects(p, scratch_, region, bounds.topLeft());
+        return true;
+    }
+
+    // Each rectangle of the region from an image whose top left lies at `origin`, under its own clip.
+    static void copyRects(QPainter &p, const QImage &image, const QRegion &region, const QPoint &origin)
+    {
+        const qreal r = image.devicePixelRatio();
+        for (const QRect &rect : region) {
+            p.setClipRect(rect);
+            const QRect at = rect.translated(-origin);
+            p.drawImage(QRectF(rect), image, QRectF(at.x() * r, at.y() * r, at.width() * r, at.height() * r));
+        }
     }
 
     // One display frame: the scene says what changed, it is painted once, and
@@ -252,16 +294,12 @@ public:
         if (!self || members_.empty())
             return;
         const SceneFrame f = frame();
+        // What is painted: one clip rectangle per pass, also on the window.
         const QRegion damage = scene().damage(f);
         ticked_ = f;
         if (damage.isEmpty())
             return;
         if (members_.size() > 1) {
-            if (shared_.isNull()) {
-                shared_ = QImage(key_.size * key_.ratio, QImage::Format_ARGB32_Premultiplied);
-                shared_.setDevicePixelRatio(key_.ratio);
-                valid_ = QRegion();
-            }
             paintShared(damage, f);
         }
         for (SceneView *m : members_) {
@@ -293,13 +331,15 @@ private:
 
     void paintShared(const QRegion &region, const SceneFrame &f)
     {
+        const bool opaque = members_.front()->testAttribute(Qt::WA_OpaquePaintEvent);
         if (shared_.isNull()) {
-            shared_ = QImage(key_.size * key_.ratio, QImage::Format_ARGB32_Premultiplied);
+            // Opaque views copy it with the plain image blending (no alpha channel to honour).
+            shared_ = QImage(key_.size * key_.ratio, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
             shared_.setDevicePixelRatio(key_.ratio);
             valid_ = QRegion();
         }
         QPainter p(&shared_);
-        paintRegion(p, scene(), f, region, !members_.front()->testAttribute(Qt::WA_OpaquePaintEvent));
+        paintRegion(p, scene(), f, region, !opaque);
         valid_ += region;
     }
 
@@ -315,6 +355,7 @@ private:
     int lastRemaining_ = -1;
     std::optional<SceneFrame> ticked_;  // the last frame damage was asked for
     QImage shared_;   // the frame of a group of several
+    QImage scratch_;  // a lone view's bounds of several damaged rectangles
     QRegion valid_;   // the part of it painted since it was made
 };
 

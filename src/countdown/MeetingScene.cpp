@@ -68,17 +68,8 @@ QString countdownTimeText(int seconds, bool minutes)
     return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
 }
 
-void paintSceneRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, const QRegion &region, bool clear)
+QRegion scenePaintShape(const QRegion &region)
 {
-    const auto one = [&](const QRect &r) {
-        p.setClipRect(r);
-        if (clear) {
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.fillRect(r, Qt::transparent);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
-        scene.paint(p, frame);
-    };
     const QRect bounds = region.boundingRect();
     double area = 0;
     for (const QRect &r : region)
@@ -87,12 +78,21 @@ void paintSceneRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, 
     // outside the clip, so a pass costs about as much as painting this many
     // pixels): worth it only when they leave most of their bounds out.
     constexpr double kPass = 20000;
-    if (region.rectCount() > 24 ||
-        area + kPass * region.rectCount() > 0.5 * double(bounds.width()) * bounds.height()) {
-        one(bounds);
-    } else {
-        for (const QRect &r : region)
-            one(r);
+    if (region.rectCount() > 24 || area + kPass * region.rectCount() > 0.5 * double(bounds.width()) * bounds.height())
+        return QRegion(bounds);
+    return region;
+}
+
+void paintSceneRegion(QPainter &p, ScreenScene &scene, const SceneFrame &frame, const QRegion &region, bool clear)
+{
+    for (const QRect &r : scenePaintShape(region)) {
+        p.setClipRect(r);
+        if (clear) {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(r, Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        scene.paint(p, frame);
     }
 }
 

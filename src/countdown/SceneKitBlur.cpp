@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -186,10 +187,14 @@ namespace {
 // first needed (a band of a large target reads few of them).
 class StretchedRows {
 public:
-    StretchedRows(const QImage &source, const std::vector<Tap> &xs, int firstRow, int lastRow)
-        : source_(source), xs_(xs), first_(firstRow), width_(int(xs.size())),
-          rows_(std::size_t(lastRow - firstRow + 1) * xs.size()), made_(std::size_t(lastRow - firstRow + 1), false)
+    // `slot` picks one of the thread's two row stores: they are kept from call
+    // to call, as fresh megabytes for a whole screen cost more in page faults
+    // than the scaling itself.
+    StretchedRows(const QImage &source, const std::vector<Tap> &xs, int firstRow, int lastRow, int slot)
+        : source_(source), xs_(xs), first_(firstRow), width_(int(xs.size())), rows_(stores()[slot])
     {
+        rows_.resize(std::max(rows_.size(), std::size_t(lastRow - firstRow + 1) * xs.size()));
+        made_.assign(std::size_t(lastRow - firstRow + 1), false);
     }
     const quint32 *row(int y)
     {
@@ -208,8 +213,13 @@ private:
     const QImage &source_;
     const std::vector<Tap> &xs_;
     int first_, width_;
-    std::vector<quint32> rows_;
+    std::vector<quint32> &rows_;
     std::vector<bool> made_;
+    static std::array<std::vector<quint32>, 2> &stores()
+    {
+        thread_local std::array<std::vector<quint32>, 2> kept;
+        return kept;
+    }
 };
 
 bool scalable(const QImage &source, const QImage &target)
@@ -225,7 +235,7 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
         return;
     const std::vector<Tap> xs = taps(source.width(), target.width(), out.left(), out.right() + 1);
     const std::vector<Tap> ys = taps(source.height(), target.height(), out.top(), out.bottom() + 1);
-    StretchedRows rows(source, xs, ys.front().first, ys.back().second);
+    StretchedRows rows(source, xs, ys.front().first, ys.back().second, 0);
     const quint32 set = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
     for (int j = 0; j < out.height(); ++j) {
         const Tap &t = ys[std::size_t(j)];
@@ -242,8 +252,8 @@ void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &targe
         return;
     const std::vector<Tap> xs = taps(first.width(), target.width(), out.left(), out.right() + 1);
     const std::vector<Tap> ys = taps(first.height(), target.height(), out.top(), out.bottom() + 1);
-    StretchedRows a(first, xs, ys.front().first, ys.back().second);
-    StretchedRows b(second, xs, ys.front().first, ys.back().second);
+    StretchedRows a(first, xs, ys.front().first, ys.back().second, 0);
+    StretchedRows b(second, xs, ys.front().first, ys.back().second, 1);
     std::vector<quint32> lineA(std::size_t(out.width())), lineB(std::size_t(out.width()));
     const quint32 set = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
     for (int j = 0; j < out.height(); ++j) {

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace SceneKit {
@@ -96,23 +97,65 @@ void paintPulsingDot(QPainter &p, const QPointF &centre, const QColor &color, do
 {
     const double k = pulse(seconds, 1.1);
     const double r = 4.0 * (1.0 + 0.45 * k);
-    const double glowOpacity = 0.35 + 0.6 * k;
-    const double glowRadius = 4.0 + 10.0 * k;
+    const double reach = r + 4.0 + 10.0 * k;  // the glow's outer radius
+    const double glow = (0.35 + 0.6 * k) * 0.8;
+    const double opacity = 0.55 + 0.45 * k;
+    if (p.hasClipping() && !p.clipBoundingRect().intersects(QRectF(centre - QPointF(reach + 1, reach + 1),
+                                                                   QSizeF(2 * reach + 2, 2 * reach + 2))))
+        return;
+    const QTransform world = p.worldTransform();
+    const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    if (world.type() > QTransform::TxScale || world.m11() <= 0 || std::abs(world.m11() - world.m22()) > 1e-9) {
+        // Turned: the painter fills the two circles.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(p.opacity() * opacity);
+        QRadialGradient g(centre, reach);
+        QColor c = color;
+        c.setAlphaF(glow);
+        g.setColorAt(0, c);
+        g.setColorAt(r / reach, c);
+        c.setAlphaF(0);
+        g.setColorAt(1, c);
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(centre, reach, reach);
+        p.setBrush(color);
+        p.drawEllipse(centre, r, r);
+        p.restore();
+        return;
+    }
+    // A few hundred pixels worked out by hand and blended as one image: the
+    // painter would fill two antialiased circles span by span, and hand the
+    // spans to worker threads, for every dot of every frame.
+    const double s = world.m11() * dpr;  // device pixels per point
+    const QPointF d = world.map(centre) * dpr;
+    const QRect box = QRectF(d - QPointF(reach * s + 1, reach * s + 1), QSizeF(2 * reach * s + 2, 2 * reach * s + 2))
+                          .toAlignedRect();
+    static thread_local QImage sprite;
+    if (sprite.width() < box.width() || sprite.height() < box.height())
+        sprite = QImage(box.size().expandedTo(sprite.size()), QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgb = color.rgb();
+    const double core = color.alphaF();
+    for (int y = 0; y < box.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(sprite.scanLine(y));
+        const double dy = (box.top() + y + 0.5 - d.y()) / s;
+        for (int x = 0; x < box.width(); ++x) {
+            const double dx = (box.left() + x + 0.5 - d.x()) / s;
+            const double dist = std::sqrt(dx * dx + dy * dy);
+            // The glow: flat out to the dot's edge, then fading to nothing at its reach.
+            const double g = dist <= r ? glow : dist >= reach ? 0.0 : glow * (reach - dist) / (reach - r);
+            // The dot over it, its edge antialiased over one device pixel.
+            const double a = core * std::clamp((r - dist) * s + 0.5, 0.0, 1.0);
+            const double alpha = opacity * (a + g * (1.0 - a));
+            line[x] = qRgba(int(qRed(rgb) * alpha + 0.5), int(qGreen(rgb) * alpha + 0.5), int(qBlue(rgb) * alpha + 0.5),
+                            int(255 * alpha + 0.5));
+        }
+    }
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(p.opacity() * (0.55 + 0.45 * k));
-    QRadialGradient glow(centre, r + glowRadius);
-    QColor c = color;
-    c.setAlphaF(glowOpacity * 0.8);
-    glow.setColorAt(0, c);
-    glow.setColorAt(r / (r + glowRadius), c);
-    c.setAlphaF(0);
-    glow.setColorAt(1, c);
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(centre, r + glowRadius, r + glowRadius);
-    p.setBrush(color);
-    p.drawEllipse(centre, r, r);
+    p.setWorldTransform(QTransform());
+    p.drawImage(QRectF(QPointF(box.topLeft()) / dpr, QSizeF(box.size()) / dpr), sprite,
+                QRectF(QPointF(0, 0), QSizeF(box.size())));
     p.restore();
 }
 

@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QWidget>
 #include <QLabel>
 #include <QScrollArea>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -255,6 +257,27 @@ void setValueAndHint(QWidget *widget, const QString &value, const QString &hint)
             lines << line;
     widget->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     widget->setWhatsThis(hint);
+}
+
+void orderTabsByReading(QWidget *root)
+{
+    struct Stop {
+        QWidget *widget;
+        int top, along;
+    };
+    const bool rtl = root->isRightToLeft();
+    QList<Stop> stops;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(root) || w->focusProxy())
+            continue;
+        const QRect r(w->mapTo(root, QPoint()), w->size());
+        stops.append({w, r.top(), rtl ? -r.right() : r.left()});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
+        return a.top != b.top ? a.top < b.top : a.along < b.along;
+    });
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
 void announceState(QObject *control, QAccessible::State changed)

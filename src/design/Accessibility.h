@@ -27,6 +27,11 @@ void combineChildren(QWidget *container, QAbstractButton *action = nullptr);
 // text, so the hint follows the value in the description, on its own line.
 void setValueAndHint(QWidget *widget, const QString &value, const QString &hint);
 
+// Puts the Tab order of the shown focusable widgets under `root` in reading
+// order: top to bottom, then along the line. Called as Tab is pressed, so a
+// widget made later (a rebuilt row) takes its place in the order.
+void orderTabsByReading(QWidget *root);
+
 // Tells assistive tools which of a control's states changed.
 void announceState(QObject *control, QAccessible::State changed);
 

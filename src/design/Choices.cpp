@@ -2,6 +2,8 @@
 
 #include "design/Buttons.h"
 #include "design/Colors.h"
+#include "design/FlowLayout.h"
+#include "design/MenuLook.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
@@ -72,16 +74,22 @@ private:
 IndigoSegmentedView::IndigoSegmentedView(ChoiceModel model, bool fill, bool vertical, QWidget *parent)
     : QWidget(parent), model_(std::move(model))
 {
-    auto *box = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
+    // A row at natural widths wraps onto further rows rather than run past
+    // the window in a long language.
+    QLayout *box = nullptr;
+    if (vertical || fill) {
+        auto *line = new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(8);
+        box = line;
+    } else {
+        box = new FlowLayout(this, 8);
+    }
     for (int i = 0; i < model_.count(); ++i) {
         auto *choice = new SegmentChoice(model_, i, fill || vertical, this);
         choices_.append(choice);
         box->addWidget(choice);
     }
-    if (!vertical && !fill)
-        box->addStretch(1);
 }
 
 IndigoPopupView::IndigoPopupView(ChoiceModel model, const QString &accessibilityText, QWidget *parent)
@@ -89,10 +97,12 @@ IndigoPopupView::IndigoPopupView(ChoiceModel model, const QString &accessibility
 {
     setAccessibleName(accessibilityText);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    applyMenuLook(menu_);
     for (int i = 0; i < model_.count(); ++i) {
         // Labels may come from file names: "&" is a mnemonic marker in menus.
         QString label = model_.label(i);
         QAction *action = menu_->addAction(label.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        action->setCheckable(true);  // the chosen one is ticked
         connect(action, &QAction::triggered, this, [this, i] { model_.select(i); });
     }
     connect(this, &QAbstractButton::clicked, this, &IndigoPopupView::openMenu);
@@ -112,6 +122,9 @@ void IndigoPopupView::refresh()
 {
     setText(selectedLabel());
     setAccessibleDescription(text());
+    const QList<QAction *> actions = menu_->actions();
+    for (int i = 0; i < actions.size(); ++i)
+        actions[i]->setChecked(model_.isSelected(i));
     updateGeometry();
     update();
 }
@@ -208,11 +221,17 @@ void IndigoSlider::paintEvent(QPaintEvent *)
         p.setPen(Qt::NoPen);
         p.drawEllipse(knob);
     }
-    if (hasFocus()) {
+    if (keyboardFocus_.showsRing(this)) {
         p.setPen(QPen(adaptiveColor(Tones::accentText), 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(knob.adjusted(-2, -2, 2, 2));
     }
+}
+
+bool IndigoSlider::event(QEvent *e)
+{
+    keyboardFocus_.observe(this, e);
+    return QWidget::event(e);
 }
 
 void IndigoSlider::mousePressEvent(QMouseEvent *e)

@@ -110,6 +110,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     void write(double v);
@@ -117,4 +118,5 @@ private:
     Binding<double> value_;
     double lower_, upper_, step_;
     qreal thumb_, trackHeight_;
+    KeyboardFocus keyboardFocus_;
 };

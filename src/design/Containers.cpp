@@ -16,11 +16,18 @@
 #include <cmath>
 
 MivoraPanel::MivoraPanel(qreal padding, qreal radius, std::function<QColor()> fill, QWidget *parent)
-    : QWidget(parent), radius_(radius), fill_(std::move(fill)), content_(new QVBoxLayout(this))
+    : QWidget(parent), radius_(radius), fill_(std::move(fill)), content_(new QVBoxLayout)
 {
     const int pad = int(std::round(padding));
-    content_->setContentsMargins(pad, pad, pad, pad);
-    content_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(pad, pad, pad, pad);
+    frame->setSpacing(0);
+    // Content at the top: extra height goes below it. A layout aligned to the
+    // top itself would take its one-line height and cut rows that wrap.
+    content_->setContentsMargins(0, 0, 0, 0);
+    content_->setAlignment(Qt::AlignLeft);
+    frame->addLayout(content_);
+    frame->addStretch(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
@@ -40,10 +47,16 @@ MivoraSectionLabel::MivoraSectionLabel(const QString &text, QWidget *parent) : Q
 {
     setAccessibleName(text);
     Accessibility::markHeading(this);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 QString MivoraSectionLabel::shownText() const { return text_.toUpper(); }
+
+namespace {
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+}
 
 QFont MivoraSectionLabel::captionFont() const
 {
@@ -58,13 +71,28 @@ QSize MivoraSectionLabel::sizeHint() const
     return {int(std::ceil(fm.horizontalAdvance(shownText()))), int(std::ceil(fm.height()))};
 }
 
+QSize MivoraSectionLabel::minimumSizeHint() const
+{
+    const QFontMetricsF fm(captionFont());
+    qreal widest = 0;
+    for (const QString &word : shownText().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    return {int(std::ceil(widest)), int(std::ceil(fm.height()))};
+}
+
+int MivoraSectionLabel::heightForWidth(int width) const
+{
+    const QFontMetricsF fm(captionFont());
+    return int(std::ceil(fm.boundingRect(QRectF(0, 0, width, 10000), kCaptionFlags, shownText()).height()));
+}
+
 void MivoraSectionLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const MirrorScope mirror(p, this);
     p.setFont(captionFont());
     p.setPen(DesignColors::sectionLabel());
-    drawFaceText(p, QRectF(rect()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shownText());
+    drawFaceText(p, QRectF(rect()), kCaptionFlags, shownText());
 }
 
 MivoraHeader::MivoraHeader(const QString &text, const QString &info, QWidget *parent) : QWidget(parent)

@@ -29,14 +29,18 @@ private:
     QVBoxLayout *content_;
 };
 
-// The small upper-case caption of a section (12 px bold, tracking 0.9).
+// The small upper-case caption of a section (12 px bold, tracking 0.9), on
+// one line where it fits and wrapped at words where it does not.
 class MivoraSectionLabel final : public QWidget {
     Q_OBJECT
 public:
     explicit MivoraSectionLabel(const QString &text, QWidget *parent = nullptr);
     QString shownText() const;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // As wide as its longest word.
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;

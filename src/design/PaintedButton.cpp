@@ -1,6 +1,7 @@
 #include "design/PaintedButton.h"
 
 #include "design/Accessibility.h"
+#include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Mirroring.h"
 
@@ -40,6 +41,41 @@ QRectF insetForStroke(const QRectF &r, qreal width)
     return r.adjusted(width / 2, width / 2, -width / 2, -width / 2);
 }
 
+void KeyboardFocus::observe(QWidget *control, QEvent *event)
+{
+    bool fromKeyboard = fromKeyboard_;
+    if (event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            fromKeyboard = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;  // back from another window or a menu: as it was
+        default:
+            fromKeyboard = false;
+            break;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta)
+            fromKeyboard = true;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        fromKeyboard = false;
+    }
+    if (fromKeyboard != fromKeyboard_) {
+        fromKeyboard_ = fromKeyboard;
+        control->update();
+    }
+}
+
+bool KeyboardFocus::showsRing(const QWidget *control) const
+{
+    return fromKeyboard_ && control->hasFocus() && control->isEnabled();
+}
+
 PaintedButton::PaintedButton(QWidget *parent) : QAbstractButton(parent)
 {
     setAttribute(Qt::WA_Hover);
@@ -69,6 +105,16 @@ QPainterPath PaintedButton::hitShape() const
     return path;
 }
 
+QPainterPath PaintedButton::focusShape() const
+{
+    const QPainterPath hit = hitShape();
+    QPainterPath plain;
+    plain.addRect(QRectF(rect()));
+    if (hit != plain)
+        return hit;
+    return roundedPath(QRectF(rect()), qMin<qreal>(height() / 2.0, 10));
+}
+
 bool PaintedButton::hitButton(const QPoint &pos) const { return faceToWidget(this, hitShape()).contains(QPointF(pos)); }
 
 void PaintedButton::setHovered(bool hovered)
@@ -81,6 +127,7 @@ void PaintedButton::setHovered(bool hovered)
 
 bool PaintedButton::event(QEvent *e)
 {
+    keyboardFocus_.observe(this, e);
     switch (e->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
@@ -122,7 +169,7 @@ void PaintedButton::paintEvent(QPaintEvent *)
     p.save();
     paintFace(p);
     p.restore();
-    if (hasFocus() && isEnabled()) {
+    if (showsFocusRing()) {
         // Keyboard focus: an accent outline just inside the hit shape.
         QPen pen(adaptiveColor(Tones::accentText), 2);
         p.setPen(pen);

@@ -6,11 +6,25 @@
 
 class QVariantAnimation;
 
+// Whether a control's focus came from the keyboard (Tab, a shortcut, a key
+// pressed on it), so its focus ring shows; a click or the program moving the
+// focus shows none. Returning to the window keeps what it was.
+class KeyboardFocus {
+public:
+    // Feed it the control's events.
+    void observe(QWidget *control, QEvent *event);
+    bool showsRing(const QWidget *control) const;
+
+private:
+    bool fromKeyboard_ = false;
+};
+
 // Base of the custom-painted buttons: the hover fade (ease-out, 0.15 s),
 // the pressed scale (0.98 about the centre), the disabled look (opacity 0.4),
-// a keyboard focus ring and a hit area given by the face's shape. Space and
-// Enter press a focused button. On the accessibility bus "Press" and "Toggle"
-// do what a click does, so a value kept in a binding changes too.
+// a focus ring while the keyboard has put the focus here, and a hit area
+// given by the face's shape. Space and Enter press a focused button. On the
+// accessibility bus "Press" and "Toggle" do what a click does, so a value
+// kept in a binding changes too.
 class PaintedButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -19,6 +33,7 @@ public:
     bool isHovered() const { return hovered_; }
     // 0 → 1 as the pointer enters, animated.
     qreal hoverProgress() const { return hoverProgress_; }
+    bool showsFocusRing() const { return keyboardFocus_.showsRing(this); }
 
     // What assistive tools are told the control is: a check box while
     // checkable, a button otherwise.
@@ -37,8 +52,9 @@ protected:
     virtual void paintFace(QPainter &p) = 0;
     // The clickable shape; the whole rectangle unless overridden.
     virtual QPainterPath hitShape() const;
-    // Where the keyboard focus ring goes; the hit shape unless overridden.
-    virtual QPainterPath focusShape() const { return hitShape(); }
+    // Where the keyboard focus ring goes: the hit shape, with rounded
+    // corners where that is the plain rectangle.
+    virtual QPainterPath focusShape() const;
 
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *) override;
@@ -50,6 +66,7 @@ private:
 
     bool hovered_ = false;
     qreal hoverProgress_ = 0;
+    KeyboardFocus keyboardFocus_;
     QVariantAnimation *hoverAnimation_;
 };
 

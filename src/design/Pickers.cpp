@@ -104,12 +104,13 @@ MivoraDatePicker::MivoraDatePicker(const QLocale &locale, bool onSurface, QWidge
 
 void MivoraDatePicker::paintEvent(QPaintEvent *e)
 {
-    if (!calendarPopup() || !findChild<MivoraInputModifier *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!calendarPopup()) {
         QDateEdit::paintEvent(e);
         return;
     }
-    // The input look draws the field; the style's pop-up button would sit on
-    // it as a square of another colour, so a chevron marks the pop-up instead.
+    // The input look (or the box around the field) draws the field; the
+    // style's pop-up button would sit on it as a grey arrow of another look,
+    // so a chevron marks the pop-up instead.
     QStyleOptionComboBox option;
     option.initFrom(this);
     option.editable = true;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QtMath>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -225,11 +226,24 @@ void arrowClockwise(Grid &g)
 
 void arrowCirclePath(Grid &g)
 {
-    g.stroke(2);
-    g.p().drawArc(QRectF(4, 4, 16, 16), 20 * 16, 150 * 16);
-    g.p().drawArc(QRectF(4, 4, 16, 16), 200 * 16, 150 * 16);
-    g.fill(polyPath({{17, 10}, {22.5, 10}, {19.8, 14.5}}));
-    g.fill(polyPath({{7, 14}, {1.5, 14}, {4.2, 9.5}}));
+    // Drawn small (a repeating meeting's mark) a 2-unit stroke blurs into a
+    // grey dot: strokes keep about 1.3 px and the heads grow, so the two
+    // arrows and the gaps between them stay apart.
+    const QTransform &t = g.p().transform();
+    const qreal pixel = 1 / std::max(0.01, std::hypot(t.m11(), t.m12()));  // one device pixel in units
+    const qreal width = std::max(2.0, 1.3 * pixel);
+    const qreal headLength = std::max(5.0, 2.6 * pixel), headBase = headLength * 1.3;
+    const QPointF centre(12, 12);
+    const qreal r = 12 - headBase / 2 - 0.5;
+    g.p().setPen(QPen(g.color(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    for (const qreal start : {25.0, 205.0}) {
+        // Each arc runs counter-clockwise from its head, which points clockwise.
+        g.p().drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), int(start * 16), 118 * 16);
+        const qreal a = qDegreesToRadians(start);
+        const QPointF outward(std::cos(a), -std::sin(a)), along(std::sin(a), std::cos(a));
+        const QPointF base = centre + r * outward;
+        g.fill(polyPath({base + headBase / 2 * outward, base - headBase / 2 * outward, base + headLength * along}));
+    }
 }
 
 void arrowDownCircleFill(Grid &g)

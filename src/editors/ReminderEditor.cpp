@@ -1,5 +1,6 @@
 #include "editors/ReminderEditor.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Choices.h"
 #include "design/Colors.h"
@@ -329,4 +330,11 @@ void ReminderEditorView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(roundedPath(QRectF(rect()), kPanelRadius), adaptiveColor(kPanelFill));
+}
+
+bool ReminderEditorView::focusNextPrevChild(bool next)
+{
+    // Rows of times are rebuilt in place; Tab follows where things are now.
+    Accessibility::orderTabsByReading(this);
+    return QWidget::focusNextPrevChild(next);
 }

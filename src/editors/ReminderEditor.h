@@ -73,6 +73,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildFields(QVBoxLayout *column);

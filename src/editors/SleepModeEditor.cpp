@@ -1,5 +1,6 @@
 #include "editors/SleepModeEditor.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Fonts.h"
 #include "design/Switches.h"
@@ -342,4 +343,11 @@ void SleepModeEditor::refresh()
     summary_->setText(SleepEditorText::summaryText(draft_, locale));
     summary_->setTone(valid ? SleepColors::muted : SleepColors::warning);
     saveButton_->setEnabled(valid);
+}
+
+bool SleepModeEditor::focusNextPrevChild(bool next)
+{
+    // Rows of times are rebuilt in place; Tab follows where things are now.
+    Accessibility::orderTabsByReading(this);
+    return QWidget::focusNextPrevChild(next);
 }

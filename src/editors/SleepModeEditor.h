@@ -74,6 +74,9 @@ Q_SIGNALS:
     void draftChanged();
     void selectedDayChanged();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     QWidget *buildScheduleCard(bool compact);
     QWidget *buildHeader(QWidget *parent);

@@ -5,6 +5,7 @@
 #include "design/Fonts.h"
 #include "design/Symbols.h"
 #include "design/LineLabel.h"
+#include "design/MenuLook.h"
 #include "design/Mirroring.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverTexts.h"
@@ -61,6 +62,7 @@ void ActionBarButton::paintFace(QPainter &p)
 LanguageMenuButton::LanguageMenuButton(QWidget *parent)
     : ActionBarButton(QStringLiteral("globe"), Mivora::tr("Language"), Style::normal, parent), menu_(new QMenu(this))
 {
+    applyMenuLook(menu_);
     QAction *system = menu_->addAction(menuItemText(Mivora::tr("System default")));
     connect(system, &QAction::triggered, this, [this] {
         if (choose_)

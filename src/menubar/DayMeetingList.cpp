@@ -12,6 +12,7 @@
 #include "menubar/MeetingTexts.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverTexts.h"
+#include "menubar/SeeMoreButton.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 #include "model/WallTime.h"
@@ -25,24 +26,6 @@
 #include <cmath>
 
 namespace {
-// "See more" / "See less" under a list.
-class SeeMoreButton final : public PaintedButton {
-public:
-    explicit SeeMoreButton(QWidget *parent) : PaintedButton(parent)
-    {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setFixedHeight(32);
-    }
-
-protected:
-    void paintFace(QPainter &p) override
-    {
-        p.setPen(adaptiveColor(Tones::accentText));
-        p.setFont(bodyFont(12, QFont::Bold));
-        drawFaceText(p, QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, text());
-    }
-};
-
 constexpr qreal kBadgeFont = 10;
 }  // namespace
 
@@ -93,14 +76,16 @@ void MeetingRowFace::paintFace(QPainter &p)
     const qreal badgeHeight = bm.height() + 2;
     const qreal block = tm.height() + (badge ? 3 + badgeHeight : 0);
     const qreal top = r.center().y() - block / 2;
-    const qreal mark = meeting_.isRecurring ? 9 + 5 : 0;
+    // The two-arrow mark as wide as the system's 9 pt symbol, legible at that size.
+    constexpr qreal kMark = 11;
+    const qreal mark = meeting_.isRecurring ? kMark + 5 : 0;
     const QString title = tm.elidedText(meeting_.title, Qt::ElideRight, std::max(0.0, width - mark));
     p.setFont(titleFont);
     p.setPen(adaptiveColor(Tones::primaryText));
     drawFaceText(p, QRectF(left, top, width, tm.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
     if (meeting_.isRecurring)
         Symbols::paint(p, QStringLiteral("arrow.triangle.2.circlepath"),
-                       QRectF(left + tm.horizontalAdvance(title) + 5, top + tm.height() / 2 - 4.5, 9, 9),
+                       QRectF(left + tm.horizontalAdvance(title) + 5, top + tm.height() / 2 - kMark / 2, kMark, kMark),
                        adaptiveColor(Tones::secondaryText));
     if (badge) {
         const QString name = bm.elidedText(*meeting_.calendarName, Qt::ElideRight, width - 12);

@@ -1,6 +1,8 @@
 #include "menubar/MenuBarView.h"
 
+#include "design/Accessibility.h"
 #include "design/Colors.h"
+#include "design/Fonts.h"
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
 #include "menubar/DayMeetingList.h"
@@ -184,6 +186,13 @@ void MenuBarView::setShown(bool shown)
         section->popoverShown();
     stale_ = true;
     updateNow();
+}
+
+bool MenuBarView::focusNextPrevChild(bool next)
+{
+    // Sections are rebuilt in place; Tab follows where things are now.
+    Accessibility::orderTabsByReading(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MenuBarView::paintEvent(QPaintEvent *)

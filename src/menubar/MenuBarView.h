@@ -111,6 +111,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void addSections();

@@ -8,6 +8,7 @@
 #include "model/DateText.h"
 #include "menubar/MeetingTexts.h"
 #include "menubar/ReminderTexts.h"
+#include "menubar/SeeMoreButton.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 
@@ -27,27 +28,6 @@ QFont timeFont() { return displayFont(14, QFont::Bold); }
 QFont titleFont() { return bodyFont(14, QFont::DemiBold); }
 QFont captionFont() { return bodyFont(11, QFont::DemiBold); }
 
-// A centred text button (the list's "See more").
-class CentredTextButton final : public PaintedButton {
-public:
-    explicit CentredTextButton(QWidget *parent) : PaintedButton(parent)
-    {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override
-    {
-        const QFontMetricsF fm(bodyFont(12, QFont::Bold));
-        return {int(std::ceil(fm.horizontalAdvance(text()))) + 8, int(std::ceil(fm.height())) + 16};
-    }
-
-protected:
-    void paintFace(QPainter &p) override
-    {
-        p.setFont(bodyFont(12, QFont::Bold));
-        p.setPen(adaptiveColor(Tones::accentText));
-        drawFaceText(p, QRectF(rect()), Qt::AlignCenter, text());
-    }
-};
 }  // namespace
 
 // The row's time, title and caption, drawn as one button.
@@ -153,7 +133,7 @@ ReminderList::ReminderList(SettingsStore &store, QWidget *parent)
 {
     column_->setContentsMargins(0, 4, 0, 4);
     column_->setSpacing(0);
-    seeMore_ = new CentredTextButton(this);
+    seeMore_ = new SeeMoreButton(this);
     column_->addWidget(seeMore_);
     connect(seeMore_, &QAbstractButton::clicked, this, [this] {
         if (onShowAllChanged)

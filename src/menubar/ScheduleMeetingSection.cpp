@@ -1,6 +1,7 @@
 #include "menubar/ScheduleMeetingSection.h"
 
 #include "design/Mirroring.h"
+#include "design/MenuLook.h"
 #include "menubar/MeetingButtons.h"
 #include "menubar/MeetingTexts.h"
 #include "menubar/MenuBarView.h"
@@ -13,6 +14,7 @@ ScheduleMeetingSection::ScheduleMeetingSection(MenuBarView &view) : PopoverSecti
 {
     button_ = new AddRowButton(Mivora::tr("Schedule a meeting"), this);
     menu_ = new QMenu(this);
+    applyMenuLook(menu_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button_);

@@ -141,7 +141,7 @@ QWidget *CountdownTab::buildDurationSection()
     Binding<int> selection{[this] { return durationSelection(); }, [this](const int &v) { setDurationSelection(v); },
                            {}};
     picker_ = makeIndigoSegmented(options, selection, false, false, box);
-    column->addWidget(picker_, 0, Qt::AlignLeft);
+    column->addWidget(picker_);
     column->addWidget(buildCustomPanel());
     sentence_ = new ToneLabel(QString(), Tones::secondaryText, bodyFont(12, QFont::Medium), box);
     sentence_->setWordWrap(true);

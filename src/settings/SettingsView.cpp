@@ -129,6 +129,7 @@ void SettingsView::showContent(SettingsTab tab)
     selected_ = tab;
     for (SettingsSidebarRow *r : rows_)
         r->setActive(r->tab() == tab);
+    moveSidebarFocus(tab);
     header_->setTab(tab);
     header_->setVisible(SettingsTabs::showsHeader(tab));
     if (content_) {
@@ -142,6 +143,18 @@ void SettingsView::showContent(SettingsTab tab)
     detail_->addWidget(content_, 1);
     content_->show();
     ++contentBuilds_;
+}
+
+// A tab chosen by the program takes the focus from the row that had it, so
+// one row only looks chosen; a ring the keyboard put there moves along.
+void SettingsView::moveSidebarFocus(SettingsTab tab)
+{
+    SettingsSidebarRow *target = sidebarRow(tab);
+    for (SettingsSidebarRow *r : std::as_const(rows_))
+        if (r != target && focusWidget() == r && target) {
+            target->setFocus(r->showsFocusRing() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void SettingsView::showEvent(QShowEvent *e)

@@ -46,6 +46,7 @@ private:
     QWidget *buildSidebar();
     QWidget *buildDetail();
     void showContent(SettingsTab tab);
+    void moveSidebarFocus(SettingsTab tab);
     void updateBadge();
     void onSettingsRequested();
 

@@ -174,8 +174,16 @@ TEST(IcsRecurrence, EveryOccurrenceLastsTheEventsDuration)
          {"2024-09-03T13:00:00Z/2024-09-03T15:00:00Z", "2024-09-04T13:00:00Z/2024-09-04T13:30:00Z"}},
         {"a period that ends before it starts is no occurrence",
          {"DTSTART:20240902T090000Z", "DTEND:20240902T100000Z",
-          "RDATE;VALUE=PERIOD:20240903T090000Z/20240903T080000Z,20240904T090000Z/PX"},
+          "RDATE;VALUE=PERIOD:20240903T090000Z/20240903T080000Z,20240904T090000Z/-PT1H"},
          "2024-09-03T00:00:00Z", "2024-09-05T00:00:00Z", {}},
+        {"a period whose end does not read lasts as the event does",
+         {"DTSTART:19970818T210000Z", "DTEND:19970818T213000Z",
+          "RDATE;VALUE=PERIOD:19970819T210000Z/199700819T220000Z,19970820T090000Z/PX,19970821T090000Z/,"
+          "19970822T090000Z/19970822,19970823T090000Z"},
+         "1997-08-19T00:00:00Z", "1997-08-24T00:00:00Z",
+         {"1997-08-19T21:00:00Z/1997-08-19T21:30:00Z", "1997-08-20T09:00:00Z/1997-08-20T09:30:00Z",
+          "1997-08-21T09:00:00Z/1997-08-21T09:30:00Z", "1997-08-22T09:00:00Z/1997-08-22T09:30:00Z",
+          "1997-08-23T09:00:00Z/1997-08-23T09:30:00Z"}},
         {"a long period still running at the window start",
          {"DTSTART:20240902T090000Z", "DTEND:20240902T100000Z",
           "RDATE;VALUE=PERIOD:20240901T090000Z/P5D"},
@@ -295,6 +303,9 @@ TEST(IcsParticipation, FindsTheUsersAddressInAFeedUrl)
         {"https://example.com/cal/ana%40/x.ics", std::nullopt},
         {"https://ana@example.com/cal/basic.ics", std::nullopt},
         {"https://example.com/u/bob@example.org/feed", u"bob@example.org"_qs},
+        {"https://example.com/u/a@@b.com/feed", std::nullopt},
+        {"https://example.com/u/a%40%40b.com/feed", std::nullopt},
+        {"https://example.com/u/a@b@c.com/feed", std::nullopt},
     };
     for (const auto &[url, expected] : cases)
         EXPECT_EQ(ICSParser::emailFromFeedURL(QUrl(QString::fromLatin1(url))), expected) << url;

@@ -138,3 +138,45 @@ TEST(IcsTimeZone, HostileDefinitionsStayBounded)
     // The series that started by 2026 and the single event all land on 2 March, whatever offset they got.
     EXPECT_EQ(meetings.size(), 2026 - 1700 + 1 + 1);
 }
+
+TEST(IcsTimeZone, DatabaseZonesPutWallTimesWhereWallTimeDoes)
+{
+    // Wall times on both sides of many of each zone's changes (gaps, repeated
+    // hours, a skipped day, half-hour and negative daylight saving), from the
+    // 1890s to where only the zone's rule tells, all read in one feed.
+    const char *const zones[] = {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Pacific/Apia",
+                                 "America/Sao_Paulo", "Africa/Casablanca", "Europe/Dublin", "Asia/Kathmandu"};
+    const QDateTime from = utc("1890-01-01T00:00:00Z"), to = utc("2090-01-01T00:00:00Z");
+    for (const char *name : zones) {
+        const QTimeZone zone(name);
+        ASSERT_TRUE(zone.isValid()) << name;
+        QStringList lines{"BEGIN:VCALENDAR"};
+        QStringList expected;
+        int n = 0;
+        const auto add = [&](qint64 wallSecs) {
+            const QDateTime w = QDateTime::fromSecsSinceEpoch(wallSecs, Qt::UTC);
+            lines << "BEGIN:VEVENT" << QStringLiteral("UID:%1").arg(n++)
+                  << QStringLiteral("DTSTART;TZID=%1:%2").arg(QLatin1String(name), w.toString(u"yyyyMMdd'T'HHmmss"))
+                  << "END:VEVENT";
+            expected << iso(WallTime::at(w.date(), w.time(), zone));
+        };
+        const auto changes = zone.transitions(from, to);
+        for (qsizetype i = 0; i < changes.size(); ++i) {
+            const qint64 at = changes[i].atUtc.toSecsSinceEpoch();
+            const int before = zone.offsetFromUtc(changes[i].atUtc.addSecs(-1)), after = changes[i].offsetFromUtc;
+            // Every change of a tenth of the years and every jump of hours; a sample of the rest.
+            if (changes[i].atUtc.date().year() % 10 != 0 && std::abs(after - before) <= 7200 && i % 5 != 0)
+                continue;
+            for (int offset : {before, after})
+                for (qint64 d : {-5400, -3600, -1800, -1, 0, 1, 1800, 3600, 5400, 86400})
+                    add(at + offset + d);
+        }
+        for (int y = 1890; y < 2090; y += 7)
+            add(QDateTime(QDate(y, 1 + y % 12, 1 + y % 28), QTime(12, 30), Qt::UTC).toSecsSinceEpoch());
+        lines << "END:VCALENDAR";
+        std::sort(expected.begin(), expected.end());
+        QStringList got = starts(parse(feed(lines), from, to));
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected) << name;
+    }
+}

@@ -6,11 +6,13 @@
 #include "design/Containers.h"
 #include "design/Fonts.h"
 #include "design/Switches.h"
+#include "design/SymbolButtons.h"
 #include "design/WindowTheme.h"
 #include "model/AppEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -393,4 +395,40 @@ TEST_F(Controls, SettingBindingReadsWritesAndRepaintsOnTheStoreSignal)
     EXPECT_FALSE(sw.isChecked());
     sw.click();
     EXPECT_TRUE(store->autoOpenMeetingURL());
+}
+
+TEST_F(Controls, FocusRingShowsForKeyboardFocusOnlyAndFollowsTheRoundedShape)
+{
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *before = new IndigoButton(QStringLiteral("Cancel"), IndigoButtonKind::secondary, &window);
+    auto *add = new SymbolTextButton(QStringLiteral("plus.circle"), QStringLiteral("Add time"),
+                                     bodyFont(12, QFont::Bold), Tones::accentText, &window);
+    row->addWidget(before);
+    row->addWidget(add);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        GTEST_SKIP() << "no window manager here makes the window active";
+    const QColor ring(0xA9, 0xAB, 0xFF);
+    const auto ringAtTopMiddle = [&] { return near(pixel(render(*add), add->width() / 2, 1), ring, 24); };
+
+    QTest::mouseClick(add, Qt::LeftButton);  // a click focuses without a ring
+    ASSERT_TRUE(add->hasFocus());
+    EXPECT_FALSE(add->showsFocusRing());
+    EXPECT_FALSE(ringAtTopMiddle());
+
+    before->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(add->hasFocus());
+    EXPECT_TRUE(add->showsFocusRing());
+    EXPECT_TRUE(ringAtTopMiddle());
+    // Rounded: the corner of the control stays clear.
+    EXPECT_EQ(qAlpha(render(*add).pixel(0, 0)), 0);
+
+    before->setFocus(Qt::OtherFocusReason);  // the program moving focus shows none
+    add->setFocus(Qt::OtherFocusReason);
+    EXPECT_FALSE(add->showsFocusRing());
+    QTest::keyClick(add, Qt::Key_Space);  // until a key is pressed there
+    EXPECT_TRUE(add->showsFocusRing());
 }

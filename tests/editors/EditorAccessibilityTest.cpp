@@ -120,3 +120,14 @@ TEST_F(Editors, EscClosesTheReminderFormWithoutSaving)
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(s.store->reminders().isEmpty());
 }
+
+TEST_F(Editors, KeyboardReachesAndWorksEveryControl)
+{
+    for (const EditorState &state : kStates) {
+        SCOPED_TRACE(state.name);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            const std::unique_ptr<QWidget> editor = state.open(s, rig);
+            expectKeysAct(expectKeyboardWalk(editor.get()), key);
+        }
+    }
+}

@@ -163,3 +163,15 @@ TEST(PopoverAccessibility, TheSleepingBannerIsOneElement)
     EXPECT_TRUE(names.contains(QStringLiteral("4:00 PM, Retro, Repeating meeting")));
 }
 
+TEST(PopoverAccessibility, KeyboardReachesAndWorksEveryControl)
+{
+    for (const PopoverState &state : kStates) {
+        SCOPED_TRACE(state.name);
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            PopoverFixture p;
+            MenuBarView &view = shown(p, state);
+            const QList<QWidget *> chain = expectKeyboardWalk(&view);
+            expectKeysAct(chain, key);
+        }
+    }
+}

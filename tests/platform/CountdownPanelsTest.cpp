@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -207,6 +208,32 @@ MIVORA_TEST_CHILD(sharedFrames)
     }
     const QRect timer = own.column(frame).timer.toAlignedRect();
     CHILD_CHECK(a.copy(timer) == fresh.copy(timer));
+    // Alone, C and D paint the bounds of their damage through a scratch image
+    // and copy only the damage onto the window: the same pixels again (D's
+    // where the platform keeps its backing store in device pixels).
+    int compared = 0;
+    for (SceneView *v : {views[2], views[3]}) {
+        const qreal ratio = v->devicePixelRatioF();
+        const SceneFrame f = v->currentFrame();
+        MeetingScene alone;
+        QImage expected((f.size * ratio).toSize(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        {
+            QPainter p(&expected);
+            alone.paint(p, f);
+        }
+        // What the frames left in the window's backing store (grab() would paint afresh).
+        QBackingStore *store = v->window()->backingStore();
+        CHILD_CHECK(store && store->paintDevice()->devType() == QInternal::Image);
+        const QImage shown = static_cast<QImage *>(store->paintDevice())->convertToFormat(QImage::Format_RGB32);
+        const QRectF t = alone.column(f).timer;
+        const QRect pixels = QRectF(t.topLeft() * ratio, t.size() * ratio).toAlignedRect();
+        if (shown.size() != expected.size())
+            continue;
+        CHILD_CHECK(shown.copy(pixels) == expected.copy(pixels));
+        ++compared;
+    }
+    CHILD_CHECK(compared > 0);
 
     // Resized to C's size, B leaves A and shares C's frame.
     views[1]->window()->setGeometry(QRect(screens[1]->geometry().topLeft(), screens[2]->geometry().size()));

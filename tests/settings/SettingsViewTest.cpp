@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -68,6 +69,40 @@ TEST_F(SettingsViewTest, OpensOnAFreshRequestAndOtherwiseOnCalendarMeasuredOnThe
     f.clock.advance(std::chrono::seconds(5));
     f.clock.setNow(f.clock.now().addSecs(-10));
     EXPECT_EQ(openWindow()->selectedTab(), SettingsTab::calendar);
+}
+
+TEST_F(SettingsViewTest, ATabChosenByTheProgramTakesTheFocusRingFromTheOldRow)
+{
+    auto view = openWindow();
+    QApplication::setActiveWindow(view.get());
+    if (!QTest::qWaitForWindowActive(view.get()))
+        GTEST_SKIP() << "no window manager here makes the window active";
+    SettingsSidebarRow *calendar = view->sidebarRow(SettingsTab::calendar);
+    SettingsSidebarRow *reminder = view->sidebarRow(SettingsTab::reminder);
+    SettingsSidebarRow *sleep = view->sidebarRow(SettingsTab::sleep);
+
+    // Keyboard: Tab to the Reminder row and press Space.
+    calendar->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(calendar, Qt::Key_Tab);
+    ASSERT_TRUE(view->sidebarRow(SettingsTab::countdown)->hasFocus());
+    QTest::keyClick(view->sidebarRow(SettingsTab::countdown), Qt::Key_Tab);
+    ASSERT_TRUE(reminder->showsFocusRing());
+    QTest::keyClick(reminder, Qt::Key_Space);
+    EXPECT_EQ(view->selectedTab(), SettingsTab::reminder);
+
+    f.router.request(SettingsTab::sleep, f.clock.steadyMs());
+    Q_EMIT f.events.settingsRequested();
+    EXPECT_FALSE(reminder->showsFocusRing());
+    EXPECT_TRUE(sleep->hasFocus());
+    EXPECT_TRUE(sleep->showsFocusRing());
+
+    // After a click the focus moves along without a ring.
+    QTest::mouseClick(calendar, Qt::LeftButton);
+    f.router.request(SettingsTab::about, f.clock.steadyMs());
+    Q_EMIT f.events.settingsRequested();
+    EXPECT_TRUE(view->sidebarRow(SettingsTab::about)->hasFocus());
+    EXPECT_FALSE(view->sidebarRow(SettingsTab::about)->showsFocusRing());
+    EXPECT_FALSE(calendar->showsFocusRing());
 }
 
 TEST_F(SettingsViewTest, RequestsWhileShownSwitchTabsAndReopeningStartsOverOnCalendar)

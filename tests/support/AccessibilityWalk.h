@@ -155,8 +155,12 @@ inline QList<QWidget *> tabChain(QWidget *window, bool forward = true)
     }
     while (w && !chain.contains(w) && chain.size() < 500) {
         chain.append(w);
-        QTest::keyClick(w, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-        w = QApplication::focusWidget();
+        // A time field's Tab first walks its own hour and minute.
+        QWidget *from = w;
+        for (int presses = 0; presses < 4 && w == from; ++presses) {
+            QTest::keyClick(w, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            w = QApplication::focusWidget();
+        }
     }
     return chain;
 }

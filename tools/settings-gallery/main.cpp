@@ -99,6 +99,8 @@ int main(int argc, char **argv)
                       QStringLiteral(".")});
     parser.addOption({QStringLiteral("theme"), QStringLiteral("dark or light."), QStringLiteral("theme"),
                       QStringLiteral("dark")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("Window size for the tab shots, WxH."),
+                      QStringLiteral("size"), QStringLiteral("900x700")});
     parser.process(app);
     const QDir out(parser.value(QStringLiteral("out")));
     QDir().mkpath(out.path());
@@ -126,8 +128,10 @@ int main(int argc, char **argv)
     context.openURL = [](const QUrl &) {};
     context.uninstall = [](QWidget *) {};
 
+    const QStringList sizeParts = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    const QSize size = sizeParts.size() == 2 ? QSize(sizeParts[0].toInt(), sizeParts[1].toInt()) : QSize(900, 700);
     SettingsView view(context);
-    view.resize(900, 700);
+    view.resize(size);
     view.show();
     settle(200);
     const auto shoot = [&](const QString &name) {
@@ -185,7 +189,7 @@ int main(int argc, char **argv)
         shoot(QStringLiteral("appearance-") + toText(layout));
     }
     store.setCountdownLayout(CountdownLayout::ring);
-    view.resize(900, 700);
+    view.resize(size);
     shootReminderTab(view, store, shoot, out, light);
     view.selectTab(SettingsTab::countdown);
     auto *countdown = qobject_cast<CountdownTab *>(view.tabContent());
