@@ -8,6 +8,7 @@
 #include "design/Mirroring.h"
 #include "design/Switches.h"
 #include "design/Symbols.h"
+#include "design/Transition.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 #include "settings/AnimatedCountdownPreview.h"
@@ -19,7 +20,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,7 +83,6 @@ LayoutPickerButton::LayoutPickerButton(CountdownLayout layout, QWidget *parent) 
     setAccessibleName(text());
     setCheckable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    selectAnimation_ = makeEaseOutAnimation(this, [this](qreal v) { selectProgress_ = v; });
 }
 
 void LayoutPickerButton::setSelected(bool selected)
@@ -93,12 +92,7 @@ void LayoutPickerButton::setSelected(bool selected)
     if (selected == selected_)
         return;
     selected_ = selected;
-    if (isVisible()) {
-        animateTo(selectAnimation_, selectProgress_, selected ? 1 : 0);
-    } else {
-        selectProgress_ = selected ? 1 : 0;  // a tab being built shows its choice at once
-        update();
-    }
+    select_.setOn(selected, isVisible());  // a tab being built shows its choice at once
 }
 
 QSize LayoutPickerButton::sizeHint() const
@@ -119,9 +113,9 @@ void LayoutPickerButton::paintFace(QPainter &p)
     QColor stroke = border;
     QColor ink = adaptiveColor(Tones::primaryText);
     const QColor chosen = adaptiveColor(Tones::invertedFill);
-    fill = mixed(fill, chosen, selectProgress_);
-    stroke = mixed(stroke, chosen, selectProgress_);
-    ink = mixed(ink, adaptiveColor(Tones::onInvertedFill), selectProgress_);
+    fill = mixed(fill, chosen, select_.value());
+    stroke = mixed(stroke, chosen, select_.value());
+    ink = mixed(ink, adaptiveColor(Tones::onInvertedFill), select_.value());
     // The 2-point stroke sits on the shape's edge, inside the widget.
     const QPainterPath shape = roundedPath(QRectF(rect()).adjusted(1, 1, -1, -1), 13);
     p.fillPath(shape, fill);

@@ -407,9 +407,8 @@ TEST_F(Controls, FocusRingShowsForKeyboardFocusOnlyAndFollowsTheRoundedShape)
     row->addWidget(before);
     row->addWidget(add);
     window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        GTEST_SKIP() << "no window manager here makes the window active";
+    window.activateWindow();  // asks X for the focus; works without a window manager too
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QColor ring(0xA9, 0xAB, 0xFF);
     const auto ringAtTopMiddle = [&] { return near(pixel(render(*add), add->width() / 2, 1), ring, 24); };
 

@@ -74,9 +74,8 @@ TEST_F(SettingsViewTest, OpensOnAFreshRequestAndOtherwiseOnCalendarMeasuredOnThe
 TEST_F(SettingsViewTest, ATabChosenByTheProgramTakesTheFocusRingFromTheOldRow)
 {
     auto view = openWindow();
-    QApplication::setActiveWindow(view.get());
-    if (!QTest::qWaitForWindowActive(view.get()))
-        GTEST_SKIP() << "no window manager here makes the window active";
+    view->activateWindow();  // asks X for the focus; works without a window manager too
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     SettingsSidebarRow *calendar = view->sidebarRow(SettingsTab::calendar);
     SettingsSidebarRow *reminder = view->sidebarRow(SettingsTab::reminder);
     SettingsSidebarRow *sleep = view->sidebarRow(SettingsTab::sleep);
