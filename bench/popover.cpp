@@ -4,8 +4,17 @@
 // opens it, lays it out and paints it once; "reopen" closes and opens the
 // built popover and paints it again. Wall time and the process's CPU time
 // (every thread). Targets: first open under 150 ms, reopen under 20 ms.
+//
+// Then two transitions on the stepped transition clock, 16 ms a frame: one
+// "See more" of the day list (rows grow in, the window follows) and one
+// theme cross-fade of the open popover. Each frame is the step, the layout,
+// the window's new size and the paint; printed are the whole transition's
+// process CPU, the press itself and the worst frame (target ≤ 4 ms a frame).
 
+#include "design/Appearance.h"
 #include "design/Fonts.h"
+#include "design/Transition.h"
+#include "menubar/DayMeetingList.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverWindow.h"
 #include "model/Preferences.h"
@@ -17,8 +26,10 @@
 #include <QApplication>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,6 +61,17 @@ struct Popover {
         deps.clock = &clock;
         SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
         rig = std::make_unique<SchedulerRig>(SettingsStore::shared(), clock);
+        // Five meetings later today: the card, two rows and "See more" for three more.
+        QList<Meeting> meetings;
+        for (int i = 1; i <= 6; ++i) {
+            Meeting m;
+            m.id = m.uid = m.title = QStringLiteral("Meeting %1").arg(i);
+            m.start = clock.now().addSecs(i * 1800);
+            m.end = m.start.addSecs(1800);
+            m.meetingURL = QUrl(QStringLiteral("https://meet.example/%1").arg(i));
+            meetings.append(m);
+        }
+        rig->source.publish(meetings);
     }
 
     void build()
@@ -82,6 +104,71 @@ struct Popover {
 };
 
 Popover *popover = nullptr;
+
+constexpr int kFrameMs = 16;
+
+struct TransitionCost {
+    double pressMs = 0;  // the press: the change itself and the first frame's setup
+    double totalMs = 0;  // the press and every frame
+    double worstFrameMs = 0;
+    int frames = 0;
+};
+
+// Presses, then steps the transition a frame at a time until it ends.
+TransitionCost measureTransition(const std::function<void()> &press)
+{
+    TransitionCost cost;
+    double before = processCpuMs();
+    press();
+    QCoreApplication::processEvents();
+    cost.pressMs = processCpuMs() - before;
+    cost.totalMs = cost.pressMs;
+    while (Transition::runningCount() > 0) {
+        before = processCpuMs();
+        Transition::advance(kFrameMs);
+        QCoreApplication::processEvents();
+        const double frame = processCpuMs() - before;
+        cost.totalMs += frame;
+        cost.worstFrameMs = std::max(cost.worstFrameMs, frame);
+        ++cost.frames;
+    }
+    return cost;
+}
+
+void printTransition(const char *name, const TransitionCost &c)
+{
+    std::printf("%s: %.1f ms process CPU in all (press %.1f ms, %d frames), worst frame %.2f ms "
+                "(target <= 4 ms)\n",
+                name, c.totalMs, c.pressMs, c.frames, c.worstFrameMs);
+}
+
+// The worst of a few runs of each, after a warm-up run.
+void measureTransitions(Popover &p)
+{
+    Transition::setSteppedClock(true);
+    auto *list = static_cast<DayMeetingList *>(p.window->content()->section(PopoverSlot::dayMeetingList));
+    auto *themeButton = p.window->findChild<AppearanceToggleButton *>();
+    const auto worst = [](TransitionCost a, const TransitionCost &b) {
+        a.pressMs = std::max(a.pressMs, b.pressMs);
+        a.totalMs = std::max(a.totalMs, b.totalMs);
+        a.worstFrameMs = std::max(a.worstFrameMs, b.worstFrameMs);
+        a.frames = std::max(a.frames, b.frames);
+        return a;
+    };
+    TransitionCost more, fade;
+    for (int run = 0; run < 6; ++run) {
+        const TransitionCost m = measureTransition([&] { list->seeMoreButton()->click(); });
+        measureTransition([&] { list->seeMoreButton()->click(); });  // "See less", not counted
+        const TransitionCost f = measureTransition([&] { themeButton->click(); });
+        if (run > 0) {
+            more = worst(more, m);
+            fade = worst(fade, f);
+        }
+    }
+    printTransition("\"See more\" expansion", more);
+    printTransition("theme cross-fade", fade);
+    Transition::setSteppedClock(false);
+}
 
 void BM_PopoverReopen(benchmark::State &state)
 {
@@ -117,6 +204,8 @@ int main(int argc, char **argv)
     shared.openAndPaint();
     std::printf("popover first open: %.1f ms wall, %.1f ms process CPU (target < 150 ms)\n", wallMs() - wall,
                 processCpuMs() - cpu);
+
+    measureTransitions(shared);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

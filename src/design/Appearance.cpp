@@ -4,9 +4,12 @@
 #include "design/Colors.h"
 #include "design/Switches.h"
 #include "design/Symbols.h"
+#include "design/Transition.h"
+#include "design/WindowTheme.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +21,14 @@ AppearanceToggleButton::AppearanceToggleButton(SettingsStore &store, QWidget *pa
 {
     setFixedSize(28, 28);
     setAccessibleName(Mivora::tr("Appearance"));
-    connect(this, &QAbstractButton::clicked, this, [this] { store_.toggleAppearanceMode(); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        // The open windows cross-fade into the other theme; their content stays as it is.
+        QList<QWidget *> windows;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && ForceThemeWindow::attachedCount(window) > 0)
+                windows.append(window);
+        crossFade(windows, Motion::kThemeMs, [this] { store_.toggleAppearanceMode(); }, true);
+    });
     connect(&store_, &SettingsStore::changed, this, [this](SettingsStore::Setting s) {
         if (s == SettingsStore::Setting::appearanceMode)
             refreshTexts();

@@ -4,6 +4,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Mirroring.h"
+#include "platform/ReducedMotion.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -28,6 +29,9 @@ void animateTo(QVariantAnimation *animation, qreal current, qreal target)
     animation->setStartValue(current);
     animation->setEndValue(target);
     animation->start();
+    // The desktop asks for no animation: straight to the end, as an instant change.
+    if (ReducedMotion::shared().isReduced())
+        animation->setCurrentTime(animation->duration());
 }
 
 QColor brightened(const QColor &color, qreal amount)

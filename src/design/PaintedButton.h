@@ -72,6 +72,7 @@ private:
 
 // A 0.15 s ease-out animation of a number from 0 to 1 or back, repainting the
 // widget at every step; the shared timing of every hover and switch change.
+// With reduced motion (ReducedMotion) animateTo() lands on the target at once.
 QVariantAnimation *makeEaseOutAnimation(QWidget *widget, std::function<void(qreal)> apply);
 void animateTo(QVariantAnimation *animation, qreal current, qreal target);
 

@@ -2,6 +2,7 @@
 
 #include "design/Fonts.h"
 #include "design/LineLabel.h"
+#include "design/Transition.h"
 #include "editors/SleepBlocks.h"
 #include "editors/SleepEditorModel.h"
 #include "design/Symbols.h"
@@ -31,17 +32,16 @@ SleepRepeatDropdown::SleepRepeatDropdown(std::function<SleepSchedule()> schedule
     face_->row()->addSpacing(6);
     chevron_ = new SymbolView(QStringLiteral("chevron.down"), 11, SleepColors::muted, face_);
     face_->row()->addWidget(chevron_, 0, Qt::AlignVCenter);
-    column->addWidget(face_);
+    // The list's 6 pt gap comes and goes with it.
+    auto *box = new QVBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(face_);
+    column->addLayout(box);
     connect(face_, &QAbstractButton::clicked, this, &SleepRepeatDropdown::toggleOpen);
 
-    turn_ = new QVariantAnimation(this);
-    turn_->setDuration(180);
-    turn_->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(turn_, &QVariantAnimation::valueChanged, chevron_,
-            [this](const QVariant &v) { chevron_->setRotation(v.toReal()); });
-
     list_ = new MivoraPanel(6, 16, SleepColors::inputFill, this);
-    column->addWidget(list_);
+    list_->hide();
+    box->addWidget(new Reveal(list_, 6, this));
     buildOptions();
 
     isOpen_.watch(this, [this] { refresh(); });
@@ -96,13 +96,15 @@ void SleepRepeatDropdown::refresh()
     face_->setOutline([open] { return adaptiveColor(open ? SleepColors::accent : SleepColors::inputBorder); },
                       open ? 2 : 1);
     const qreal target = open ? 180 : 0;
-    if (chevron_->rotation() != target && turn_->endValue().toReal() != target) {
-        turn_->stop();
-        turn_->setStartValue(chevron_->rotation());
-        turn_->setEndValue(target);
-        turn_->start();
+    if (chevron_->rotation() != target && turnTarget_ != target) {
+        turnTarget_ = target;
+        if (turn_)
+            turn_->stop();
+        const qreal from = chevron_->rotation();
+        turn_ = Transition::run(chevron_, Motion::kDropdownMs,
+                                [this, from, target](qreal p) { chevron_->setRotation(from + (target - from) * p); });
     }
-    list_->setVisible(open);
+    setPresent(list_, open);
 
     const auto kinds = allCases<SleepRepeat>();
     for (int i = 0; i < kinds.size(); ++i) {
@@ -119,10 +121,15 @@ void SleepRepeatDropdown::refresh()
     }
 }
 
-void SleepRepeatDropdown::toggleOpen() { isOpen_.set(!isOpen_.get()); }
+void SleepRepeatDropdown::toggleOpen()
+{
+    const Transaction transaction(Motion::kDropdownMs);
+    isOpen_.set(!isOpen_.get());
+}
 
 void SleepRepeatDropdown::pickOption(SleepRepeat kind)
 {
     onPick_(kind);
+    const Transaction transaction(Motion::kDropdownMs);
     isOpen_.set(false);
 }

@@ -4,6 +4,7 @@
 #include "model/SleepSchedule.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -18,7 +19,8 @@ class LineLabel;
 // Chooses the repeat kind of the schedule being edited. Closed it is one box
 // with the current kind and what it will do; open, the four kinds follow in
 // the page's own flow. It keeps no state: the draft and the open flag belong
-// to the editor, which calls refresh() when the draft changes.
+// to the editor, which calls refresh() when the draft changes. The list
+// opens and closes, and the chevron turns, over 0.18 s.
 class SleepRepeatDropdown final : public QWidget {
     Q_OBJECT
 public:
@@ -50,7 +52,8 @@ private:
     SleepPlainButton *face_;
     TitleBlock faceTitle_{};
     SymbolView *chevron_;
-    QVariantAnimation *turn_;
+    QPointer<QVariantAnimation> turn_;
+    qreal turnTarget_ = -1;
     MivoraPanel *list_;
     QList<SleepPlainButton *> options_;
     QList<TitleBlock> optionTitles_;

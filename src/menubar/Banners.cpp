@@ -5,6 +5,7 @@
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
+#include "design/Transition.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/PopoverTexts.h"
 #include "model/SettingsStore.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr Tone kInk{0x16171F, 0x1D1E2C};
@@ -136,7 +138,11 @@ void UpdateBanner::updateSection()
     if (offered)
         face_->setTexts(Mivora::tr("Update available"),
                         formatText(Mivora::tr("Version %@ is ready to download"), updates->available()->version));
-    setVisible(offered);
+    // It comes in with the popover's transition; hiding it is instant.
+    std::optional<Transaction> transaction;
+    if (offered)
+        transaction.emplace(Motion::kPopoverMs);
+    setPresent(this, offered);
 }
 
 SleepBannerButton::SleepBannerButton(QWidget *parent) : PaintedButton(parent)
@@ -178,8 +184,7 @@ SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)
     // Read as one element whose press turns sleep mode off.
     Accessibility::combineChildren(this, turnOff_);
     connect(turnOff_, &QAbstractButton::clicked, this, [this] {
-        this->view().settings().setPaused(false, this->view().clock().now());
-        this->view().stateChanged();
+        this->view().animateStoreAction([this] { this->view().settings().setPaused(false, this->view().clock().now()); });
     });
 }
 
@@ -191,5 +196,7 @@ void SleepBanner::updateSection()
         face_->setTexts(PopoverTexts::sleepingTitle(view().settings(), now, view().clock()),
                         Mivora::tr("Meeting countdowns are off"));
     }
-    setVisible(quiet);
+    // Comes and goes with the popover's transition, whatever made the quiet state change.
+    const Transaction transaction(Motion::kPopoverMs);
+    setPresent(this, quiet);
 }

@@ -7,6 +7,7 @@
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "design/LineLabel.h"
+#include "design/Transition.h"
 #include "menubar/MeetingActions.h"
 #include "menubar/MeetingButtons.h"
 #include "menubar/MeetingTexts.h"
@@ -128,24 +129,27 @@ DayMeetingList::DayMeetingList(MenuBarView &view) : PopoverSection(view)
     panel_ = new MivoraPanel(0, 20, Tones::surface, this);
     panel_->contentLayout()->setContentsMargins(0, 4, 0, 4);
     panel_->contentLayout()->setSpacing(0);
-    rowsLayout_ = new QVBoxLayout;
-    rowsLayout_->setSpacing(0);
-    panel_->contentLayout()->addLayout(rowsLayout_);
+    auto *rowsLayout = new QVBoxLayout;
+    rowsLayout->setSpacing(0);
+    panel_->contentLayout()->addLayout(rowsLayout);
+    rows_ = std::make_unique<RevealRows>(rowsLayout);
     seeMore_ = new SeeMoreButton(panel_);
-    panel_->contentLayout()->addWidget(seeMore_);
+    panel_->contentLayout()->addWidget(new Reveal(seeMore_, 0, panel_));
     noMeetings_ = new MivoraPanel(16, 20, Tones::surface, this);
     noMeetings_->contentLayout()->addWidget(
         new LineLabel(Mivora::tr("No meetings"), bodyFont(14, QFont::DemiBold), Tones::secondaryText, noMeetings_));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(panel_);
-    column->addWidget(noMeetings_);
+    column->addWidget(new Reveal(panel_, 0, this));
+    column->addWidget(new Reveal(noMeetings_, 0, this));
     connect(seeMore_, &QAbstractButton::clicked, this, [this] {
-        this->view().state().showAllMeetings = !this->view().state().showAllMeetings;
-        this->view().stateChanged();
+        this->view().animateStoreAction(
+            [this] { this->view().state().showAllMeetings = !this->view().state().showAllMeetings; });
     });
 }
+
+DayMeetingList::~DayMeetingList() = default;
 
 QList<Meeting> DayMeetingList::meetingsOfSelectedDay() const
 {
@@ -172,42 +176,28 @@ void DayMeetingList::updateSection()
     placeRows(shown);
     seeMore_->setText(view().state().showAllMeetings ? Mivora::tr("See less") : Mivora::tr("See more"));
     seeMore_->setAccessibleName(seeMore_->text());
-    seeMore_->setVisible(all.size() >= 3);
-    panel_->setVisible(!shown.isEmpty());
-    noMeetings_->setVisible(shown.isEmpty() && view().state().dayOffset != 0);
-    setVisible(!shown.isEmpty() || view().state().dayOffset != 0);
+    setPresent(seeMore_, all.size() >= 3);
+    setPresent(panel_, !shown.isEmpty());
+    setPresent(noMeetings_, shown.isEmpty() && view().state().dayOffset != 0);
+    setPresent(this, !shown.isEmpty() || view().state().dayOffset != 0);
 }
 
 void DayMeetingList::placeRows(const QList<Meeting> &shown)
 {
-    QHash<QString, MeetingRow *> kept;
-    for (int i = 0; i < shown.size(); ++i) {
-        MeetingRow *row = rows_.take(shown[i].id);
-        if (!row)
-            row = new MeetingRow(view(), panel_);
-        row->setMeeting(shown[i]);
-        if (rowsLayout_->indexOf(row) != i) {
-            rowsLayout_->removeWidget(row);
-            rowsLayout_->insertWidget(i, row);
-        }
-        row->show();
-        kept.insert(shown[i].id, row);
-    }
-    // Rows of meetings gone: removed from the event loop, never inside a click of their own.
-    for (MeetingRow *gone : std::as_const(rows_)) {
-        rowsLayout_->removeWidget(gone);
-        gone->hide();
-        gone->deleteLater();
-    }
-    rows_ = kept;
+    // Rows of meetings gone leave (deleted after, never inside a click of their own).
+    QStringList ids;
+    for (const Meeting &meeting : shown)
+        ids.append(meeting.id);
+    rows_->place(ids, [this](const QString &) { return new MeetingRow(view(), panel_); });
+    for (const Meeting &meeting : shown)
+        static_cast<MeetingRow *>(rows_->row(meeting.id))->setMeeting(meeting);
 }
 
 QList<MeetingRow *> DayMeetingList::rows() const
 {
     QList<MeetingRow *> list;
-    for (int i = 0; i < rowsLayout_->count(); ++i)
-        if (auto *row = qobject_cast<MeetingRow *>(rowsLayout_->itemAt(i)->widget()))
-            list.append(row);
+    for (QWidget *row : rows_->rows())
+        list.append(static_cast<MeetingRow *>(row));
     return list;
 }
 

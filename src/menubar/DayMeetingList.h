@@ -4,11 +4,11 @@
 #include "menubar/PopoverSection.h"
 #include "model/Meeting.h"
 
-#include <QHash>
+#include <memory>
 
 class JoinMeetingButton;
 class MivoraPanel;
-class QVBoxLayout;
+class RevealRows;
 class SkipMeetingButton;
 class LineLabel;
 
@@ -54,11 +54,13 @@ private:
 
 // The selected day's meetings (on today's page those after the card's),
 // two at first with "See more" when there are three or more; rows are kept
-// by meeting id, so an unchanged refresh makes no widget.
+// by meeting id, so an unchanged refresh makes no widget. Inside the
+// popover's transition rows come and go by fading and changing height.
 class DayMeetingList final : public PopoverSection {
     Q_OBJECT
 public:
     explicit DayMeetingList(MenuBarView &view);
+    ~DayMeetingList() override;
     void updateSection() override;
 
     QList<MeetingRow *> rows() const;
@@ -70,8 +72,7 @@ private:
     void placeRows(const QList<Meeting> &shown);
 
     MivoraPanel *panel_;
-    QVBoxLayout *rowsLayout_;
+    std::unique_ptr<RevealRows> rows_;
     PaintedButton *seeMore_;
     MivoraPanel *noMeetings_;
-    QHash<QString, MeetingRow *> rows_;
 };

@@ -103,7 +103,10 @@ void MeetingActions::openLink(const Meeting &meeting)
         open(*meeting.meetingURL);
 }
 
-void MeetingActions::skip(const Meeting &meeting) { dismiss(meeting); }
+void MeetingActions::skip(const Meeting &meeting)
+{
+    view_.animateStoreAction([this, &meeting] { dismiss(meeting); });
+}
 
 void MeetingActions::dismiss(const Meeting &meeting)
 {

@@ -3,6 +3,7 @@
 #include "design/Accessibility.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/Transition.h"
 #include "menubar/ActionBar.h"
 #include "menubar/Banners.h"
 #include "menubar/DayMeetingList.h"
@@ -21,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 const char *const kSlotProperty = "popoverSlot";
@@ -50,7 +53,8 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
     setFont(bodyFont(14, QFont::Medium));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    column_->setSpacing(kSpacing);
+    // Sections below the header bring their gap with them, so it comes and goes with them.
+    column_->setSpacing(0);
     column_->setSizeConstraint(QLayout::SetMinAndMaxSize);
 
     tilesRow_ = new QWidget(this);
@@ -105,24 +109,38 @@ void MenuBarView::addSection(PopoverSlot slot, PopoverSection *section)
     Q_ASSERT(section);
     if (PopoverSection *old = sections_.take(slot)) {
         // Replaced (tests put probes in filled slots); it may be inside a call of its own.
-        old->hide();
-        old->setProperty(kSlotProperty, QVariant());
-        old->deleteLater();
+        QWidget *gone = placed(old);
+        gone->hide();
+        gone->setProperty(kSlotProperty, QVariant());
+        gone->deleteLater();
     }
     sections_.insert(slot, section);
     section->setProperty(kSlotProperty, int(slot));
+    const auto place = [this, slot](QWidget *widget) -> QWidget * {
+        if (slot == PopoverSlot::header)
+            return widget;
+        auto *reveal = new Reveal(widget, kSpacing, this);
+        reveal->setProperty(kSlotProperty, widget->property(kSlotProperty));
+        return reveal;
+    };
     if (slot == PopoverSlot::remindersTile || slot == PopoverSlot::sleepTile) {
         tiles_->insertWidget(slot == PopoverSlot::remindersTile ? 0 : tiles_->count(), section, 1, Qt::AlignTop);
-        if (!tilesRow_->parentWidget() || column_->indexOf(tilesRow_) < 0)
-            column_->insertWidget(columnIndexFor(PopoverSlot::remindersTile), tilesRow_);
+        if (column_->indexOf(placed(tilesRow_)) < 0)
+            column_->insertWidget(columnIndexFor(PopoverSlot::remindersTile), place(tilesRow_));
         tilesRow_->show();
     } else {
-        column_->insertWidget(columnIndexFor(slot), section);
+        column_->insertWidget(columnIndexFor(slot), place(section));
     }
     if (shown_)
         section->popoverShown();
     stale_ = true;
     scheduleUpdate();
+}
+
+QWidget *MenuBarView::placed(QWidget *section) const
+{
+    auto *reveal = qobject_cast<Reveal *>(section->parentWidget());
+    return reveal && reveal->content() == section ? reveal : section;
 }
 
 int MenuBarView::columnIndexFor(PopoverSlot slot) const
@@ -152,6 +170,9 @@ void MenuBarView::updateNow()
         return;
     stale_ = false;
     ++updatePasses_;
+    std::optional<Transaction> transaction;
+    if (std::exchange(animateNextUpdate_, false))
+        transaction.emplace(Motion::kPopoverMs);
     for (PopoverSection *section : std::as_const(sections_))
         section->updateSection();
     updateTilesRow();
@@ -163,7 +184,14 @@ void MenuBarView::updateTilesRow()
     const bool any = std::any_of(sections_.cbegin(), sections_.cend(), [this](const PopoverSection *s) {
         return s->parentWidget() == tilesRow_ && !s->isHidden();
     });
-    tilesRow_->setVisible(any);
+    setPresent(tilesRow_, any);
+}
+
+void MenuBarView::animateStoreAction(const std::function<void()> &body)
+{
+    animateNextUpdate_ = shown_;
+    body();
+    stateChanged();
 }
 
 void MenuBarView::openSettingsTab(SettingsTab tab)
@@ -181,9 +209,11 @@ void MenuBarView::setShown(bool shown)
     if (!shown) {
         for (PopoverSection *section : std::as_const(sections_))
             section->popoverHidden();
+        Transition::finishAll(this);
         return;
     }
     state_.dayOffset = 0;
+    animateNextUpdate_ = false;  // each opening starts in its final state
     for (PopoverSection *section : std::as_const(sections_))
         section->popoverShown();
     stale_ = true;

@@ -89,6 +89,10 @@ public:
     // A section changed the shared state or a setting: update every section
     // once, on the next pass of the event loop.
     void stateChanged() { scheduleUpdate(); }
+    // Runs `body` (a change of the shared state or a store operation); the
+    // update it causes shows, hides, adds and removes things inside the
+    // popover's 0.2 s ease-in-out transition.
+    void animateStoreAction(const std::function<void()> &body);
     void openSettingsTab(SettingsTab tab);
 
     // Places a section at its slot (the view takes ownership). A slot holds one
@@ -118,6 +122,7 @@ private:
     void watchServices();
     void scheduleUpdate();
     int columnIndexFor(PopoverSlot slot) const;
+    QWidget *placed(QWidget *section) const;
     void updateTilesRow();
 
     Dependencies deps_;
@@ -130,5 +135,6 @@ private:
     bool shown_ = false;
     bool pending_ = false;
     bool stale_ = true;
+    bool animateNextUpdate_ = false;
     int updatePasses_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "menubar/PopoverWindow.h"
 
+#include "design/Transition.h"
 #include "design/WindowTheme.h"
 #include "menubar/MenuBarView.h"
 #include "model/Clock.h"
@@ -81,10 +82,22 @@ void PopoverWindow::open()
     anchor_ = deps_.anchor && !asWindow_ ? deps_.anchor() : PopoverAnchor{};
     content_->setShown(true);  // sections are current before the size is taken
     content_->updateNow();
+    settleLayouts();
     fitToContent();
     show();
     raise();
     activateWindow();
+}
+
+void PopoverWindow::settleLayouts()
+{
+    // A hidden window's layouts wait for it to be shown; the first frame must
+    // already have the final size. Innermost first, so each sees its children's sizes.
+    const QList<QWidget *> all = content_->findChildren<QWidget *>();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        if (QLayout *layout = (*it)->layout())
+            layout->activate();
+    content_->layout()->activate();
 }
 
 void PopoverWindow::close()
@@ -134,8 +147,10 @@ bool PopoverWindow::event(QEvent *e)
     if (e->type() == QEvent::WindowDeactivate && !asWindow_ && isVisible())
         // Decided once the new active window or menu is known.
         QTimer::singleShot(0, this, &PopoverWindow::closeUnlessStillOurs);
-    if (e->type() == QEvent::Hide && !e->spontaneous())
+    if (e->type() == QEvent::Hide && !e->spontaneous()) {
         content_->setShown(false);
+        Transition::finishAll(this);  // closed mid-transition: it opens again in the end state
+    }
     return QWidget::event(e);
 }
 

@@ -51,6 +51,7 @@ protected:
 
 private:
     void fitToContent();
+    void settleLayouts();
     void closeUnlessStillOurs();
     bool ownsWindow(const QWidget *window) const;
 

@@ -5,6 +5,7 @@
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
 #include "design/SymbolButtons.h"
+#include "design/Transition.h"
 #include "model/DateText.h"
 #include "menubar/MeetingTexts.h"
 #include "menubar/ReminderTexts.h"
@@ -129,12 +130,12 @@ QString ReminderRow::titleText() const { return label_->title; }
 QString ReminderRow::captionText() const { return label_->caption; }
 
 ReminderList::ReminderList(SettingsStore &store, QWidget *parent)
-    : QWidget(parent), store_(store), column_(new QVBoxLayout(this))
+    : QWidget(parent), store_(store), column_(new QVBoxLayout(this)), rows_(std::make_unique<RevealRows>(column_))
 {
     column_->setContentsMargins(0, 4, 0, 4);
     column_->setSpacing(0);
     seeMore_ = new SeeMoreButton(this);
-    column_->addWidget(seeMore_);
+    column_->addWidget(new Reveal(seeMore_, 0, this));
     connect(seeMore_, &QAbstractButton::clicked, this, [this] {
         if (onShowAllChanged)
             onShowAllChanged(!showAll_);
@@ -151,16 +152,20 @@ void ReminderList::setShowAll(bool showAll)
     updateRows();
 }
 
-ReminderRow *ReminderList::rowFor(const Reminder &reminder)
+ReminderList::~ReminderList() = default;
+
+ReminderRow *ReminderList::makeRow(const Reminder &reminder)
 {
-    if (ReminderRow *row = rows_.value(reminder.id))
-        return row;
     auto *row = new ReminderRow(reminder, this);
     connect(row, &ReminderRow::openRequested, this, &ReminderList::openSettingsRequested);
     // The list learns of the deletion from its owner's next update, so the
     // row is never deleted inside its own click.
-    connect(row, &ReminderRow::removeRequested, this, [this](const QUuid &id) { store_.deleteReminder(id); });
-    rows_.insert(reminder.id, row);
+    connect(row, &ReminderRow::removeRequested, this, [this](const QUuid &id) {
+        if (onDeleteRequested)
+            onDeleteRequested(id);
+        else
+            store_.deleteReminder(id);
+    });
     return row;
 }
 
@@ -169,47 +174,28 @@ void ReminderList::updateRows()
     const Clock &clock = store_.clock();
     const QList<Reminder> others = otherReminders(store_.reminders());
     const QList<Reminder> shown = shownOtherReminders(others, showAll_);
-    QSet<QUuid> kept;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const Reminder &r = shown[i];
-        ReminderRow *row = rowFor(r);
+    QStringList keys;
+    for (const Reminder &r : shown)
+        keys.append(r.id.toString());
+    // Rows of reminders gone leave, and are deleted after (never inside their own click).
+    rows_->place(keys, [&](const QString &key) { return makeRow(shown[keys.indexOf(key)]); });
+    for (const Reminder &r : shown) {
+        auto *row = static_cast<ReminderRow *>(rows_->row(r.id.toString()));
         static_cast<RowLabel *>(row->labelButton())->locale = clock.locale();
         row->setTexts(reminderRowTime(r, clock), r.title, reminderRowCaption(r, clock));
-        if (column_->indexOf(row) != i) {
-            column_->removeWidget(row);
-            column_->insertWidget(int(i), row);
-        }
-        row->show();
-        kept.insert(r.id);
-    }
-    for (auto it = rows_.begin(); it != rows_.end();) {
-        if (kept.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        if (ReminderRow *row = it.value()) {
-            column_->removeWidget(row);
-            row->hide();
-            row->deleteLater();
-        }
-        it = rows_.erase(it);
     }
     seeMore_->setText(showAll_ ? Mivora::tr("See less") : Mivora::tr("See more"));
     seeMore_->setAccessibleName(seeMore_->text());
-    seeMore_->setVisible(showsSeeMore(others));
+    setPresent(seeMore_, showsSeeMore(others));
     hasRows_ = !shown.isEmpty();
-    // A list without a parent is a window: it is never shown from here.
-    if (parentWidget())
-        setVisible(hasRows_);
     update();
 }
 
 QList<ReminderRow *> ReminderList::rows() const
 {
     QList<ReminderRow *> out;
-    for (int i = 0; i < column_->count(); ++i)
-        if (auto *row = qobject_cast<ReminderRow *>(column_->itemAt(i)->widget()))
-            out.append(row);
+    for (QWidget *row : rows_->rows())
+        out.append(static_cast<ReminderRow *>(row));
     return out;
 }
 

@@ -3,13 +3,13 @@
 #include "design/PaintedButton.h"
 #include "model/Reminder.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QVBoxLayout;
+class RevealRows;
 class SettingsStore;
 class SymbolCircleButton;
 
@@ -42,19 +42,21 @@ private:
 };
 
 // The reminders after the next one, collapsed to two rows below three or
-// more with a "See more" / "See less" button; absent when there are none.
-// Rows are kept by reminder id across store changes, and a deleted row goes
-// with deleteLater(), never inside its own click.
+// more with a "See more" / "See less" button; its owner hides it when there
+// are none. Rows are kept by reminder id across store changes, come and go
+// with the open Transaction, and a deleted row goes with deleteLater(),
+// never inside its own click.
 class ReminderList final : public QWidget {
     Q_OBJECT
 public:
     explicit ReminderList(SettingsStore &store, QWidget *parent = nullptr);
+    ~ReminderList() override;
 
     // Shown rows in order.
     QList<ReminderRow *> rows() const;
     QAbstractButton *seeMoreButton() const { return seeMore_; }
     bool showsAll() const { return showAll_; }
-    // False when no reminder besides the next one exists; the list is then hidden.
+    // False when no reminder besides the next one exists.
     bool hasRows() const { return hasRows_; }
     void setShowAll(bool showAll);
     // Reads the store again; the owner calls it after the list changed, and
@@ -63,6 +65,8 @@ public:
     // The see-more button asks for the other state; without a handler the
     // list switches by itself.
     std::function<void(bool showAll)> onShowAllChanged;
+    // A row's delete button; without a handler the store deletes at once.
+    std::function<void(const QUuid &id)> onDeleteRequested;
 
 Q_SIGNALS:
     void openSettingsRequested();
@@ -72,11 +76,11 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    ReminderRow *rowFor(const Reminder &reminder);
+    ReminderRow *makeRow(const Reminder &reminder);
 
     SettingsStore &store_;
     QVBoxLayout *column_;
-    QHash<QUuid, QPointer<ReminderRow>> rows_;
+    std::unique_ptr<RevealRows> rows_;
     QAbstractButton *seeMore_;
     bool showAll_ = false;  // kept while the list shrinks and grows again
     bool hasRows_ = false;

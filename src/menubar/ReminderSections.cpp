@@ -1,9 +1,11 @@
 #include "menubar/ReminderSections.h"
 
+#include "design/Transition.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/NewReminderForm.h"
 #include "menubar/ReminderList.h"
 #include "menubar/RemindersTile.h"
+#include "model/SettingsStore.h"
 
 void addReminderSections(MenuBarView &view)
 {
@@ -21,14 +23,12 @@ void addReminderSections(MenuBarView &view)
     view.addSection(PopoverSlot::remindersTile, new HostedSection(view, tile, [tile] { tile->updateContent(); }));
 
     auto *list = new ReminderList(view.settings());
-    list->onShowAllChanged = [v](bool showAll) {
-        v->state().showAllReminders = showAll;
-        v->stateChanged();
-    };
+    list->onShowAllChanged = [v](bool showAll) { v->animateStoreAction([v, showAll] { v->state().showAllReminders = showAll; }); };
+    list->onDeleteRequested = [v](const QUuid &id) { v->animateStoreAction([v, id] { v->settings().deleteReminder(id); }); };
     QObject::connect(list, &ReminderList::openSettingsRequested, v, [v] { v->openSettingsTab(SettingsTab::reminder); });
     view.addSection(PopoverSlot::otherReminders, new HostedSection(view, list, [v, list] {
         list->setShowAll(v->state().showAllReminders);
         // The section takes no space (nor a gap) without rows.
-        list->parentWidget()->setVisible(list->hasRows());
+        setPresent(list->parentWidget(), list->hasRows());
     }));
 }

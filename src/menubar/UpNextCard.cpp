@@ -8,6 +8,7 @@
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "design/LineLabel.h"
+#include "design/Transition.h"
 #include "menubar/MeetingActions.h"
 #include "menubar/MeetingButtons.h"
 #include "menubar/MeetingTexts.h"
@@ -94,11 +95,13 @@ DayPager::DayPager(MenuBarView &view) : PopoverSection(view)
 
 void DayPager::shiftDay(int step)
 {
-    MenuBarView::State &state = view().state();
-    state.showAllMeetings = false;
-    state.dayOffset = std::clamp(state.dayOffset + step, 0, 6);
-    updateSection();
-    view().stateChanged();
+    // The old day's rows leave and the new day's come in with the popover's transition.
+    view().animateStoreAction([this, step] {
+        MenuBarView::State &state = view().state();
+        state.showAllMeetings = false;
+        state.dayOffset = std::clamp(state.dayOffset + step, 0, 6);
+        updateSection();
+    });
 }
 
 void DayPager::updateSection()
@@ -181,9 +184,9 @@ UpNextCard::UpNextCard(MenuBarView &view) : PopoverSection(view)
     empty_ = new MivoraPanel(16, 20, Tones::surface, this);
     empty_->contentLayout()->addWidget(new LineLabel(Mivora::tr("No more meetings today"),
                                                      bodyFont(14, QFont::DemiBold), Tones::secondaryText, empty_));
-    column->addWidget(card_);
-    column->addWidget(empty_);
     empty_->hide();
+    column->addWidget(new Reveal(card_, 0, this));
+    column->addWidget(new Reveal(empty_, 0, this));
 
     connect(join_, &QAbstractButton::clicked, this, [this] {
         if (meeting_)
@@ -197,12 +200,32 @@ UpNextCard::UpNextCard(MenuBarView &view) : PopoverSection(view)
 
 UpNextCard::~UpNextCard() = default;
 
+namespace {
+// The card's indigo face and its pill, painted under the card's texts.
+class CardSurface final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QWidget *pill = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(roundedPath(QRectF(rect()), 20), adaptiveColor(Tones::indigoFill));
+        const QRect r = pill->geometry();
+        p.fillPath(roundedPath(QRectF(r), r.height() / 2.0), withAlpha(rgbColor(0x7F7F7F), 0.22));
+    }
+};
+}  // namespace
+
 QWidget *UpNextCard::buildCard()
 {
-    auto *card = new QWidget(this);
+    auto *card = new CardSurface(this);
     pill_ = new LineLabel(QString(), bodyFont(12, QFont::Bold), kWhite, card);
     pill_->setContentsMargins(10, 4, 10, 4);
     pill_->setAutoFillBackground(false);
+    card->pill = pill_;
     startTime_ = new LineLabel(QString(), bodyFont(12, QFont::Bold), kWhite, card);
     startTime_->setNeverCut(true);
     countdown_ = new CountdownValueView(card);
@@ -251,19 +274,27 @@ void UpNextCard::updateSection()
         // meeting kept here would ask for a popover update every second
         // once it starts.
         meeting_.reset();
-        setVisible(false);
+        setPresent(this, false);
         return;
     }
     const QDateTime now = v.clock().now();
     const QList<Meeting> upcoming = PopoverTexts::upcomingMeetingsToday(
         v.meetings().meetings(), v.settings().dismissedMeetings(), now, v.clock().timeZone());
-    if (upcoming.isEmpty())
+    if (upcoming.isEmpty()) {
         meeting_.reset();
-    else
+    } else if (meeting_ && !card_->isHidden() && meeting_->id != upcoming.first().id &&
+               Transaction::currentDuration() > 0) {
+        // The next meeting comes into the card: the old one fades out over it.
+        crossFade({card_}, Transaction::currentDuration(), [&] {
+            showMeeting(upcoming.first());
+            tick();
+        });
+    } else {
         showMeeting(upcoming.first());
-    card_->setVisible(meeting_.has_value());
-    empty_->setVisible(!meeting_);
-    setVisible(true);
+    }
+    setPresent(card_, meeting_.has_value());
+    setPresent(empty_, !meeting_);
+    setPresent(this, true);
     tick();
 }
 
@@ -311,15 +342,4 @@ QString UpNextCard::accessibilityLabel(const QDateTime &now) const
     const double seconds = secondsUntil(now, upcoming.first().start);
     return seconds > 0 ? formatText(Mivora::tr("Next meeting in %@"), MeetingTexts::durationPhrase(seconds))
                        : Mivora::tr("Next meeting — starting now");
-}
-
-void UpNextCard::paintEvent(QPaintEvent *)
-{
-    if (card_->isHidden())
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(roundedPath(QRectF(rect()), 20), adaptiveColor(Tones::indigoFill));
-    const QRect pill = pill_->geometry().translated(card_->pos());
-    p.fillPath(roundedPath(QRectF(pill), pill.height() / 2.0), withAlpha(rgbColor(0x7F7F7F), 0.22));
 }

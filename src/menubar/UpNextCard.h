@@ -95,9 +95,6 @@ public:
     SkipMeetingButton *skipButton() const { return skip_; }
     bool isShowingEmptyPanel() const;
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-
 private:
     QWidget *buildCard();
     void showMeeting(const Meeting &meeting);

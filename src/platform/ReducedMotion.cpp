@@ -1,5 +1,6 @@
 #include "platform/ReducedMotion.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -28,11 +29,14 @@ QVariant unwrap(QVariant v)
 
 ReducedMotion &ReducedMotion::shared()
 {
-    static ReducedMotion *instance = [] {
-        auto *r = new ReducedMotion;
-        r->followDesktop();
-        return r;
-    }();
+    // Owned by the application: its pending read of the portal and its signal
+    // hook end with it, before the bus connection is torn down at exit.
+    static QPointer<ReducedMotion> instance;
+    if (!instance) {
+        instance = new ReducedMotion;
+        instance->setParent(QCoreApplication::instance());
+        instance->followDesktop();
+    }
     return *instance;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/AppearanceTab.h"
 
 #include "countdown/CountdownPreviewController.h"
+#include "design/Accessibility.h"
 #include "design/BrandPalette.h"
 #include "design/Buttons.h"
 #include "design/Containers.h"
@@ -8,6 +9,7 @@
 #include "design/Mirroring.h"
 #include "design/Switches.h"
 #include "design/Symbols.h"
+#include "design/Transition.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
 #include "settings/AnimatedCountdownPreview.h"
@@ -19,7 +21,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,7 +84,6 @@ LayoutPickerButton::LayoutPickerButton(CountdownLayout layout, QWidget *parent) 
     setAccessibleName(text());
     setCheckable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    selectAnimation_ = makeEaseOutAnimation(this, [this](qreal v) { selectProgress_ = v; });
 }
 
 void LayoutPickerButton::setSelected(bool selected)
@@ -93,12 +93,7 @@ void LayoutPickerButton::setSelected(bool selected)
     if (selected == selected_)
         return;
     selected_ = selected;
-    if (isVisible()) {
-        animateTo(selectAnimation_, selectProgress_, selected ? 1 : 0);
-    } else {
-        selectProgress_ = selected ? 1 : 0;  // a tab being built shows its choice at once
-        update();
-    }
+    select_.setOn(selected, isVisible());  // a tab being built shows its choice at once
 }
 
 QSize LayoutPickerButton::sizeHint() const
@@ -119,9 +114,9 @@ void LayoutPickerButton::paintFace(QPainter &p)
     QColor stroke = border;
     QColor ink = adaptiveColor(Tones::primaryText);
     const QColor chosen = adaptiveColor(Tones::invertedFill);
-    fill = mixed(fill, chosen, selectProgress_);
-    stroke = mixed(stroke, chosen, selectProgress_);
-    ink = mixed(ink, adaptiveColor(Tones::onInvertedFill), selectProgress_);
+    fill = mixed(fill, chosen, select_.value());
+    stroke = mixed(stroke, chosen, select_.value());
+    ink = mixed(ink, adaptiveColor(Tones::onInvertedFill), select_.value());
     // The 2-point stroke sits on the shape's edge, inside the widget.
     const QPainterPath shape = roundedPath(QRectF(rect()).adjusted(1, 1, -1, -1), 13);
     p.fillPath(shape, fill);
@@ -248,6 +243,9 @@ AppearanceTab::AppearanceTab(const SettingsContext &context, QWidget *parent) : 
     settingsScroll_->setWidgetResizable(true);
     settingsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     settingsScroll_->viewport()->setAutoFillBackground(false);
+    // The page is no Tab stop: its controls are, and each scrolls into view
+    // as it takes the focus.
+    settingsScroll_->setFocusPolicy(Qt::NoFocus);
     auto *column = new QWidget;
     column->setAutoFillBackground(false);
     auto *stack = new QVBoxLayout(column);
@@ -319,6 +317,7 @@ QWidget *AppearanceTab::buildPreviewColumn()
     // Placed by hand (applyColumnWidths): the miniature's height follows its
     // width, which a layout would turn into a minimum height of the window.
     previewColumn_ = new QWidget(this);
+    Accessibility::markReadingColumn(previewColumn_);
     previewBox_ = new QWidget(previewColumn_);
     preview_ = new AnimatedCountdownPreview(*context_.settings, *context_.clock, previewBox_);
     previewButton_ = new PreviewButton(previewBox_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/PaintedButton.h"
+#include "design/Transition.h"
 #include "model/OptionTypes.h"
 #include "settings/SettingsContext.h"
 
@@ -11,7 +12,6 @@ class AnimatedCountdownPreview;
 class IndigoButton;
 class MivoraHeader;
 class QScrollArea;
-class QVariantAnimation;
 
 // One of the five countdown layouts as a wide rounded choice.
 class LayoutPickerButton final : public PaintedButton {
@@ -33,8 +33,7 @@ protected:
 private:
     CountdownLayout layout_;
     bool selected_ = false;
-    qreal selectProgress_ = 0;
-    QVariantAnimation *selectAnimation_;
+    FadeValue select_{this, Motion::kSelectionMs};
 };
 
 // One colour theme in the theme list: its swatch, its name and a check mark

@@ -4,6 +4,7 @@
 #include "design/Colors.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
+#include "design/Transition.h"
 #include "model/Text.h"
 
 #include <QFontMetricsF>
@@ -68,6 +69,7 @@ ProviderTile::ProviderTile(CalendarProvider provider, QWidget *parent) : Painted
 void ProviderTile::setSelected(bool selected)
 {
     setChecked(selected);
+    select_.setOn(selected, isVisible());  // a tab being built shows its choice at once
     update();
 }
 
@@ -86,13 +88,21 @@ void ProviderTile::paintFace(QPainter &p)
     const QRectF r(rect());
     const QColor border = adaptiveColor(Tones::border);
     const QPainterPath shape = roundedPath(insetForStroke(r, 2), 11);
-    if (isSelected())
-        p.fillPath(shape, border);
-    else if (hoverProgress() > 0)
-        p.fillPath(shape, withAlpha(border, 0.5 * hoverProgress()));
-    p.setPen(QPen(isSelected() ? adaptiveColor(Tones::accentText) : border, 2));
+    // The selection fades in over the hover look: fill to full, outline to the accent.
+    const qreal chosen = select_.value();
+    const qreal fill = 0.5 * hoverProgress() * (1 - chosen) + chosen;
+    if (fill > 0)
+        p.fillPath(shape, withAlpha(border, fill));
     p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(border, 2));
     p.drawPath(shape);
+    if (chosen > 0) {
+        p.save();
+        p.setOpacity(p.opacity() * chosen);
+        p.setPen(QPen(adaptiveColor(Tones::accentText), 2));
+        p.drawPath(shape);
+        p.restore();
+    }
 
     const QRectF logo(r.center().x() - kLogo / 2, r.top() + kPadY, kLogo, kLogo);
     ProviderLogo::paint(p, logo, provider_);

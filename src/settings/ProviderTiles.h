@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/PaintedButton.h"
+#include "design/Transition.h"
 #include "settings/CalendarProviders.h"
 
 #include <QWidget>
@@ -35,7 +36,7 @@ private:
 };
 
 // One tile of the provider row: the logo over the provider's name, framed
-// and filled while selected. A button named by the provider.
+// and filled while selected (fading over 0.15 s). A button named by the provider.
 class ProviderTile final : public PaintedButton {
     Q_OBJECT
 public:
@@ -55,4 +56,5 @@ protected:
 
 private:
     CalendarProvider provider_;
+    FadeValue select_{this, Motion::kSelectionMs};
 };

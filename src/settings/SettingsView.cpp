@@ -49,8 +49,8 @@ SettingsView::SettingsView(const SettingsContext &context, QWidget *parent)
     setMinimumSize(860, 640);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The window itself holds the focus when it opens, so no control shows a
-    // focus ring until the keyboard is used.
-    setFocusPolicy(Qt::StrongFocus);
+    // focus ring until the keyboard is used; Tab never stops on it.
+    setFocusPolicy(Qt::ClickFocus);
     // Fields, switches and labels without a face of their own use the body face.
     setFont(bodyFont(14, QFont::Medium));
 
@@ -74,6 +74,7 @@ SettingsView::~SettingsView() = default;
 QWidget *SettingsView::buildSidebar()
 {
     auto *pane = new SidebarPane(this);
+    Accessibility::markReadingColumn(pane);
     pane->setFixedWidth(230);
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(14, 16, 14, 20);
@@ -101,6 +102,7 @@ QWidget *SettingsView::buildSidebar()
 QWidget *SettingsView::buildDetail()
 {
     auto *column = new QWidget(this);
+    Accessibility::markReadingColumn(column);
     detail_ = new QVBoxLayout(column);
     detail_->setContentsMargins(0, 0, 0, 0);
     detail_->setSpacing(0);
@@ -157,6 +159,13 @@ void SettingsView::moveSidebarFocus(SettingsTab tab)
             target->setFocus(r->showsFocusRing() ? Qt::TabFocusReason : Qt::OtherFocusReason);
             return;
         }
+}
+
+bool SettingsView::focusNextPrevChild(bool next)
+{
+    // Rows and forms come and go with the tab: the order is made as Tab is pressed.
+    Accessibility::orderTabsByReading(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void SettingsView::showEvent(QShowEvent *e)

@@ -49,7 +49,12 @@ protected:
     StatusLine &status() { return *static_cast<StatusLine *>(view().section(PopoverSlot::statusLine)); }
     SleepBanner &sleepBanner() { return *static_cast<SleepBanner *>(view().section(PopoverSlot::sleepBanner)); }
     ActionBar &actionBar() { return *static_cast<ActionBar *>(view().section(PopoverSlot::actionBar)); }
-    void settle() { QCoreApplication::processEvents(); }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        Transition::finishAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 }  // namespace
@@ -163,7 +168,7 @@ TEST_F(PopoverSections, UpdateBannerOpensTheHttpsPageAndHidesForThatVersion)
     // Both banners: the update one above.
     v.show();
     QCoreApplication::processEvents();
-    EXPECT_LT(banner.y(), sleepBanner().y());
+    EXPECT_LT(banner.mapTo(&v, QPoint()).y(), sleepBanner().mapTo(&v, QPoint()).y());
 
     QTest::mouseClick(banner.face(), Qt::LeftButton);
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://mivora.example/download"))});

@@ -47,6 +47,7 @@ protected:
     void settle()
     {
         QCoreApplication::processEvents();
+        Transition::finishAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList rowIDs()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/DesignTestSupport.h"
+#include "design/Transition.h"
 #include "menubar/MenuBarView.h"
 #include "model/UpdateService.h"
 #include "scheduling/SchedulerFakes.h"
@@ -14,7 +15,8 @@
 
 // A popover on fakes: its own settings store (installed as the shared one,
 // since the theme is process-wide), a scheduler on fake neighbours, a fake
-// clock, and recorders for what the popover asks of its owner.
+// clock, the transitions' stepped clock, and recorders for what the popover
+// asks of its owner.
 class PopoverFixture {
 public:
     PopoverFixture()
@@ -24,10 +26,14 @@ public:
           rig(std::make_unique<SchedulerRig>(settings, clock, [this](const QUrl &url) { opened.append(url); })),
           source(rig->source), presenter(rig->presenter), scheduler(rig->scheduler)
     {
+        // Transitions move only when a test steps them (or settles them with finishAll).
+        Transition::setSteppedClock(true);
     }
 
     ~PopoverFixture()
     {
+        Transition::finishAll();
+        Transition::setSteppedClock(false);
         view_.reset();
         rig.reset();
         freshSharedStore();  // the next user of the shared store must not meet this clock

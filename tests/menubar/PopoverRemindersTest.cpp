@@ -74,6 +74,7 @@ struct RemindersPopover : ::testing::Test {
     static void settle()
     {
         QCoreApplication::processEvents();
+        Transition::finishAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static QStringList rowTitles(const ReminderList &list)
@@ -253,6 +254,7 @@ TEST_F(RemindersPopover, QuickFormOpensFreshAndSavesOnce)
     QTest::mouseClick(f->addReminderButton(), Qt::LeftButton);
     ASSERT_TRUE(f->isFormShown());
     ReminderEditorView *e = f->editor();
+    Transition::finishAll();
     EXPECT_FALSE(f->addReminderButton()->isVisible());
     EXPECT_EQ(e->titleField()->text(), QString());
     EXPECT_EQ(e->timePicker()->time(), QTime(10, 15));

@@ -1,6 +1,7 @@
 // Every settings tab and the popover, laid out at their smallest width in
 // every interface language: nothing may run past the visible width.
 #include "design/InterfaceLanguage.h"
+#include "design/Transition.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/NewReminderForm.h"
 #include "menubar/PopoverFixture.h"
@@ -212,6 +213,8 @@ TEST_P(LanguageFit, ThePopoverFitsItsWidth)
     auto *form = view.section(PopoverSlot::newReminderForm)->findChild<NewReminderForm *>();
     ASSERT_TRUE(form);
     form->showNewReminderForm();
+    // The form grows in over the popover's transition (clipped meanwhile); its end state must fit.
+    Transition::advance(Motion::kPopoverMs);
     layOut(view);
     EXPECT_TRUE(overflows(&view).empty()) << overflows(&view) << "with the new-reminder form";
 }

@@ -1,0 +1,460 @@
+#include "design/Transition.h"
+
+#include "platform/ReducedMotion.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QScopedValueRollback>
+#include <QVariantAnimation>
+#include <QWidgetItem>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+QList<QPointer<QVariantAnimation>> &registry()
+{
+    static QList<QPointer<QVariantAnimation>> running;
+    return running;
+}
+
+bool steppedClock = false;
+int transactionMs = 0;
+
+QList<QPointer<QVariantAnimation>> liveAnimations()
+{
+    QList<QPointer<QVariantAnimation>> &all = registry();
+    all.removeIf([](const QPointer<QVariantAnimation> &a) { return !a || a->state() == QAbstractAnimation::Stopped; });
+    return all;
+}
+
+void finish(QVariantAnimation *animation)
+{
+    if (animation && animation->state() != QAbstractAnimation::Stopped)
+        animation->setCurrentTime(animation->duration());  // reaching the end stops it and emits finished()
+}
+
+// Places a Reveal's content at its full height whenever the Reveal is laid
+// out, shown or not, as a layout places a child.
+class RevealLayout final : public QLayout {
+public:
+    RevealLayout(Reveal *reveal, QWidget *content) : QLayout(reveal), reveal_(reveal), item_(new QWidgetItem(content))
+    {
+        setSizeConstraint(QLayout::SetNoConstraint);  // the Reveal's height is its own
+        setContentsMargins(0, 0, 0, 0);
+    }
+    ~RevealLayout() override { delete item_; }
+    void addItem(QLayoutItem *) override {}
+    int count() const override { return item_ ? 1 : 0; }
+    QLayoutItem *itemAt(int index) const override { return index == 0 ? item_ : nullptr; }
+    QLayoutItem *takeAt(int index) override { return index == 0 ? std::exchange(item_, nullptr) : nullptr; }
+    // The content's size changed: the Reveal's own hint follows, shown or not.
+    void invalidate() override
+    {
+        QLayout::invalidate();
+        reveal_->updateGeometry();
+    }
+    QSize sizeHint() const override { return reveal_->sizeHint(); }
+    QSize minimumSize() const override { return reveal_->minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return reveal_->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return reveal_->heightForWidth(width); }
+    void setGeometry(const QRect &r) override
+    {
+        QLayout::setGeometry(r);
+        reveal_->placeContent(r);
+    }
+
+private:
+    Reveal *reveal_;
+    QLayoutItem *item_;
+};
+
+// The picture of a widget before a change, fading over it (or blended with
+// the picture after the change, when frozen).
+class FadeOverlay final : public QWidget {
+public:
+    FadeOverlay(QWidget *target, QPixmap before) : QWidget(target), before_(std::move(before))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("crossFade"));
+        setGeometry(target->rect());
+    }
+    void freeze(QPixmap after)
+    {
+        after_ = std::move(after);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void setProgress(qreal p)
+    {
+        progress_ = p;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (after_.isNull()) {
+            p.setOpacity(1 - progress_);
+            p.drawPixmap(0, 0, before_);
+            return;
+        }
+        p.drawPixmap(0, 0, before_);
+        p.setOpacity(progress_);
+        p.drawPixmap(0, 0, after_);
+    }
+
+private:
+    QPixmap before_, after_;
+    qreal progress_ = 0;
+};
+}  // namespace
+
+QEasingCurve Transition::easeInOut()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+    return curve;
+}
+
+bool Transition::animates(const QWidget *owner)
+{
+    if (!owner || ReducedMotion::shared().isReduced())
+        return false;
+    // A widget about to be shown animates when the place it is shown in is on screen.
+    const QWidget *place = owner->isVisible() ? owner : owner->parentWidget();
+    return place && place->isVisible();
+}
+
+QVariantAnimation *Transition::run(QWidget *owner, int durationMs, std::function<void(qreal)> step,
+                                   std::function<void()> done)
+{
+    if (durationMs <= 0 || !animates(owner)) {
+        step(1);
+        if (done)
+            done();
+        return nullptr;
+    }
+    auto *animation = new QVariantAnimation(owner);
+    animation->setDuration(durationMs);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setEasingCurve(easeInOut());
+    QObject::connect(animation, &QVariantAnimation::valueChanged, owner,
+                     [step = std::move(step)](const QVariant &v) { step(v.toReal()); });
+    QObject::connect(animation, &QAbstractAnimation::finished, owner, [animation, done = std::move(done)] {
+        animation->deleteLater();
+        if (done)
+            done();
+    });
+    registry().append(animation);
+    animation->start();
+    if (steppedClock)
+        animation->pause();
+    return animation;
+}
+
+void Transition::finishAll(const QWidget *window)
+{
+    for (const QPointer<QVariantAnimation> &animation : liveAnimations()) {
+        const auto *owner = qobject_cast<const QWidget *>(animation ? animation->parent() : nullptr);
+        if (!window || (owner && (owner == window || window->isAncestorOf(owner))))
+            finish(animation);
+    }
+}
+
+int Transition::runningCount() { return int(liveAnimations().size()); }
+
+void Transition::setSteppedClock(bool stepped) { steppedClock = stepped; }
+
+bool Transition::isSteppedClock() { return steppedClock; }
+
+void Transition::advance(int ms)
+{
+    for (const QPointer<QVariantAnimation> &animation : liveAnimations())
+        if (animation && animation->state() != QAbstractAnimation::Stopped)
+            animation->setCurrentTime(std::min(animation->currentTime() + ms, animation->duration()));
+}
+
+void FadeValue::setOn(bool on, bool animated)
+{
+    const qreal target = on ? 1 : 0;
+    if (target == target_ && (animation_ || value_ == target))
+        return;
+    target_ = target;
+    if (animation_)
+        animation_->stop();
+    const qreal from = value_;
+    const auto step = [this, from, target](qreal p) {
+        value_ = from + (target - from) * p;
+        widget_->update();
+    };
+    if (animated)
+        animation_ = Transition::run(widget_, durationMs_, step);
+    else
+        step(1);
+}
+
+Transaction::Transaction(int durationMs) : previous_(transactionMs)
+{
+    if (!transactionMs)
+        transactionMs = durationMs;
+}
+
+Transaction::~Transaction() { transactionMs = previous_; }
+
+int Transaction::currentDuration() { return transactionMs; }
+
+Reveal::Reveal(QWidget *content, int gapAbove, QWidget *parent) : QWidget(parent), content_(content), gap_(gapAbove)
+{
+    const bool hidden = content_->isHidden() && content_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    content_->setParent(this);
+    // Its height is its hint (the content's, scaled) unless the content asks for more room.
+    QSizePolicy policy = content_->sizePolicy();
+    if (!(policy.verticalPolicy() & QSizePolicy::ExpandFlag))
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+    setSizePolicy(policy);
+    if (hidden) {
+        progress_ = target_ = 0;
+        hide();
+    }
+    new RevealLayout(this, content_);
+    content_->installEventFilter(this);
+}
+
+int Reveal::contentHeight(int width) const
+{
+    QWidgetItem item(content_);
+    if (width >= 0 && item.hasHeightForWidth())
+        return item.heightForWidth(width);
+    return item.sizeHint().height();
+}
+
+int Reveal::scaled(int height) const { return progress_ >= 1 ? height : int(std::lround(height * progress_)); }
+
+QSize Reveal::sizeHint() const
+{
+    return {QWidgetItem(content_).sizeHint().width(), scaled(gap_ + contentHeight(-1))};
+}
+
+QSize Reveal::minimumSizeHint() const
+{
+    const QSize least = QWidgetItem(content_).minimumSize();
+    return {least.width(), progress_ >= 1 ? gap_ + least.height() : scaled(gap_ + contentHeight(-1))};
+}
+
+bool Reveal::hasHeightForWidth() const { return QWidgetItem(content_).hasHeightForWidth(); }
+
+int Reveal::heightForWidth(int width) const { return scaled(gap_ + contentHeight(width)); }
+
+void Reveal::placeContent(const QRect &r)
+{
+    // The content keeps its full height and is clipped while it grows or shrinks.
+    const int full = contentHeight(r.width());
+    content_->setGeometry(r.x(), r.y() + gap_, r.width(), progress_ >= 1 ? std::max(full, r.height() - gap_) : full);
+}
+
+bool Reveal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != content_ || settingContent_)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+        // The content showed itself: follow at once.
+        if (animation_)
+            animation_->stop();
+        leaving_ = false;
+        target_ = 1;
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setProgress(1);
+        settle();
+        show();
+        break;
+    case QEvent::HideToParent:
+        if (animation_)
+            animation_->stop();
+        target_ = 0;
+        setProgress(0);
+        settle();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Reveal::setRevealed(bool revealed)
+{
+    const qreal target = revealed ? 1 : 0;
+    if (target == target_ && (animation_ || (revealed ? !isHidden() : isHidden())))
+        return;
+    target_ = target;
+    if (revealed) {
+        leaving_ = false;
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        const QScopedValueRollback guard(settingContent_, true);
+        content_->show();
+        show();
+    } else {
+        // A leaving row takes no more clicks, and the keyboard moves on.
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+            focus->clearFocus();
+    }
+    if (animation_) {
+        animation_->stop();
+        animation_->deleteLater();
+    }
+    const qreal from = progress_;
+    const int ms = Transaction::currentDuration();
+    if (ms > 0 && from != target_ && Transition::animates(this)) {
+        animation_ = Transition::run(
+            this, ms, [this, from](qreal p) { setProgress(from + (target_ - from) * p); }, [this] { settle(); });
+        return;
+    }
+    setProgress(target_);
+    settle();
+}
+
+void Reveal::leave()
+{
+    leaving_ = true;
+    if (isHidden() && !animation_) {
+        deleteLater();
+        return;
+    }
+    setRevealed(false);
+}
+
+void Reveal::setProgress(qreal progress)
+{
+    progress_ = progress;
+    if (progress_ < 1 && !fade_) {
+        fade_ = new QGraphicsOpacityEffect(this);
+        content_->setGraphicsEffect(fade_);
+    }
+    if (fade_)
+        fade_->setOpacity(progress_);
+    updateGeometry();
+}
+
+void Reveal::settle()
+{
+    if (progress_ >= 1 && fade_) {
+        content_->setGraphicsEffect(nullptr);  // deletes it: a shown row paints without an offscreen pass
+        fade_ = nullptr;
+    }
+    if (target_ > 0)
+        return;
+    {
+        const QScopedValueRollback guard(settingContent_, true);
+        content_->hide();
+    }
+    hide();
+    if (leaving_)
+        deleteLater();
+}
+
+void setPresent(QWidget *widget, bool present)
+{
+    if (auto *reveal = qobject_cast<Reveal *>(widget->parentWidget()); reveal && reveal->content() == widget)
+        reveal->setRevealed(present);
+    else
+        widget->setVisible(present);
+}
+
+void RevealRows::place(const QStringList &keys, const std::function<QWidget *(const QString &)> &make)
+{
+    shown_.removeIf([](const auto &entry) { return !entry.second; });
+    const auto find = [this](const QString &key) -> Reveal * {
+        for (const auto &entry : std::as_const(shown_))
+            if (entry.first == key && entry.second)
+                return entry.second;
+        return nullptr;
+    };
+    const auto leavingBetween = [this](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            auto *reveal = qobject_cast<Reveal *>(layout_->itemAt(i)->widget());
+            if (!reveal || !reveal->isLeaving())
+                return false;
+        }
+        return true;
+    };
+    int pos = 0;
+    for (const QString &key : keys) {
+        Reveal *reveal = find(key);
+        if (!reveal) {
+            QWidget *content = make(key);
+            content->hide();  // grows in from nothing
+            reveal = new Reveal(content, 0, layout_->parentWidget());
+            shown_.append({key, reveal});
+        }
+        reveal->setRevealed(true);
+        const int at = layout_->indexOf(reveal);
+        if (at >= pos && leavingBetween(pos, at)) {
+            pos = at + 1;
+            continue;
+        }
+        if (at >= 0) {
+            layout_->removeWidget(reveal);
+            if (at < pos)
+                --pos;
+        }
+        layout_->insertWidget(pos++, reveal);
+    }
+    for (const auto &entry : std::as_const(shown_))
+        if (entry.second && !keys.contains(entry.first) && !entry.second->isLeaving())
+            entry.second->leave();
+}
+
+QWidget *RevealRows::row(const QString &key) const
+{
+    for (const auto &entry : shown_)
+        if (entry.first == key && entry.second && !entry.second->isLeaving())
+            return entry.second->content();
+    return nullptr;
+}
+
+QList<QWidget *> RevealRows::rows() const
+{
+    QList<QWidget *> out;
+    for (int i = 0; i < layout_->count(); ++i)
+        if (auto *reveal = qobject_cast<Reveal *>(layout_->itemAt(i)->widget()); reveal && !reveal->isLeaving())
+            for (const auto &entry : shown_)
+                if (entry.second == reveal)
+                    out.append(reveal->content());
+    return out;
+}
+
+void crossFade(const QList<QWidget *> &targets, int durationMs, const std::function<void()> &change, bool frozen)
+{
+    QList<QPair<QPointer<QWidget>, QPixmap>> before;
+    for (QWidget *target : targets) {
+        if (!Transition::animates(target) || durationMs <= 0)
+            continue;
+        // A fade still running ends first: its picture is not part of the new one.
+        for (auto *old : target->findChildren<QWidget *>(QStringLiteral("crossFade"), Qt::FindDirectChildrenOnly))
+            Transition::finishAll(old);
+        before.append({target, target->grab()});
+    }
+    change();
+    for (const auto &[target, picture] : std::as_const(before)) {
+        if (!target)
+            continue;
+        auto *overlay = new FadeOverlay(target, picture);
+        if (frozen)
+            overlay->freeze(target->grab());
+        overlay->show();
+        overlay->raise();
+        Transition::run(
+            overlay, durationMs, [overlay](qreal p) { overlay->setProgress(p); },
+            [overlay] {
+                overlay->hide();
+                overlay->deleteLater();
+            });
+    }
+}
