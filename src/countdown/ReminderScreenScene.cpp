@@ -306,14 +306,18 @@ ReminderLayout ReminderScreenScene::layout(const SceneFrame &frame) const
     const double room = std::max(1.0, bottom - top);
     double k = 1, sp = 1;
     l.titleLines = titleLines(1, INT_MAX);
-    if (total(1, 1, l.titleLines.size()) > room) {
+    // A word wider than the column would be cut: the type shrinks for it too.
+    const auto wordsFit = [&](double scale) {
+        return SceneKit::widestWord(frame.state.title, titleFont(scale)) <= titleWidth;
+    };
+    if (total(1, 1, l.titleLines.size()) > room || !wordsFit(1)) {
         // Short screen or long title: the spaces give way first, then the type
         // shrinks, and last the title is cut to the lines that fit.
         constexpr double kLeastSpacing = 0.3, kLeastScale = 0.5;
         const double spaces = 26 + 26 + 26 + 14;
         const double rest = total(1, 0, l.titleLines.size());
         sp = std::clamp((room - rest) / spaces, kLeastSpacing, 1.0);
-        while (k > kLeastScale && total(k, sp, l.titleLines.size()) > room) {
+        while (k > kLeastScale && (total(k, sp, l.titleLines.size()) > room || !wordsFit(k))) {
             k = std::max(kLeastScale, k - 0.02);
             l.titleLines = titleLines(k, INT_MAX);
         }

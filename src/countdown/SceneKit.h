@@ -69,9 +69,12 @@ bool showsMinutes(double duration);
 // The heaviest display face at a pixel size, tracked.
 QFont heavyDigits(double px, double tracking);
 
-// Plain text broken into at most maxLines lines of the width; the last line
-// is cut with an ellipsis when text remains.
+// Plain text broken between words into at most maxLines lines of the width;
+// the last line is cut with an ellipsis when text remains, and so is a word
+// wider than a line.
 QStringList wrapLines(const QString &text, const QFont &font, double width, int maxLines);
+// The width of the text's widest word, or piece of a word between line breaks.
+double widestWord(const QString &text, const QFont &font);
 
 // The contrast ratio of two opaque colours (1 to 21), as accessibility guidelines count it.
 double contrastRatio(const QColor &a, const QColor &b);

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -177,30 +178,44 @@ QStringList wrapLines(const QString &text, const QFont &font, double width, int 
 {
     QString plain = text;
     plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QFontMetricsF fm(font);
     QTextLayout layout(plain, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     QStringList lines;
-    int consumed = 0;
     for (;;) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(width);
         if (lines.size() == maxLines - 1) {
-            const QString rest = plain.mid(line.textStart());
-            lines.append(QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width));
-            consumed = int(plain.size());
+            lines.append(fm.elidedText(plain.mid(line.textStart()).trimmed(), Qt::ElideRight, width));
             break;
         }
-        lines.append(plain.mid(line.textStart(), line.textLength()).trimmed());
-        consumed = line.textStart() + line.textLength();
+        // Lines break between words; a word wider than the line is cut with
+        // an ellipsis rather than split without a sign.
+        const QString shown = plain.mid(line.textStart(), line.textLength()).trimmed();
+        lines.append(line.naturalTextWidth() > width ? fm.elidedText(shown, Qt::ElideRight, width) : shown);
     }
     layout.endLayout();
-    (void)consumed;
     return lines;
+}
+
+double widestWord(const QString &text, const QFont &font)
+{
+    // The pieces between the places a line may break ("Kurs-" of
+    // "Kurs-Anmeldung" too), as the wrapping sees them.
+    const QFontMetricsF fm(font);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    double widest = 0;
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() != -1) {
+        widest = std::max(widest, fm.horizontalAdvance(text.mid(from, breaks.position() - from).trimmed()));
+        from = breaks.position();
+    }
+    return widest;
 }
 
 namespace {

@@ -4,13 +4,16 @@
 #include "countdown/UnloadingLayoutScene.h"
 #include "countdown/MeetingScene.h"
 #include "countdown/ReminderScreenScene.h"
+#include "countdown/SceneKit.h"
 #include "countdown/SceneStill.h"
+#include "design/Fonts.h"
 #include "model/DateText.h"
 #include "platform/ReducedMotion.h"
 #include "ScenePainting.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -491,6 +494,70 @@ TEST(ReminderScreen, ColumnFitsShortScreens)
     const QImage img = paint(scene, f);
     const ReminderLayout l = scene.layout(f);
     EXPECT_LT(distance(img.pixelColor(l.acknowledge.center().toPoint() + QPoint(0, 14)), ScenePalette::standard().accent), 40);
+}
+
+namespace {
+// Whether the lines show the title's words in order, each one whole but a
+// word cut with an ellipsis; empty when they do, else what went wrong.
+std::string wordsShownWhole(const QStringList &lines, const QString &title)
+{
+    const QChar ellipsis(0x2026);
+    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (const QString &shown : lines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (next >= words.size())
+                return "more words than the title: " + shown.toStdString();
+            const QString &word = words[next++];
+            if (shown.endsWith(ellipsis) ? !word.startsWith(shown.chopped(1)) : shown != word)
+                return "\"" + shown.toStdString() + "\" in place of \"" + word.toStdString() + "\"";
+        }
+        if (lines[i].endsWith(ellipsis) && i == lines.size() - 1)
+            return {};  // the rest is cut
+    }
+    return next == words.size() ? std::string() : "words left out without an ellipsis";
+}
+}  // namespace
+
+// Lines break between words on every screen; a word wider than the column
+// makes the type smaller, and one too wide even then ends with an ellipsis.
+TEST(ReminderScreen, LongWordsShrinkTheTitleAndAreNeverSplit)
+{
+    const struct {
+        const char *title;
+        bool fitsSmallest;  // its longest word fits 800 points at the least type size
+    } titles[] = {
+        {"Steuererklärung für die Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnung abgeben", false},
+        {"Muista lentokonesuihkuturbiinimoottoriapumekaanikko ilmoittautuminen", true},
+        {"Позвонить в достопримечательности и договориться о высокопревосходительстве", true},
+        {"الاتصال بطبيب الأسنان بخصوص الموعد في الأسبوع القادم", true},
+        {"Renew the passport before the summer trip Renew the passport before the summer trip", true},
+    };
+    ReminderScreenScene scene;
+    for (const QSizeF size : {QSizeF(800, 600), QSizeF(1024, 600), QSizeF(1366, 768), QSizeF(1920, 1080)}) {
+        for (const auto &t : titles) {
+            SceneFrame f = reminder(1, size);
+            f.state.title = QString::fromUtf8(t.title);
+            SCOPED_TRACE(std::to_string(int(size.width())) + "x" + std::to_string(int(size.height())) + " " + t.title);
+            const ReminderLayout l = scene.layout(f);
+            EXPECT_EQ(wordsShownWhole(l.titleLines, f.state.title), "");
+            const QFontMetricsF fm(SceneKit::tracked(displayFont(48 * l.scale, QFont::Bold), -0.96 * l.scale));
+            for (const QString &line : l.titleLines)
+                EXPECT_LE(fm.horizontalAdvance(line), l.title.width() + 1) << line.toStdString();
+            if (t.fitsSmallest) {
+                for (const QString &line : l.titleLines)
+                    EXPECT_FALSE(line.endsWith(QChar(0x2026))) << line.toStdString();
+            }
+        }
+    }
+    // Too wide at any size: cut with an ellipsis, and the words after it follow.
+    SceneFrame f = reminder(1, {800, 600});
+    f.state.title = QString::fromUtf8(titles[0].title);
+    const ReminderLayout l = scene.layout(f);
+    EXPECT_EQ(l.scale, 0.5);
+    ASSERT_EQ(l.titleLines.size(), 3);
+    EXPECT_TRUE(l.titleLines[1].endsWith(QChar(0x2026)));
+    EXPECT_EQ(l.titleLines[2], QStringLiteral("abgeben"));
 }
 
 TEST(ReminderScreen, OnlyTheBellMovesAndReducedMotionStopsIt)

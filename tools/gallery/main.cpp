@@ -340,6 +340,24 @@ int main(int argc, char **argv)
             save(render(scene, f), QStringLiteral("reminder-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(repeats));
         }
     }
+    // Small screens and long words of other languages: lines break between
+    // words, and what does not fit ends with an ellipsis.
+    const char *const longTitles[] = {
+        "Steuererklärung für die Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnung abgeben",
+        "Muista lentokonesuihkuturbiinimoottoriapumekaanikkoaliupseerioppilas-kurssin ilmoittautuminen",
+        "Позвонить в достопримечательности и договориться о высокопревосходительстве",
+        "الاتصال بطبيب الأسنان بخصوص الموعد في الأسبوع القادم وإحضار جميع الاستمارات",
+    };
+    for (const QSizeF size : {QSizeF(800, 600), QSizeF(1024, 600), QSizeF(1280, 800)}) {
+        for (int i = 0; i < 4; ++i) {
+            ReminderScreenScene scene;
+            SceneFrame f = frameAt(CountdownLayout::ring, 0, 0.35 + 19 / 60.0, size);
+            f.state.kind = CountdownViewModel::Kind::reminder;
+            f.state.title = QString::fromUtf8(longTitles[i]);
+            save(render(scene, f),
+                 QStringLiteral("reminder-words-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(i));
+        }
+    }
     {
         // The bell alone, large, in a few poses side by side.
         const double poses[] = {0, 9, 19, 27, 37, 40, 45};
