@@ -86,5 +86,14 @@ int main(int argc, char **argv)
     shoot(QStringLiteral("meeting-today"));
     store.setPaused(true, clock.now());
     shoot(QStringLiteral("sleeping"));
+    // Titles in other scripts and long words: cut with an ellipsis only where
+    // the row has no more room, never clipped at the top or bottom.
+    source.publish({meetingIn("de", "Grundstücksverkehrsgenehmigungszuständigkeit", 64, true, "Arbeit"),
+                    meetingIn("ru", "Планирование квартального отчёта", 120, false, "Работа"),
+                    meetingIn("ar", "مراجعة التصميم مع الفريق", 180, true, "العمل"),
+                    meetingIn("hi", "डिज़ाइन समीक्षा बैठक", 240, false, "काम"),
+                    meetingIn("el", "Συνάντηση σχεδιασμού", 300, true, nullptr)});
+    window.content()->state().showAllMeetings = true;
+    shoot(QStringLiteral("scripts"));
     return 0;
 }
