@@ -130,6 +130,12 @@ struct Window {
     std::unique_ptr<SettingsView> view;
 };
 
+// The application's direction for a scope (Arabic lays out right to left).
+struct ScopedDirection {
+    explicit ScopedDirection(Qt::LayoutDirection d) { QApplication::setLayoutDirection(d); }
+    ~ScopedDirection() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+};
+
 // Where a pointer clicks a control: its middle, or a check box's box.
 QPoint clickPoint(QWidget *w)
 {
@@ -220,15 +226,24 @@ TEST(SettingsAccessibility, TitlesAreHeadingsAndTheShownTabIsSelected)
     }
 }
 
+// Tab and Shift+Tab in reading order, right to left as well (Arabic), and
+// each key acting on every focused control.
 TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
 {
     for (const TabState &state : kStates) {
         SCOPED_TRACE(state.name);
-        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        for (const auto &[key, direction] : {std::pair{Qt::Key_Space, Qt::LeftToRight},
+                                             std::pair{Qt::Key_Return, Qt::RightToLeft}}) {
+            SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+            const ScopedDirection scoped(direction);
             Window w(state);
             // From where the window starts: holding the focus itself.
             w.view->setFocus(Qt::OtherFocusReason);
-            expectKeysAct(expectKeyboardWalk(w.view.get()), key);
+            const QList<QWidget *> chain = expectKeyboardWalk(w.view.get());
+            ASSERT_FALSE(chain.isEmpty());
+            // The sidebar comes first, its first row leading.
+            EXPECT_EQ(chain.value(1), w.view->sidebarRow(SettingsTab::calendar));
+            expectKeysAct(chain, key);
             closePopups();
         }
     }
