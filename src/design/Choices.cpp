@@ -157,11 +157,12 @@ IndigoSlider::IndigoSlider(Binding<double> value, double lower, double upper, do
     : QWidget(parent), value_(std::move(value)), lower_(lower), upper_(qMax(lower, upper)), step_(step),
       thumb_(thumb), trackHeight_(trackHeight)
 {
+    // Before the name is set: setting it makes the interface, which must be ours.
+    Accessibility::install();
     setAccessibleName(label);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(24);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Accessibility::install();
     value_.watch(this, [this] {
         setAccessibleDescription(accessibleValueText());
         QAccessibleValueChangeEvent changed(this, value_.get());
