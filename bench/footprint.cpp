@@ -133,18 +133,28 @@ struct Setup {
 Setup *setup = nullptr;
 QString setupRoot;
 
-// utime + stime of a process, in seconds.
-double cpuSeconds(qint64 pid)
+// CPU time of each of the process's threads, in seconds, to the nanosecond:
+// the scheduler's own account, where utime and stime only count 10 ms ticks.
+QHash<QString, double> threadCpuSeconds(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = f.readAll();
-    // Fields after the command name, which may itself hold spaces.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+    QHash<QString, double> out;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(task) + QStringLiteral("/schedstat"));
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(task, f.readAll().split(' ').value(0).toDouble() / 1e9);
+    }
+    return out;
+}
+
+// CPU time spent between two readings; a thread that ended in between counts
+// what it had at the first (a slight underestimate), never less.
+double cpuSecondsBetween(const QHash<QString, double> &before, const QHash<QString, double> &after)
+{
+    double spent = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        spent += it.value() - before.value(it.key(), 0.0);
+    return spent;
 }
 
 // A line of /proc/<pid>/status in MB, e.g. VmHWM (peak resident) or VmRSS.
@@ -159,7 +169,9 @@ double statusMB(qint64 pid, const QByteArray &name)
     return -1;
 }
 
-// Context switches of all the process's threads: each is a wake-up of one of them.
+// Voluntary context switches of all the process's threads: each is a thread
+// going to sleep, so a wake-up follows it. (Involuntary ones are preemptions
+// of a running thread, which a loaded machine adds.)
 qint64 wakeups(qint64 pid)
 {
     qint64 total = 0;
@@ -169,7 +181,7 @@ qint64 wakeups(qint64 pid)
         if (!f.open(QIODevice::ReadOnly))
             continue;
         for (const QByteArray &line : f.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+            if (line.startsWith("voluntary_ctxt_switches:"))
                 total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
     }
     return total;
@@ -264,12 +276,12 @@ void IdleWithFeeds(benchmark::State &state)
         // Settle: the first refresh and the lazy set-up after it are not idle.
         QThread::sleep(15);
         const int requestsBefore = setup->feedRequests();
-        const double cpuBefore = cpuSeconds(pid);
+        const QHash<QString, double> cpuBefore = threadCpuSeconds(pid);
         const qint64 wakeupsBefore = wakeups(pid);
         QElapsedTimer wall;
         wall.start();
         QThread::sleep(idleSeconds());
-        const double cpu = cpuSeconds(pid) - cpuBefore;
+        const double cpu = cpuSecondsBetween(cpuBefore, threadCpuSeconds(pid));
         const qint64 woke = wakeups(pid) - wakeupsBefore;
         const double elapsed = wall.nsecsElapsed() / 1e9;
         const double peak = statusMB(pid, "VmHWM");
@@ -277,7 +289,7 @@ void IdleWithFeeds(benchmark::State &state)
         const double unique = privateMB(pid);
         const bool alive = mivora.state() == QProcess::Running;
         Sandbox::stop(mivora);
-        if (!alive || cpuBefore < 0) {
+        if (!alive || cpuBefore.isEmpty()) {
             state.SkipWithError("the program ended while idle");
             return;
         }
