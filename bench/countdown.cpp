@@ -66,9 +66,13 @@ SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
     f.time.sinceAppeared = elapsed;
     f.time.sinceRemainingChanged = inCountdown - std::floor(inCountdown);
     f.time.previousRemaining = f.state.remaining + 1;
-    // The Colors theme moves to the next palette with every second.
-    if (screen == Screen::leaderColors)
+    // The Colors theme moves to the next palette with every second; as the
+    // panels do, the next second's palette is named ahead.
+    if (screen == Screen::leaderColors) {
         f.palette = ScenePalette::forTheme(ColorThemeID::colors, f.state.remaining);
+        const int next = int(std::ceil(duration - std::fmod(elapsed + 1, duration)));
+        f.nextPalette = ScenePalette::forTheme(ColorThemeID::colors, next);
+    }
     return f;
 }
 
