@@ -23,6 +23,7 @@
 
 #include "countdown/CountdownScene.h"
 #include "countdown/CountdownViews.h"
+#include "countdown/SceneKit.h"
 #include "countdown/SceneStill.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SystemCountdownPorts.h"
@@ -72,6 +73,13 @@ SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
         f.palette = ScenePalette::forTheme(ColorThemeID::colors, f.state.remaining);
         const int next = int(std::ceil(duration - std::fmod(elapsed + 1, duration)));
         f.nextPalette = ScenePalette::forTheme(ColorThemeID::colors, next);
+        // The panels' cross-fade: a quarter of a second with an ease-in-out curve.
+        const double fade = f.time.sinceRemainingChanged / 0.25;
+        if (fade < 1) {
+            const ScenePalette &from = ScenePalette::forTheme(ColorThemeID::colors, f.time.previousRemaining);
+            f.paletteFade = SceneFrame::PaletteFade{from, f.palette, SceneKit::easeInOut(fade)};
+            f.palette = mixPalettes(from, f.palette, SceneKit::easeInOut(fade));
+        }
     }
     return f;
 }
