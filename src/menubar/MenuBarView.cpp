@@ -51,6 +51,9 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
     setFixedWidth(kWidth);
     // Fields, switches and labels without a face of their own use the body face.
     setFont(bodyFont(14, QFont::Medium));
+    // It fills all of itself (paintEvent), so the window and the scroll view
+    // need not fill their background under it at every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     // Sections below the header bring their gap with them, so it comes and goes with them.
