@@ -65,6 +65,9 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // A body of announced length goes straight into one buffer of that size on
+    // Qt's network thread, instead of chunk by chunk through both threads' queues.
+    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, options_.maxBodyBytes);
     if (!options_.userAgent.isEmpty())
         request.setRawHeader("User-Agent", options_.userAgent);
     for (const auto &[name, value] : headers)
@@ -105,6 +108,8 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > options_.maxBodyBytes)
             tooLarge();
+        else if (length.isValid())
+            t->body.reserve(qsizetype(length.toLongLong()));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, t, tooLarge] {
         t->idle.start(options_.idleTimeout);
