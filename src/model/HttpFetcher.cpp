@@ -108,11 +108,12 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > options_.maxBodyBytes)
             tooLarge();
-        else if (length.isValid())
-            t->body.reserve(qsizetype(length.toLongLong()));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, t, tooLarge] {
         t->idle.start(options_.idleTimeout);
+        // Held whole in Qt's buffer of the announced length: taken in one piece at the end.
+        if (reply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid())
+            return;
         if (t->body.size() + reply->bytesAvailable() > options_.maxBodyBytes) {
             tooLarge();
             return;
