@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QWidget>
@@ -14,6 +15,7 @@ namespace {
 
 const char *const kHeading = "mivoraHeading";
 const char *const kCombined = "mivoraCombined";
+const char *const kColumn = "mivoraReadingColumn";
 
 // The computed name of a widget, kept beside it and gone with it.
 class NameSource final : public QObject {
@@ -99,6 +101,47 @@ public:
 
 private:
     PaintedButton *button() const { return static_cast<PaintedButton *>(widget()); }
+};
+
+// A check box that toggles as a click does: Qt's answer to "Toggle" is
+// setChecked(), which never reaches the clicked() handlers that store it.
+class CheckBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit CheckBoxAccessible(QCheckBox *box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = box()->text().remove(QLatin1Char('&'));
+        return s;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = box()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        if (!box()->isEnabled())
+            return {};
+        return {toggleAction(), pressAction(), setFocusAction()};
+    }
+    void doAction(const QString &action) override
+    {
+        if (!actionNames().contains(action))
+            return;
+        if (action == setFocusAction())
+            box()->setFocus(Qt::OtherFocusReason);
+        else
+            box()->click();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QCheckBox *box() const { return static_cast<QCheckBox *>(widget()); }
 };
 
 class ComputedNameAccessible final : public QAccessibleWidget {
@@ -190,6 +233,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (auto *button = qobject_cast<PaintedButton *>(widget))
         return new PaintedButtonAccessible(button);
+    if (auto *box = qobject_cast<QCheckBox *>(widget))
+        return new CheckBoxAccessible(box);
     if (widget->property(kHeading).toBool())
         return new HeadingAccessible(widget);
     if (widget->property(kCombined).isValid())
@@ -259,25 +304,81 @@ void setValueAndHint(QWidget *widget, const QString &value, const QString &hint)
     widget->setWhatsThis(hint);
 }
 
-void orderTabsByReading(QWidget *root)
+namespace {
+
+// A place in reading order: a focusable widget, or a block (a marked column,
+// a scroll area) whose own stops are read together, where the block begins.
+struct ReadingUnit {
+    QWidget *widget;
+    bool block;
+    int top, middle, bottom, along;
+};
+
+bool isBlock(const QWidget *w) { return w->property(kColumn).toBool() || qobject_cast<const QScrollArea *>(w); }
+
+void collectUnits(QWidget *container, QWidget *under, QWidget *root, QList<ReadingUnit> &out)
 {
-    struct Stop {
-        QWidget *widget;
-        int top, along;
-    };
     const bool rtl = root->isRightToLeft();
-    QList<Stop> stops;
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(root) || w->focusProxy())
+    for (QWidget *w : under->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(root) || w->isWindow())
             continue;
-        const QRect r(w->mapTo(root, QPoint()), w->size());
-        stops.append({w, r.top(), rtl ? -r.right() : r.left()});
+        const bool block = isBlock(w);
+        const bool stop = (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->focusProxy();
+        if (block || stop) {
+            // Measured in the container, so a scrolled page keeps its order.
+            const QRect r(w->mapTo(container, QPoint()), w->size());
+            out.append({w, block, r.top(), r.center().y(), r.bottom(), rtl ? -r.right() : r.left()});
+        }
+        if (!block)
+            collectUnits(container, w, root, out);
     }
-    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
+}
+
+void appendInReadingOrder(QWidget *container, QWidget *root, QList<QWidget *> &order)
+{
+    QList<ReadingUnit> units;
+    // A scroll area's stops live on its page.
+    auto *scroll = qobject_cast<QScrollArea *>(container);
+    QWidget *inside = scroll && scroll->widget() ? scroll->widget() : container;
+    if (scroll && (scroll->focusPolicy() & Qt::TabFocus) && scroll->isEnabled())
+        order.append(scroll);
+    collectUnits(inside, inside, root, units);
+    std::stable_sort(units.begin(), units.end(), [](const ReadingUnit &a, const ReadingUnit &b) {
         return a.top != b.top ? a.top < b.top : a.along < b.along;
     });
-    for (qsizetype i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+    // A line: units beside each other, each with its middle within the
+    // other's height (a label's info button and the switch at the end of
+    // the row), read along the line. A tall tile beside two stacked controls
+    // is no line with them.
+    const auto sameLine = [](const ReadingUnit &a, const ReadingUnit &b) {
+        return b.middle <= a.bottom && a.middle >= b.top && a.middle <= b.bottom;
+    };
+    for (qsizetype start = 0; start < units.size();) {
+        qsizetype end = start + 1;
+        while (end < units.size() && sameLine(units[start], units[end]))
+            ++end;
+        std::stable_sort(units.begin() + start, units.begin() + end,
+                         [](const ReadingUnit &a, const ReadingUnit &b) { return a.along < b.along; });
+        start = end;
+    }
+    for (const ReadingUnit &u : units) {
+        if (u.block)
+            appendInReadingOrder(u.widget, root, order);
+        else
+            order.append(u.widget);
+    }
+}
+
+}  // namespace
+
+void markReadingColumn(QWidget *widget) { widget->setProperty(kColumn, true); }
+
+void orderTabsByReading(QWidget *root)
+{
+    QList<QWidget *> order;
+    appendInReadingOrder(root, root, order);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void announceState(QObject *control, QAccessible::State changed)

@@ -28,9 +28,12 @@ void combineChildren(QWidget *container, QAbstractButton *action = nullptr);
 void setValueAndHint(QWidget *widget, const QString &value, const QString &hint);
 
 // Puts the Tab order of the shown focusable widgets under `root` in reading
-// order: top to bottom, then along the line. Called as Tab is pressed, so a
-// widget made later (a rebuilt row) takes its place in the order.
+// order: top to bottom, then along the line. A column (see markReadingColumn)
+// or a scroll area is read whole where it begins, its page unscrolled. Called
+// as Tab is pressed, so a widget made later (a rebuilt row) takes its place.
 void orderTabsByReading(QWidget *root);
+// Side-by-side columns are read one after the other, not line by line.
+void markReadingColumn(QWidget *widget);
 
 // Tells assistive tools which of a control's states changed.
 void announceState(QObject *control, QAccessible::State changed);

@@ -133,6 +133,9 @@ MivoraForm::MivoraForm(QWidget *parent) : QScrollArea(parent), page_(new QWidget
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The page is no Tab stop: its controls are, and each scrolls into view
+    // as it takes the focus.
+    setFocusPolicy(Qt::NoFocus);
     column_->setContentsMargins(28, 10, 28, 28);
     column_->setSpacing(20);
     column_->addStretch(1);

@@ -110,6 +110,9 @@ AboutTab::AboutTab(const SettingsContext &context, QColor dividerColor, QWidget 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page is no Tab stop: its controls are, and each scrolls into view
+    // as it takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *page = new QWidget;
     page->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);

@@ -1,6 +1,7 @@
 #include "settings/AppearanceTab.h"
 
 #include "countdown/CountdownPreviewController.h"
+#include "design/Accessibility.h"
 #include "design/BrandPalette.h"
 #include "design/Buttons.h"
 #include "design/Containers.h"
@@ -242,6 +243,9 @@ AppearanceTab::AppearanceTab(const SettingsContext &context, QWidget *parent) : 
     settingsScroll_->setWidgetResizable(true);
     settingsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     settingsScroll_->viewport()->setAutoFillBackground(false);
+    // The page is no Tab stop: its controls are, and each scrolls into view
+    // as it takes the focus.
+    settingsScroll_->setFocusPolicy(Qt::NoFocus);
     auto *column = new QWidget;
     column->setAutoFillBackground(false);
     auto *stack = new QVBoxLayout(column);
@@ -313,6 +317,7 @@ QWidget *AppearanceTab::buildPreviewColumn()
     // Placed by hand (applyColumnWidths): the miniature's height follows its
     // width, which a layout would turn into a minimum height of the window.
     previewColumn_ = new QWidget(this);
+    Accessibility::markReadingColumn(previewColumn_);
     previewBox_ = new QWidget(previewColumn_);
     preview_ = new AnimatedCountdownPreview(*context_.settings, *context_.clock, previewBox_);
     previewButton_ = new PreviewButton(previewBox_);

@@ -13,6 +13,7 @@
 #include "settings/SettingsControls.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -91,6 +92,22 @@ void CalendarRow::commitRename()
     updateName();
 }
 
+void CalendarRow::cancelRename()
+{
+    setEditing(false);
+    updateName();
+}
+
+void CalendarRow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && editing_) {
+        cancelRename();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void CalendarRow::remove()
 {
     context_.settings->removeCalendar(url_);
@@ -100,6 +117,8 @@ void CalendarRow::remove()
 
 void CalendarRow::setEditing(bool editing)
 {
+    // The field going away hands the keyboard back to the pencil.
+    const bool hadFocus = field_->hasFocus() || save_->hasFocus();
     editing_ = editing;
     name_->setVisible(!editing);
     dash_->setVisible(!editing);
@@ -107,6 +126,8 @@ void CalendarRow::setEditing(bool editing)
     rename_->setVisible(!editing);
     field_->setVisible(editing);
     save_->setVisible(editing);
+    if (!editing && hadFocus)
+        rename_->setFocus(Qt::TabFocusReason);
 }
 
 CalendarList::CalendarList(const SettingsContext &context, QWidget *parent)

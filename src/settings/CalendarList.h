@@ -12,6 +12,7 @@ class ActivityIndicator;
 class IndigoButton;
 class ElidedLabel;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QVBoxLayout;
 class SymbolButton;
@@ -29,6 +30,8 @@ public:
     void startRename();
     // Stores the trimmed draft (empty removes the name) and leaves editing.
     void commitRename();
+    // Leaves renaming with the stored name unchanged (Esc).
+    void cancelRename();
     // Removes the feed and refreshes; the list deletes this row afterwards.
     void remove();
     bool isEditing() const { return editing_; }
@@ -41,6 +44,9 @@ public:
     QLineEdit *nameField() const { return field_; }
     IndigoButton *saveButton() const { return save_; }
     IndigoButton *removeButton() const { return remove_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void setEditing(bool editing);

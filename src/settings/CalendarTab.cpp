@@ -360,6 +360,14 @@ bool CalendarTab::eventFilter(QObject *watched, QEvent *event)
     // The address field's own Return has already started a check.
     if (watched == form_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // Esc closes the form as its tile does, drafts kept; the tile takes the focus.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && selectedProvider_) {
+            ProviderTile *tile = providerTile(*selectedProvider_);
+            clearProviderSelection();
+            if (tile)
+                tile->setFocus(Qt::TabFocusReason);
+            return true;
+        }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
             if (QApplication::focusWidget() != address_ && validate_->isEnabled())
                 startValidation();

@@ -13,7 +13,9 @@
 #include "settings/SettingsControls.h"
 #include "settings/SoundChooser.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,6 +284,30 @@ void CountdownTab::editCustomDuration()
     customEditing_ = true;
     updateDuration();
     customField_->setFocus();
+}
+
+void CountdownTab::cancelCustomDuration()
+{
+    const bool hadFocus = customPanel_->isAncestorOf(QApplication::focusWidget());
+    syncFromStore();
+    if (!hadFocus)
+        return;
+    // The keyboard stays where the duration is now shown.
+    if (customPanel_->isVisible())
+        edit_->setFocus(Qt::TabFocusReason);
+    else if (PaintedButton *choice = picker_->choices().value(presets().indexOf(durationSelection())))
+        choice->setFocus(Qt::TabFocusReason);
+}
+
+void CountdownTab::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && customEditing_ &&
+        customPanel_->isAncestorOf(QApplication::focusWidget())) {
+        cancelCustomDuration();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void CountdownTab::syncFromStore()

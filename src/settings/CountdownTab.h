@@ -14,6 +14,7 @@ class MivoraSection;
 class MivoraSwitch;
 class MivoraToggleRow;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class ScreenListSource;
 class ScreenPickerSection;
@@ -47,6 +48,8 @@ public:
     void setDurationSelection(int value);
     void applyCustomDuration();
     void editCustomDuration();
+    // Leaves the field unapplied: the stored duration shows again (Esc).
+    void cancelCustomDuration();
 
     IndigoSegmentedView *durationPicker() const { return picker_; }
     QWidget *customPanel() const { return customPanel_; }
@@ -61,6 +64,9 @@ public:
     ScreenPickerSection *screenPicker() const { return screens_; }
     MivoraSwitch *autoOpenSwitch() const { return autoOpen_; }
     const QList<MivoraToggleRow *> &toggleRows() const { return toggles_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QWidget *buildDurationSection();

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -81,6 +82,22 @@ bool isChecked(const ScreenChoice &choice, qint64 id) { return choice.allScreens
 }  // namespace ScreenChoices
 
 namespace {
+
+// A screen's box: Return ticks it as Space does, like every other control.
+class ScreenCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QCheckBox::keyPressEvent(e);
+    }
+};
 
 // The monitor (or two overlapping frames for "All screens") with its number.
 class ScreenIcon final : public QWidget {
@@ -188,7 +205,7 @@ void ScreenPickerSection::rebuildItems()
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(6);
         column->addWidget(new ScreenIcon(badge, isOn, item), 0, Qt::AlignHCenter);
-        auto *box = new QCheckBox(item);
+        auto *box = new ScreenCheckBox(item);
         box->setAccessibleName(label);
         column->addWidget(box, 0, Qt::AlignHCenter);
         column->addWidget(new LineLabel(label, bodyFont(12, QFont::Medium), Tones::secondaryText, item), 0,

@@ -49,8 +49,8 @@ SettingsView::SettingsView(const SettingsContext &context, QWidget *parent)
     setMinimumSize(860, 640);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The window itself holds the focus when it opens, so no control shows a
-    // focus ring until the keyboard is used.
-    setFocusPolicy(Qt::StrongFocus);
+    // focus ring until the keyboard is used; Tab never stops on it.
+    setFocusPolicy(Qt::ClickFocus);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +72,7 @@ SettingsView::~SettingsView() = default;
 QWidget *SettingsView::buildSidebar()
 {
     auto *pane = new SidebarPane(this);
+    Accessibility::markReadingColumn(pane);
     pane->setFixedWidth(230);
     auto *column = new QVBoxLayout(pane);
     column->setContentsMargins(14, 16, 14, 20);
@@ -99,6 +100,7 @@ QWidget *SettingsView::buildSidebar()
 QWidget *SettingsView::buildDetail()
 {
     auto *column = new QWidget(this);
+    Accessibility::markReadingColumn(column);
     detail_ = new QVBoxLayout(column);
     detail_->setContentsMargins(0, 0, 0, 0);
     detail_->setSpacing(0);
@@ -155,6 +157,13 @@ void SettingsView::moveSidebarFocus(SettingsTab tab)
             target->setFocus(r->showsFocusRing() ? Qt::TabFocusReason : Qt::OtherFocusReason);
             return;
         }
+}
+
+bool SettingsView::focusNextPrevChild(bool next)
+{
+    // Rows and forms come and go with the tab: the order is made as Tab is pressed.
+    Accessibility::orderTabsByReading(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void SettingsView::showEvent(QShowEvent *e)

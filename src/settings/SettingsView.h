@@ -41,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget *buildSidebar();

@@ -8,6 +8,9 @@ SleepModeTab::SleepModeTab(const SettingsContext &context, QWidget *parent) : QS
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
+    // The page is no Tab stop: its controls are, and each scrolls into view
+    // as it takes the focus.
+    setFocusPolicy(Qt::NoFocus);
     SleepModeEditor::Options options;
     options.showsModeCard = true;
     options.compact = false;

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
@@ -165,16 +166,36 @@ inline QList<QWidget *> tabChain(QWidget *window, bool forward = true)
     return chain;
 }
 
+// The widget itself, or the outermost scroll area it sits in that `other` is
+// not in: seen from outside, a scrolled page reads as one block.
+inline QWidget *readingBlock(QWidget *w, QWidget *other)
+{
+    QWidget *block = w;
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<QAbstractScrollArea *>(p) && p != other && !p->isAncestorOf(other))
+            block = p;
+    return block;
+}
+
 // Whether `next` comes after `previous` when reading the window: further
 // down, or in a column further along (the settings sidebar, then its page).
+// Measured where scrolling moves neither.
 inline bool readsAfter(QWidget *previous, QWidget *next)
 {
-    QWidget *window = previous->window();
-    const QRect a(previous->mapTo(window, QPoint()), previous->size());
-    const QRect b(next->mapTo(window, QPoint()), next->size());
-    if (window->isRightToLeft())
-        return b.top() >= a.top() - 4 || b.right() <= a.left() + 4;
-    return b.top() >= a.top() - 4 || b.left() >= a.right() - 4;
+    if (previous->isAncestorOf(next))
+        return true;
+    QWidget *a = readingBlock(previous, next);
+    QWidget *b = readingBlock(next, previous);
+    QWidget *common = a->parentWidget();
+    while (common && !common->isAncestorOf(b))
+        common = common->parentWidget();
+    if (!common)
+        return false;
+    const QRect ra(a->mapTo(common, QPoint()), a->size());
+    const QRect rb(b->mapTo(common, QPoint()), b->size());
+    if (common->isRightToLeft())
+        return rb.top() >= ra.top() - 4 || rb.right() <= ra.left() + 4;
+    return rb.top() >= ra.top() - 4 || rb.left() >= ra.right() - 4;
 }
 
 // Tab visits every enabled control of the window once, in reading order, and
