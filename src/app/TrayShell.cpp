@@ -7,7 +7,6 @@
 #include "model/Clock.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
-#include "platform/DisplayServer.h"
 #include "scheduling/MeetingScheduler.h"
 #include "settings/SettingsView.h"
 
@@ -107,8 +106,6 @@ TrayShell::~TrayShell()
 void TrayShell::start()
 {
     tray_.show();
-    // The panel docks the icon as soon as it hears of it, not after the rest of the start.
-    flushDisplayRequests();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         showPopover();
         return;
