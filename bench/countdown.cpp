@@ -23,6 +23,7 @@
 
 #include "countdown/CountdownScene.h"
 #include "countdown/CountdownViews.h"
+#include "countdown/SceneKit.h"
 #include "countdown/SceneStill.h"
 #include "countdown/CountdownWindowController.h"
 #include "countdown/SystemCountdownPorts.h"
@@ -66,9 +67,20 @@ SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
     f.time.sinceAppeared = elapsed;
     f.time.sinceRemainingChanged = inCountdown - std::floor(inCountdown);
     f.time.previousRemaining = f.state.remaining + 1;
-    // The Colors theme moves to the next palette with every second.
-    if (screen == Screen::leaderColors)
+    // The Colors theme moves to the next palette with every second; as the
+    // panels do, the next second's palette is named ahead.
+    if (screen == Screen::leaderColors) {
         f.palette = ScenePalette::forTheme(ColorThemeID::colors, f.state.remaining);
+        const int next = int(std::ceil(duration - std::fmod(elapsed + 1, duration)));
+        f.nextPalette = ScenePalette::forTheme(ColorThemeID::colors, next);
+        // The panels' cross-fade: a quarter of a second with an ease-in-out curve.
+        const double fade = f.time.sinceRemainingChanged / 0.25;
+        if (fade < 1) {
+            const ScenePalette &from = ScenePalette::forTheme(ColorThemeID::colors, f.time.previousRemaining);
+            f.paletteFade = SceneFrame::PaletteFade{from, f.palette, SceneKit::easeInOut(fade)};
+            f.palette = mixPalettes(from, f.palette, SceneKit::easeInOut(fade));
+        }
+    }
     return f;
 }
 

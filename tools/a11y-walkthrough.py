@@ -212,10 +212,19 @@ def run(program):
         wait_for("the reminder saved", lambda: find(app, R.PUSH_BUTTON, "Edit this reminder"))
 
         print("turn sleep mode on from the popover")
-        # A second start asks the running one to open its popover.
+        # A second start asks the running one to open its popover. The popover
+        # closes when another window takes the focus (tests side by side on
+        # one display): then it is asked again.
         again, again_env = sandboxed(folder, certs, program)
-        subprocess.run(again, env=again_env, timeout=STEP_SECONDS, capture_output=True)
-        sleep_now = control(app, R.CHECK_BOX, "Sleep mode now")
+        for attempt in range(3):
+            subprocess.run(again, env=again_env, timeout=STEP_SECONDS, capture_output=True)
+            try:
+                sleep_now = wait_for("check-box 'Sleep mode now'",
+                                     lambda: find(app, R.CHECK_BOX, "Sleep mode now"), STEP_SECONDS / 2)
+                break
+            except StepFailed:
+                if attempt == 2:
+                    raise
         if not checked(sleep_now):
             act(sleep_now, "Toggle", "Press")
         wait_for("sleep mode on", lambda: checked(sleep_now))

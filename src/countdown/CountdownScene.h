@@ -67,6 +67,18 @@ struct SceneFrame {
     SceneTime time;
     CountdownSnapshot state;
     ScenePalette palette = ScenePalette::standard();
+    // While the palette cross-fades (the Colors theme, with each second): the
+    // palette it leaves, the one it comes to and how far it has come (0..1);
+    // `palette` is their mix. A scene that keeps pictures per palette may show
+    // the two pictures mixed instead of making new ones for every step.
+    struct PaletteFade {
+        ScenePalette from, to;
+        double progress = 0;
+    };
+    std::optional<PaletteFade> paletteFade;
+    // The palette of the next second where it changes with the seconds: a
+    // scene may make its pictures for it ahead, off the main thread.
+    std::optional<ScenePalette> nextPalette;
     CountdownLayout layout = CountdownLayout::ring;
     // Draw the faces of the controls too (pictures, previews); panels leave
     // this off because their controls are real child widgets.

@@ -169,6 +169,15 @@ public:
         } else {
             const double fade = double(lead->model_->clock().steadyMs() - paletteChangedMs_) / 250.0;
             f.palette = fade < 1 ? mixPalettes(paletteFrom_, paletteTo_, SceneKit::easeInOut(fade)) : paletteTo_;
+            if (fade < 1)
+                f.paletteFade = SceneFrame::PaletteFade{paletteFrom_, paletteTo_, SceneKit::easeInOut(fade)};
+        }
+        // Where the palette changes with the seconds, the next one is named ahead.
+        if (f.state.remaining > 0) {
+            CountdownSnapshot next = f.state;
+            --next.remaining;
+            if (const ScenePalette upcoming = lead->paletteFor(next); !(upcoming == lead->paletteFor(f.state)))
+                f.nextPalette = upcoming;
         }
         f.layout = lead->settings_ ? lead->settings_->countdownLayout() : CountdownLayout::ring;
         f.snoozeMinutes = lead->settings_ ? lead->settings_->reminderSnoozeMinutes() : 5;

@@ -4,9 +4,12 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 
 using SceneKit::digitTextWidth;
 using SceneKit::heavyDigits;
@@ -77,54 +80,276 @@ void LeaderLayoutScene::paintSweepLines(QPainter &p, const QPointF &c)
     p.restore();
 }
 
-void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, const SceneFrame &frame)
+namespace {
+// Qt's rounding of a premultiplied pixel times a / 255.
+inline quint32 byteMul(quint32 x, quint32 a)
 {
-    // Two still pictures of the whole background, made once: without the
-    // wedge and with the wedge everywhere, both with the lines on top. Each
-    // frame shows the first and fills the wedge with the second, so the
-    // lines and the gradient are never drawn again while the second runs.
-    const QPointF c = timerRect.center();
-    const double scale = pixelScale(p);
-    if (stills_.size != frame.size || stills_.scale != scale || !(stills_.palette == frame.palette) ||
-        stills_.centre != c) {
-        stills_.size = frame.size;
-        stills_.scale = scale;
-        stills_.palette = frame.palette;
-        stills_.centre = c;
-        background_.update(frame.size, scale, frame.palette, 0, false);
-        const QSize pixels = (frame.size * scale).toSize();
-        for (bool swept : {false, true}) {
-            QImage &img = swept ? stills_.swept : stills_.plain;
-            // The last pictures are drawn over: with the Colors theme the
-            // palette changes every second, and fresh pictures of a whole
-            // screen cost more in page faults than in painting.
-            if (img.size() != pixels)
-                img = QImage(pixels, QImage::Format_RGB32);
-            img.setDevicePixelRatio(1);
-            {
-                // The scale on the painter, the ratio afterwards: a painter
-                // never shrinks by a pixel ratio below 1.
-                QPainter ip(&img);
-                ip.scale(scale, scale);
-                ip.drawImage(QRectF(QPointF(0, 0), frame.size), background_.image());
-                if (swept)
-                    ip.fillRect(QRectF(QPointF(0, 0), frame.size), withAlpha(frame.palette.accent, 0.32));
-                paintSweepLines(ip, c);
+    quint32 t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return x | t;
+}
+}  // namespace
+
+std::shared_ptr<const LeaderLayoutScene::Lines> LeaderLayoutScene::makeLines(const QSize &pixels, double scale,
+                                                                             const QPointF &centre)
+{
+    auto lines = std::make_shared<Lines>();
+    lines->pixels = pixels;
+    lines->scale = scale;
+    lines->centre = centre;
+    // Premultiplied ARGB: the painter's fast paths (an 8-bit mask is many times slower).
+    QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(0);
+    {
+        QPainter ip(&mask);
+        ip.scale(scale, scale);
+        paintSweepLines(ip, centre);
+    }
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto *row = reinterpret_cast<const quint32 *>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width();) {
+            if (x + 8 <= mask.width() && !(row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] | row[x + 5] |
+                                           row[x + 6] | row[x + 7])) {
+                x += 8;  // most of the screen has no line
+                continue;
             }
-            img.setDevicePixelRatio(scale);
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            for (; x < mask.width() && row[x]; ++x)
+                lines->alpha.push_back(uchar(qAlpha(row[x])));
+            lines->runs.push_back({y, from, x - from, lines->alpha.size() - std::size_t(x - from)});
         }
     }
-    p.drawImage(QRectF(QPointF(0, 0), frame.size), stills_.plain);
+    return lines;
+}
+
+void LeaderLayoutScene::makeStills(Stills &s)
+{
+    // The scale on the painter, the ratio afterwards: a painter never shrinks
+    // by a pixel ratio below 1.
+    const QSize pixels = (s.size * s.scale).toSize();
+    SoftBackground::paintStill(s.plain, s.size, s.scale, s.palette);
+    if (s.swept.size() != pixels || s.swept.format() != s.plain.format())
+        s.swept = QImage(pixels, s.plain.format());
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(s.swept.scanLine(y), s.plain.constScanLine(y), std::size_t(s.plain.bytesPerLine()));
+    s.swept.setDevicePixelRatio(1);
+    {
+        QPainter ip(&s.swept);
+        ip.scale(s.scale, s.scale);
+        ip.fillRect(QRectF(QPointF(0, 0), s.size), withAlpha(s.palette.accent, 0.32));
+    }
+    s.swept.setDevicePixelRatio(s.scale);
+    // The lines are white at 0.12 over both pictures, blended as the painter
+    // blends them, but found only once for every palette.
+    if (!s.lines || !s.lines->fits(pixels, s.scale, s.centre))
+        s.lines = makeLines(pixels, s.scale, s.centre);
+    for (QImage *img : {&s.plain, &s.swept})
+        for (const Lines::Run &run : s.lines->runs) {
+            auto *d = reinterpret_cast<quint32 *>(img->scanLine(run.y)) + run.x;
+            const uchar *a = s.lines->alpha.data() + run.offset;
+            for (int i = 0; i < run.length; ++i)
+                d[i] = a[i] * 0x01010101u + byteMul(d[i], 255u - a[i]);
+        }
+    makeDial(s);
+}
+
+void LeaderLayoutScene::makeDial(Stills &s)
+{
+    // Ring, disc and cross-hairs do not move while the palette stays.
+    const auto &sz = s.dialSizes;
+    const double scale = s.dialScale;
+    const QSize pixels = (QSizeF(sz.dial + 4, sz.dial + 4) * scale).toSize();
+    if (s.dial.size() != pixels)
+        s.dial = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    s.dial.setDevicePixelRatio(1);
+    s.dial.fill(Qt::transparent);
+    QPainter dp(&s.dial);
+    dp.setRenderHint(QPainter::Antialiasing);
+    dp.scale(scale, scale);
+    const QPointF m(sz.dial / 2 + 2, sz.dial / 2 + 2);
+    dp.setBrush(Qt::NoBrush);
+    dp.setPen(QPen(withAlpha(s.palette.light, 0.4), 2, Qt::SolidLine, Qt::FlatCap));
+    dp.drawEllipse(m, sz.dial / 2 - 1, sz.dial / 2 - 1);
+    const QRectF disc(m - QPointF(sz.disc / 2, sz.disc / 2), QSizeF(sz.disc, sz.disc));
+    QLinearGradient g(disc.topLeft(), disc.bottomRight());
+    g.setColorAt(0, s.palette.deep);
+    g.setColorAt(1, s.palette.deeper);
+    dp.setPen(Qt::NoPen);
+    dp.setBrush(g);
+    dp.drawEllipse(disc);
+    dp.setBrush(QColor(255, 255, 255, int(std::lround(0.1 * 255))));
+    for (double turn : {0.0, 90.0, 45.0, -45.0}) {
+        dp.save();
+        dp.translate(m);
+        dp.rotate(turn);
+        dp.drawRect(QRectF(-sz.disc / 2, -0.5, sz.disc, 1));
+        dp.restore();
+    }
+    dp.end();
+    s.dial.setDevicePixelRatio(scale);
+}
+
+std::shared_ptr<LeaderLayoutScene::Stills> LeaderLayoutScene::taken(std::future<std::shared_ptr<Stills>> &f)
+{
+    try {
+        return f.get();
+    } catch (...) {
+        return nullptr;  // out of memory on the worker: made here when needed
+    }
+}
+
+std::shared_ptr<LeaderLayoutScene::Stills> LeaderLayoutScene::prepared(const ScenePalette &palette,
+                                                                        const SceneFrame &frame, const QPointF &centre,
+                                                                        double scale, double dialScale)
+{
+    auto s = spare_ ? std::exchange(spare_, nullptr) : std::make_shared<Stills>();
+    s->palette = palette;
+    s->size = frame.size;
+    s->scale = scale;
+    s->centre = centre;
+    s->dialSizes = LeaderGeometry::sizes(frame.size.height(), frame.state.duration);
+    s->dialScale = dialScale;
+    if (!stills_.empty())
+        s->lines = stills_.front()->lines;  // made again only where they do not fit
+    return s;
+}
+
+std::shared_ptr<LeaderLayoutScene::Stills> LeaderLayoutScene::stillsFor(const ScenePalette &palette,
+                                                                         const SceneFrame &frame, const QPointF &centre,
+                                                                         double scale, double dialScale)
+{
+    if (ahead_.valid() && aheadPalette_ == palette) {
+        // Made ahead but not finished yet: most of it is done.
+        auto s = taken(ahead_);
+        if (s && s->fits(palette, frame.size, scale, centre)) {
+            stills_.push_back(s);
+            return s;
+        }
+        spare_ = s;
+    }
+    auto s = prepared(palette, frame, centre, scale, dialScale);
+    makeStills(*s);
+    stills_.push_back(s);
+    return s;
+}
+
+QThreadPool &LeaderLayoutScene::aheadPool()
+{
+    // Not the global pool: the raster engine hands its fills to that one and
+    // waits for them, so a picture in the making must never hold it up.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+bool LeaderLayoutScene::collectAhead()
+{
+    if (!ahead_.valid() || ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    auto s = taken(ahead_);
+    if (s)
+        stills_.push_back(s);
+    return bool(s);
+}
+
+void LeaderLayoutScene::buildAhead(const ScenePalette &palette, const SceneFrame &frame, const QPointF &centre,
+                                   double scale, double dialScale)
+{
+    auto job = prepared(palette, frame, centre, scale, dialScale);
+    // The memory is taken here: the main thread's heap has it ready from
+    // pictures it freed, a worker's would fault it in anew.
+    const QSize pixels = (frame.size * scale).toSize();
+    for (QImage *img : {&job->plain, &job->swept})
+        if (img->size() != pixels || img->format() != QImage::Format_RGB32)
+            *img = QImage(pixels, QImage::Format_RGB32);
+    auto promise = std::make_shared<std::promise<std::shared_ptr<Stills>>>();
+    ahead_ = promise->get_future();
+    aheadPalette_ = palette;
+    aheadPool().start([job, promise] {
+        try {
+            makeStills(*job);
+            promise->set_value(job);
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+}
+
+void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, const SceneFrame &frame)
+{
+    const QPointF c = timerRect.center();
+    const double scale = pixelScale(p);
+    // The dial is drawn at the timer's own scale (the column may shrink it).
+    const double dialScale =
+        scale * timerRect.width() / std::max(1.0, LeaderGeometry::sizes(frame.size.height(), frame.state.duration).dial);
+    collectAhead();
+    const auto &fade = frame.paletteFade;
+    const ScenePalette &target = fade ? fade->to : frame.palette;
+    const auto find = [&](const ScenePalette &palette) -> std::shared_ptr<Stills> {
+        for (const auto &s : stills_)
+            if (s->fits(palette, frame.size, scale, c))
+                return s;
+        return nullptr;
+    };
+    if (auto s = find(target)) {
+        // Pictures that came late show everywhere with the next frame.
+        repaintAll_ |= late_ && s != shown_;
+        late_ = false;
+        shown_ = s;
+    } else if (frame.nextPalette && shown_ && shown_->size == frame.size && shown_->scale == scale &&
+               shown_->centre == c) {
+        // The pictures made ahead are late (a busy machine): the last ones
+        // stay a few frames rather than the frame waiting for them.
+        late_ = true;
+        if (!ahead_.valid())
+            buildAhead(target, frame, c, scale, dialScale);
+    } else {
+        late_ = false;
+        shown_ = stillsFor(target, frame, c, scale, dialScale);
+    }
+    // The palette left is still there, unless it was itself a mix or late:
+    // then the new one shows at once.
+    from_ = fade && fade->progress < 1 && !late_ ? find(fade->from) : nullptr;
+    if (from_ == shown_)
+        from_ = nullptr;
+    fadeProgress_ = from_ ? fade->progress : 1;
+    // Pictures no longer wanted are drawn over next, when palettes change with the seconds.
+    const auto wanted = [&](const std::shared_ptr<Stills> &s) {
+        return s == shown_ || s == from_ || (frame.nextPalette && s->palette == *frame.nextPalette);
+    };
+    for (auto &s : stills_)
+        if (!wanted(s)) {
+            if (frame.nextPalette && !spare_)
+                spare_ = s;
+            s = nullptr;
+        }
+    stills_.erase(std::remove(stills_.begin(), stills_.end(), nullptr), stills_.end());
+    if (!frame.nextPalette)
+        spare_ = nullptr;
+    else if (!from_ && !ahead_.valid() && !(*frame.nextPalette == shown_->palette) &&
+             std::none_of(stills_.begin(), stills_.end(), [&](const auto &s) { return s->palette == *frame.nextPalette; }))
+        buildAhead(*frame.nextPalette, frame, c, scale, dialScale);
+
+    const QRectF all(QPointF(0, 0), frame.size);
+    p.drawImage(all, from_ ? from_->plain : shown_->plain);
+    if (from_) {
+        p.save();
+        p.setOpacity(fadeProgress_);
+        p.drawImage(all, shown_->plain);
+        p.restore();
+    }
     const double progress = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
     if (progress <= 0)
         return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    QBrush texture(stills_.swept);
-    // The brush's image is in device pixels; map it onto the points.
-    texture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
-    p.setBrush(texture);
     // Just past the farthest corner: the rasterizer's work grows with the
     // polygon, and the wedge's straight steps sag by 0.1 % of the radius.
     const double reach = 1.01 * std::max({std::hypot(c.x(), c.y()), std::hypot(frame.size.width() - c.x(), c.y()),
@@ -136,9 +361,29 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     const QPainterPath wedge = LeaderGeometry::wedge(QRectF(c - QPointF(half, half), QSizeF(2 * half, 2 * half)), progress);
     // The rasterizer walks the whole shape whatever the clip: only the part
     // in the rectangle being painted (and two pixels around it) is filled.
-    const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : QRectF(QPointF(0, 0), frame.size)).adjusted(-2, -2, 2, 2);
-    p.drawPolygon(SceneKit::clippedTo(wedge.toFillPolygon(), clip), Qt::WindingFill);
-    p.restore();
+    const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : all).adjusted(-2, -2, 2, 2);
+    const QPolygonF shape = SceneKit::clippedTo(wedge.toFillPolygon(), clip);
+    const QImage *swept = &shown_->swept;
+    if (from_) {
+        // One fill with the two pictures mixed where the wedge lies: two fills
+        // would blend its antialiased edge twice.
+        const QRect area = QRectF(shape.boundingRect().topLeft() * scale, shape.boundingRect().size() * scale)
+                               .toAlignedRect()
+                               .adjusted(-1, -1, 1, 1);
+        SceneKit::mixImages(from_->swept, shown_->swept, mixWeight(), mixedSwept_, area);
+        swept = &mixedSwept_;
+    }
+    {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        QBrush texture(*swept);
+        // The brush's image is in device pixels; map it onto the points.
+        texture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        p.setBrush(texture);
+        p.drawPolygon(shape, Qt::WindingFill);
+        p.restore();
+    }
 }
 
 void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFrame &frame)
@@ -146,40 +391,25 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
     const auto sz = LeaderGeometry::sizes(frame.size.height(), frame.state.duration);
     const QPointF c = rect.center();
     const double scale = pixelScale(p);
-    // Ring, disc and cross-hairs do not move: one picture, remade when they change.
-    const QSize pixels = (QSizeF(sz.dial + 4, sz.dial + 4) * scale).toSize();
-    if (dial_.size() != pixels || dialPalette_ != frame.palette) {
-        dialPalette_ = frame.palette;
-        if (dial_.size() != pixels)
-            dial_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        dial_.setDevicePixelRatio(1);
-        dial_.fill(Qt::transparent);
-        QPainter dp(&dial_);
-        dp.setRenderHint(QPainter::Antialiasing);
-        dp.scale(scale, scale);
-        const QPointF m(sz.dial / 2 + 2, sz.dial / 2 + 2);
-        dp.setBrush(Qt::NoBrush);
-        dp.setPen(QPen(withAlpha(frame.palette.light, 0.4), 2, Qt::SolidLine, Qt::FlatCap));
-        dp.drawEllipse(m, sz.dial / 2 - 1, sz.dial / 2 - 1);
-        const QRectF disc(m - QPointF(sz.disc / 2, sz.disc / 2), QSizeF(sz.disc, sz.disc));
-        QLinearGradient g(disc.topLeft(), disc.bottomRight());
-        g.setColorAt(0, frame.palette.deep);
-        g.setColorAt(1, frame.palette.deeper);
-        dp.setPen(Qt::NoPen);
-        dp.setBrush(g);
-        dp.drawEllipse(disc);
-        dp.setBrush(QColor(255, 255, 255, int(std::lround(0.1 * 255))));
-        for (double turn : {0.0, 90.0, 45.0, -45.0}) {
-            dp.save();
-            dp.translate(m);
-            dp.rotate(turn);
-            dp.drawRect(QRectF(-sz.disc / 2, -0.5, sz.disc, 1));
-            dp.restore();
-        }
-        dp.end();
-        dial_.setDevicePixelRatio(scale);
+    if (!shown_) {
+        // Drawn without the background, as a test may: the dial alone.
+        shown_ = std::make_shared<Stills>();
+        shown_->palette = frame.palette;
     }
-    SceneKit::drawAligned(p, c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2), dial_);
+    for (Stills *s : {from_.get(), shown_.get()})
+        if (s && (std::abs(s->dialScale - scale) > 1e-9 * scale || s->dial.isNull() ||
+                  s->dialSizes.dial != sz.dial || s->dialSizes.disc != sz.disc)) {
+            s->dialSizes = sz;
+            s->dialScale = scale;
+            makeDial(*s);
+        }
+    const QPointF corner = c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2);
+    if (from_ && from_->dial.size() == shown_->dial.size()) {
+        SceneKit::mixImages(from_->dial, shown_->dial, mixWeight(), mixedDial_);
+        SceneKit::drawAligned(p, corner, mixedDial_);
+    } else {
+        SceneKit::drawAligned(p, corner, shown_->dial);
+    }
 
     const bool minutes = showsMinutes(frame.state.duration);
     digits_.configure(heavyDigits(sz.digits, 0), DesignColors::ivory(), std::nullopt, scale);
@@ -217,6 +447,9 @@ QRegion LeaderLayoutScene::animatedRegion(const QRectF &timerRect, const SceneFr
     const QRegion all(QRect(QPoint(0, 0), frame.size.toSize()));
     const double now = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
     const double before = std::exchange(lastProgress_, now);
+    // Late pictures of the palette show everywhere once they are there.
+    if (std::exchange(repaintAll_, false) || (collectAhead() && late_))
+        return all;
     if (now == before)
         return {};
     // A new second empties the wedge: everything it covered changes.

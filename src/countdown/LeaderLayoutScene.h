@@ -10,6 +10,12 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QThreadPool>
+
+#include <cmath>
+#include <future>
+#include <memory>
+#include <vector>
 
 namespace LeaderGeometry {
 struct Sizes {
@@ -35,18 +41,70 @@ public:
     QRegion animatedRegion(const QRectF &timerRect, const SceneFrame &frame) override;
     QRegion digitsRegion(const QRectF &timerRect, const SceneFrame &frame, bool changed) override;
 
+    // The worker that makes the pictures of the next palette (tests hold it up).
+    static QThreadPool &aheadPool();
+
 private:
-    static void paintSweepLines(QPainter &painter, const QPointF &centre);
-    SoftBackground background_;
+    // The sweep lines' coverage, row by row: only the pixels they touch.
+    struct Lines {
+        QSize pixels;
+        double scale = 0;
+        QPointF centre;
+        struct Run {
+            int y, x, length;
+            std::size_t offset;
+        };
+        std::vector<Run> runs;
+        std::vector<uchar> alpha;
+        bool fits(const QSize &p, double s, const QPointF &c) const { return pixels == p && scale == s && centre == c; }
+    };
+    // What changes with the palette: two still pictures of the whole
+    // background, without the wedge and with the wedge everywhere, both with
+    // the lines on top, and the dial. Each frame shows the first and fills the
+    // wedge with the second, so the lines and the gradient are never drawn
+    // again while the second runs.
     struct Stills {
-        QImage plain, swept;
+        ScenePalette palette;
         QSizeF size;
         double scale = 0;
-        ScenePalette palette;
         QPointF centre;
-    } stills_;
-    QImage dial_;
-    ScenePalette dialPalette_;
+        QImage plain, swept;
+        std::shared_ptr<const Lines> lines;
+        LeaderGeometry::Sizes dialSizes{};
+        double dialScale = 0;
+        QImage dial;
+        bool fits(const ScenePalette &p, const QSizeF &sz, double s, const QPointF &c) const
+        {
+            return palette == p && size == sz && scale == s && centre == c;
+        }
+    };
+    static void paintSweepLines(QPainter &painter, const QPointF &centre);
+    static std::shared_ptr<const Lines> makeLines(const QSize &pixels, double scale, const QPointF &centre);
+    // Draws over the pictures' last contents; safe on any thread.
+    static void makeStills(Stills &stills);
+    static void makeDial(Stills &stills);
+    // Pictures to draw over (spare ones where there are) for a palette.
+    std::shared_ptr<Stills> prepared(const ScenePalette &palette, const SceneFrame &frame, const QPointF &centre,
+                                     double scale, double dialScale);
+    // Made now (or waited for, when the worker is making them).
+    std::shared_ptr<Stills> stillsFor(const ScenePalette &palette, const SceneFrame &frame, const QPointF &centre,
+                                      double scale, double dialScale);
+    void buildAhead(const ScenePalette &palette, const SceneFrame &frame, const QPointF &centre, double scale,
+                    double dialScale);
+    bool collectAhead();  // true when pictures made ahead came in
+    static std::shared_ptr<Stills> taken(std::future<std::shared_ptr<Stills>> &ahead);
+    // At most the palette shown, the one a fade leaves, and the next one made ahead.
+    std::vector<std::shared_ptr<Stills>> stills_;
+    std::shared_ptr<Stills> spare_;  // pictures to draw over next
+    std::future<std::shared_ptr<Stills>> ahead_;
+    ScenePalette aheadPalette_;
+    // This frame's pictures: the palette shown and the one a fade leaves.
+    std::shared_ptr<Stills> shown_, from_;
+    double fadeProgress_ = 1;
+    bool late_ = false;  // shown_ is not yet of the frame's palette
+    bool repaintAll_ = false;
+    QImage mixedDial_, mixedSwept_;
+    quint32 mixWeight() const { return quint32(std::lround(fadeProgress_ * 256)); }
     SceneKit::DigitFace digits_;
     double lastProgress_ = -1;
 };

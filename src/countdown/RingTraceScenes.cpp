@@ -104,7 +104,7 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
     palette_ = palette;
     clock_ = clock;
     animated_ = animated;
-    renderLow(size, palette, clock, animated);
+    renderLow(low_, size, palette, clock, animated);
     const QSize pixels = (size * scale).toSize();
     if (full_.size() != pixels)
         full_ = QImage(pixels, QImage::Format_RGB32);
@@ -122,14 +122,25 @@ bool SoftBackground::update(const QSizeF &size, double scale, const ScenePalette
     return true;
 }
 
-void SoftBackground::renderLow(const QSizeF &size, const ScenePalette &palette, double clock, bool animated)
+void SoftBackground::paintStill(QImage &target, const QSizeF &size, double scale, const ScenePalette &palette)
+{
+    QImage low;
+    renderLow(low, size, palette, 0, false);
+    const QSize pixels = (size * scale).toSize();
+    if (target.size() != pixels || target.format() != QImage::Format_RGB32)
+        target = QImage(pixels, QImage::Format_RGB32);
+    target.setDevicePixelRatio(scale);
+    SceneKit::scaleUpSmooth(low, target, target.rect());
+}
+
+void SoftBackground::renderLow(QImage &low, const QSizeF &size, const ScenePalette &palette, double clock, bool animated)
 {
     const QSize pixels(std::max(2, int(std::ceil(size.width() * kLowRes))),
                        std::max(2, int(std::ceil(size.height() * kLowRes))));
-    if (low_.size() != pixels)
-        low_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (low.size() != pixels)
+        low = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     const double sx = pixels.width() / std::max(1.0, size.width()), sy = pixels.height() / std::max(1.0, size.height());
-    QPainter p(&low_);
+    QPainter p(&low);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(sx, sy);
     baseGradient(p, size, palette);

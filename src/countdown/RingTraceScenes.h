@@ -57,9 +57,12 @@ public:
     bool update(const QSizeF &size, double scale, const ScenePalette &palette, double clock, bool animated,
                 const QRegion &moving = QRegion());
     const QImage &image() const { return full_; }
+    // The still background (no glows) of a palette drawn into `target`,
+    // which gets the size in pixels at that scale; safe on any thread.
+    static void paintStill(QImage &target, const QSizeF &size, double scale, const ScenePalette &palette);
 
 private:
-    void renderLow(const QSizeF &size, const ScenePalette &palette, double clock, bool animated);
+    static void renderLow(QImage &low, const QSizeF &size, const ScenePalette &palette, double clock, bool animated);
     QImage low_, full_;
     QSizeF size_;
     double scale_ = 0;

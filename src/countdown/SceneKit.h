@@ -48,6 +48,11 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
 void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &target, const QRect &area,
                         const std::function<quint32(int)> &secondWeight);
 
+// Two 32-bit images of one size mixed pixel by pixel into `target` (made
+// anew only when its size or format differs): `secondWeight` of 256 of the
+// second, in `area` only when it is given.
+void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, QImage &target,
+               const QRect &area = QRect());
 // Draws an image made at the painter's pixel scale (its pixel ratio) with its
 // top left at a point, on whole device pixels: copied, never resampled, so
 // every clip rectangle gets the same pixels. Under any other transform it is

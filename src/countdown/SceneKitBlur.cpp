@@ -265,6 +265,21 @@ void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &targe
     }
 }
 
+void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, QImage &target, const QRect &area)
+{
+    if (first.size() != second.size() || first.depth() != 32 || second.depth() != 32)
+        return;
+    if (target.size() != first.size() || target.format() != first.format())
+        target = QImage(first.size(), first.format());
+    target.setDevicePixelRatio(first.devicePixelRatio());
+    const QRect out = area.isNull() ? first.rect() : area & first.rect();
+    const quint32 w = std::min<quint32>(secondWeight, 256);
+    for (int y = out.top(); y <= out.bottom(); ++y)
+        mixRows(reinterpret_cast<const quint32 *>(first.constScanLine(y)) + out.left(),
+                reinterpret_cast<const quint32 *>(second.constScanLine(y)) + out.left(), w,
+                reinterpret_cast<quint32 *>(target.scanLine(y)) + out.left(), out.width(), 0);
+}
+
 void blurImage(QImage &image, double sigma)
 {
     if (sigma < 0.5 || image.isNull())

@@ -1,5 +1,6 @@
 #include "design/Accessibility.h"
 
+#include "design/Choices.h"
 #include "design/PaintedButton.h"
 
 #include <QAbstractButton>
@@ -144,6 +145,51 @@ private:
     QCheckBox *box() const { return static_cast<QCheckBox *>(widget()); }
 };
 
+// The painted slider as the bus knows a slider: a value with its range,
+// Increase and Decrease as the arrow keys do.
+class SliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(IndigoSlider *slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (slider()->isEnabled())
+            slider()->setValue(value.toDouble());
+    }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return qMax(slider()->step(), 1.0); }
+
+    QStringList actionNames() const override
+    {
+        if (!slider()->isEnabled())
+            return {};
+        return {increaseAction(), decreaseAction(), setFocusAction()};
+    }
+    void doAction(const QString &action) override
+    {
+        if (!actionNames().contains(action))
+            return;
+        if (action == increaseAction())
+            slider()->increment();
+        else if (action == decreaseAction())
+            slider()->decrement();
+        else
+            slider()->setFocus(Qt::OtherFocusReason);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    IndigoSlider *slider() const { return static_cast<IndigoSlider *>(widget()); }
+};
+
 class ComputedNameAccessible final : public QAccessibleWidget {
 public:
     explicit ComputedNameAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
@@ -235,6 +281,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new PaintedButtonAccessible(button);
     if (auto *box = qobject_cast<QCheckBox *>(widget))
         return new CheckBoxAccessible(box);
+    if (auto *slider = qobject_cast<IndigoSlider *>(widget))
+        return new SliderAccessible(slider);
     if (widget->property(kHeading).toBool())
         return new HeadingAccessible(widget);
     if (widget->property(kCombined).isValid())

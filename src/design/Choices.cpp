@@ -1,5 +1,6 @@
 #include "design/Choices.h"
 
+#include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/FlowLayout.h"
@@ -9,6 +10,7 @@
 #include "design/Symbols.h"
 #include "model/Text.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -155,12 +157,16 @@ IndigoSlider::IndigoSlider(Binding<double> value, double lower, double upper, do
     : QWidget(parent), value_(std::move(value)), lower_(lower), upper_(qMax(lower, upper)), step_(step),
       thumb_(thumb), trackHeight_(trackHeight)
 {
+    // Before the name is set: setting it makes the interface, which must be ours.
+    Accessibility::install();
     setAccessibleName(label);
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(24);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     value_.watch(this, [this] {
         setAccessibleDescription(accessibleValueText());
+        QAccessibleValueChangeEvent changed(this, value_.get());
+        QAccessible::updateAccessibility(&changed);
         update();
     });
     setAccessibleDescription(accessibleValueText());
@@ -187,6 +193,15 @@ void IndigoSlider::write(double v)
 {
     if (std::isfinite(v))
         value_.set(v);
+}
+
+void IndigoSlider::setValue(double v)
+{
+    if (!std::isfinite(v))
+        return;
+    if (step_ > 0)
+        v = lower_ + std::round((v - lower_) / step_) * step_;
+    write(qBound(lower_, v, upper_));
 }
 
 void IndigoSlider::increment() { write(qMin(upper_, value_.get() + qMax(step_, 1.0))); }

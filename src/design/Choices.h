@@ -102,6 +102,11 @@ public:
     // One accessibility step up or down: max(step, 1), limited to the range.
     void increment();
     void decrement();
+    // A value set by a tool: snapped to the step and limited to the range.
+    void setValue(double v);
+    double minimum() const { return lower_; }
+    double maximum() const { return upper_; }
+    double step() const { return step_; }
     QString accessibleValueText() const;
     QSize sizeHint() const override { return {200, 24}; }
 

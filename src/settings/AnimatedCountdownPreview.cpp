@@ -175,6 +175,17 @@ SceneFrame AnimatedCountdownPreview::makeFrame() const
     f.size = designSize;
     f.state = CountdownSnapshot::of(current_->model());
     f.palette = paletteNow();
+    if (hasPalette_) {
+        const double fade = double(now - paletteChangedMs_) / 250.0;
+        if (fade < 1)
+            f.paletteFade = SceneFrame::PaletteFade{paletteFrom_, paletteTo_, SceneKit::easeInOut(fade)};
+    }
+    // Where the palette changes with the seconds, the next one is named ahead.
+    if (const int remaining = f.state.remaining; remaining > 0) {
+        const ScenePalette upcoming = meetingPalette(&settings_, remaining - 1);
+        if (!(upcoming == meetingPalette(&settings_, remaining)))
+            f.nextPalette = upcoming;
+    }
     f.layout = settings_.countdownLayout();
     f.paintControls = true;  // faces only: the miniature has no real buttons
     f.snoozeMinutes = settings_.reminderSnoozeMinutes();

@@ -1,5 +1,6 @@
 #include "settings/ScreenPicker.h"
 
+#include "design/Accessibility.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
 #include "design/Mirroring.h"
@@ -86,7 +87,8 @@ namespace {
 // A screen's box: Return ticks it as Space does, like every other control.
 class ScreenCheckBox final : public QCheckBox {
 public:
-    using QCheckBox::QCheckBox;
+    // Our interface toggles as a click does; installed before the name makes one.
+    explicit ScreenCheckBox(QWidget *parent) : QCheckBox(parent) { Accessibility::install(); }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override

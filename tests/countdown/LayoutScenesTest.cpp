@@ -1,4 +1,6 @@
 #include "countdown/CountdownViewModel.h"
+#include "countdown/CountdownViews.h"
+#include "countdown/SceneKit.h"
 #include "countdown/CoinLayoutScene.h"
 #include "countdown/LeaderLayoutScene.h"
 #include "countdown/UnloadingLayoutScene.h"
@@ -13,6 +15,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <cmath>
 #include <vector>
@@ -679,4 +683,76 @@ TEST(CoinLayout, BlobBandsJoinWithoutASeam)
         }
     }
     EXPECT_LT(worst, 3.0);  // a band edge without the mixing: over 80
+}
+
+// With the Colors theme the leader makes each second's pictures ahead on a
+// worker and mixes two palettes' pictures while they cross-fade. Whatever
+// the worker's timing, a frame shows what a scene making every picture at
+// once for the frame's (mixed) palette shows.
+TEST(LeaderLayout, ColorsPicturesMadeAheadShowWhatPicturesMadeAtOnceShow)
+{
+    MeetingScene scene;
+    const QSize size(1024, 640);
+    QImage screen(size, QImage::Format_RGB32);
+    SceneFrame f = meeting(CountdownLayout::leader, 10, 10, size);
+    const auto colors = [](int remaining) { return ScenePalette::forTheme(ColorThemeID::colors, remaining); };
+    const auto compare = [&](const SceneFrame &frame, const char *what) {
+        SceneFrame plain = frame;
+        plain.paletteFade.reset();
+        plain.nextPalette.reset();
+        MeetingScene once;
+        QImage expected(size, QImage::Format_RGB32);
+        {
+            QPainter p(&expected);
+            once.paint(p, plain);
+        }
+        int off = 0, worst = 0;
+        for (int y = 0; y < size.height(); y += 2)
+            for (int x = 0; x < size.width(); x += 2) {
+                const double d = distance(screen.pixelColor(x, y), expected.pixelColor(x, y));
+                off += d > 6;
+                worst = std::max(worst, int(d));
+            }
+        EXPECT_EQ(off, 0) << what << " at " << frame.state.exactRemaining << " s left, largest difference " << worst;
+    };
+    QSemaphore gate;
+    for (int frame = 0; frame <= 205; ++frame) {
+        const double t = frame / 60.0;
+        f.state.exactRemaining = 10 - t;
+        const int remaining = int(std::ceil(f.state.exactRemaining));
+        if (remaining != f.state.remaining) {
+            f.time.previousRemaining = f.state.remaining;
+            f.state.remaining = remaining;
+        }
+        f.time.sinceRemainingChanged = t - std::floor(t);
+        f.time.clock = 1000 + t;
+        // The hosts' fade: a quarter of a second with an ease-in-out curve.
+        const double fade = (t - std::floor(t)) / 0.25;
+        f.paletteFade.reset();
+        f.palette = colors(remaining);
+        if (frame >= 60 && fade < 1) {
+            const double progress = SceneKit::easeInOut(fade);
+            f.paletteFade = SceneFrame::PaletteFade{colors(remaining + 1), colors(remaining), progress};
+            f.palette = mixPalettes(colors(remaining + 1), colors(remaining), progress);
+        }
+        f.nextPalette = colors(remaining - 1);
+        // The first two seconds' pictures are ready in time; the fourth's come
+        // after its cross-fade, as on a busy machine: the worker is held up.
+        QThreadPool &worker = LeaderLayoutScene::aheadPool();
+        if (frame == 50 || frame == 110)
+            worker.waitForDone();
+        if (frame == 130)
+            worker.start([&gate] { gate.acquire(); });
+        if (frame == 200) {
+            gate.release();
+            worker.waitForDone();
+        }
+        {
+            const QRegion damage = scene.damage(f);
+            QPainter p(&screen);
+            paintSceneRegion(p, scene, f, damage);
+        }
+        if (frame == 45 || frame == 66 || frame == 127 || frame == 205)
+            compare(f, frame == 205 ? "after a late second" : frame == 45 ? "first second" : "cross-fade");
+    }
 }

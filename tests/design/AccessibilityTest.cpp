@@ -91,6 +91,40 @@ TEST_F(Accessibility_, ActionsOnTheBusWriteTheBindingAsAClickDoes)
     expectDescribed(&host);
 }
 
+// The painted slider is a slider on the bus: its value and range, stepped by
+// Increase and Decrease, set by a tool to the nearest step inside the range.
+TEST_F(Accessibility_, TheSliderShowsItsValueAndIsSteppedOrSetThroughTheBus)
+{
+    auto minutes = Binding<double>::local(5);
+    IndigoSlider slider(minutes, 1, 30, 1, QStringLiteral("Snooze time"));
+    QAccessibleInterface *a = iface(&slider);
+    ASSERT_NE(a->valueInterface(), nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Slider);
+    EXPECT_EQ(a->valueInterface()->minimumValue().toDouble(), 1);
+    EXPECT_EQ(a->valueInterface()->maximumValue().toDouble(), 30);
+    struct Case {
+        std::function<void()> act;
+        double expected;
+    };
+    const QList<Case> cases = {
+        {[&] { invoke(a, QAccessibleActionInterface::increaseAction()); }, 6},
+        {[&] { invoke(a, QAccessibleActionInterface::decreaseAction()); }, 5},
+        {[&] { a->valueInterface()->setCurrentValue(7.4); }, 7},
+        {[&] { a->valueInterface()->setCurrentValue(99); }, 30},
+        {[&] { invoke(a, QAccessibleActionInterface::increaseAction()); }, 30},
+        {[&] { a->valueInterface()->setCurrentValue(-3); }, 1},
+    };
+    for (const Case &c : cases) {
+        c.act();
+        EXPECT_EQ(minutes.get(), c.expected);
+        EXPECT_EQ(a->valueInterface()->currentValue().toDouble(), c.expected);
+    }
+    slider.setEnabled(false);
+    EXPECT_TRUE(actions(a).isEmpty());
+    a->valueInterface()->setCurrentValue(12);
+    EXPECT_EQ(minutes.get(), 1);
+}
+
 TEST_F(Accessibility_, ControlsThatCannotActOfferNothing)
 {
     auto on = Binding<bool>::local(false);

@@ -130,6 +130,17 @@ struct Window {
     std::unique_ptr<SettingsView> view;
 };
 
+// The application's direction for a scope (Arabic lays out right to left).
+struct ScopedDirection {
+    explicit ScopedDirection(Qt::LayoutDirection d) { QApplication::setLayoutDirection(d); }
+    ~ScopedDirection() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+};
+
+// Popups and the active window are the test's own only offscreen: on a shared
+// display another test's window takes the grab. These tests run offscreen
+// under their own name (see tests/CMakeLists.txt).
+bool onOwnScreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
 // Where a pointer clicks a control: its middle, or a check box's box.
 QPoint clickPoint(QWidget *w)
 {
@@ -161,6 +172,8 @@ TEST(SettingsAccessibility, EveryControlIsDescribedAndActsAsAClickDoes)
 // does: two windows in the same state, one clicked, one driven by the bus.
 TEST(SettingsAccessibility, EachActionChangesWhatOneClickChanges)
 {
+    if (!onOwnScreen())
+        GTEST_SKIP() << "runs offscreen";
     for (const TabState &state : kStates) {
         SCOPED_TRACE(state.name);
         // What a pointer clicks: enabled buttons; the sidebar's on the first
@@ -220,15 +233,24 @@ TEST(SettingsAccessibility, TitlesAreHeadingsAndTheShownTabIsSelected)
     }
 }
 
+// Tab and Shift+Tab in reading order, right to left as well (Arabic), and
+// each key acting on every focused control.
 TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
 {
     for (const TabState &state : kStates) {
         SCOPED_TRACE(state.name);
-        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        for (const auto &[key, direction] : {std::pair{Qt::Key_Space, Qt::LeftToRight},
+                                             std::pair{Qt::Key_Return, Qt::RightToLeft}}) {
+            SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+            const ScopedDirection scoped(direction);
             Window w(state);
             // From where the window starts: holding the focus itself.
             w.view->setFocus(Qt::OtherFocusReason);
-            expectKeysAct(expectKeyboardWalk(w.view.get()), key);
+            const QList<QWidget *> chain = expectKeyboardWalk(w.view.get());
+            ASSERT_FALSE(chain.isEmpty());
+            // The sidebar comes first, its first row leading.
+            EXPECT_EQ(chain.value(1), w.view->sidebarRow(SettingsTab::calendar));
+            expectKeysAct(chain, key);
             closePopups();
         }
     }
@@ -238,6 +260,8 @@ TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
 // lands on what opened it; with nothing open it changes nothing.
 TEST(SettingsAccessibility, EscClosesTheOpenFormOrMenuWithoutSaving)
 {
+    if (!onOwnScreen())
+        GTEST_SKIP() << "runs offscreen";
     const auto stateNamed = [](const char *name) {
         return *std::find_if(kStates.begin(), kStates.end(),
                              [&](const TabState &s) { return qstrcmp(s.name, name) == 0; });

@@ -107,6 +107,16 @@ inline void expectDescribed(QWidget *root)
             EXPECT_TRUE(actions(a).isEmpty());
         }
     }
+    // What Tab reaches says what it is too, actions or not (a slider, a field).
+    for (QAccessibleInterface *a : all) {
+        QWidget *w = widgetOf(a);
+        if (!w || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        SCOPED_TRACE(describe(a));
+        EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+        EXPECT_NE(a->role(), QAccessible::Client);
+        EXPECT_NE(a->role(), QAccessible::NoRole);
+    }
 }
 
 inline void closePopups()
@@ -143,16 +153,19 @@ inline void expectActionsClick(QWidget *root)
 }
 
 // The widgets Tab (or Shift+Tab) visits from the window's focus, once round.
+// Read from the window's own focus, which holds even while another program
+// on the same display has taken the activation.
 inline QList<QWidget *> tabChain(QWidget *window, bool forward = true)
 {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
+    QWidget *top = window->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
     QApplication::processEvents();
     QList<QWidget *> chain;
-    QWidget *w = QApplication::focusWidget();
-    if (!w || w->window() != window->window()) {
-        QTest::keyClick(window, Qt::Key_Tab);
-        w = QApplication::focusWidget();
+    QWidget *w = top->focusWidget();
+    if (!w) {
+        QTest::keyClick(top, Qt::Key_Tab);
+        w = top->focusWidget();
     }
     while (w && !chain.contains(w) && chain.size() < 500) {
         chain.append(w);
@@ -160,7 +173,7 @@ inline QList<QWidget *> tabChain(QWidget *window, bool forward = true)
         QWidget *from = w;
         for (int presses = 0; presses < 4 && w == from; ++presses) {
             QTest::keyClick(w, forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
-            w = QApplication::focusWidget();
+            w = top->focusWidget();
         }
     }
     return chain;
