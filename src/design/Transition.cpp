@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QScopedValueRollback>
@@ -113,6 +113,41 @@ private:
     qreal progress_ = 0;
 };
 }  // namespace
+
+// Fades a Reveal's content from one picture of it, taken at the first frame:
+// a moving or growing row then costs a picture copy a frame, not a paint of
+// the row and its children into an offscreen pass. A content that changes
+// its size is pictured again.
+class PictureFade final : public QGraphicsEffect {
+public:
+    explicit PictureFade(QObject *parent) : QGraphicsEffect(parent) {}
+    void setOpacity(qreal opacity)
+    {
+        opacity_ = opacity;
+        update();
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        if (picture_.isNull())
+            picture_ = sourcePixmap(Qt::LogicalCoordinates, &offset_, QGraphicsEffect::NoPad);
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity_);
+        painter->drawPixmap(offset_, picture_);
+        painter->restore();
+    }
+    void sourceChanged(ChangeFlags flags) override
+    {
+        if (flags & SourceBoundingRectChanged)
+            picture_ = QPixmap();
+    }
+
+private:
+    qreal opacity_ = 1;
+    QPixmap picture_;
+    QPoint offset_;
+};
 
 QEasingCurve Transition::easeInOut()
 {
@@ -334,7 +369,7 @@ void Reveal::setProgress(qreal progress)
 {
     progress_ = progress;
     if (progress_ < 1 && !fade_) {
-        fade_ = new QGraphicsOpacityEffect(this);
+        fade_ = new PictureFade(this);
         content_->setGraphicsEffect(fade_);
     }
     if (fade_)
@@ -344,8 +379,10 @@ void Reveal::setProgress(qreal progress)
 
 void Reveal::settle()
 {
-    if (progress_ >= 1 && fade_) {
-        content_->setGraphicsEffect(nullptr);  // deletes it: a shown row paints without an offscreen pass
+    if (fade_ && (progress_ >= 1 || progress_ <= 0)) {
+        // Deletes it: a shown row paints live, and a hidden one is pictured
+        // afresh when it comes back (it may have changed meanwhile).
+        content_->setGraphicsEffect(nullptr);
         fade_ = nullptr;
     }
     if (target_ > 0)

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class QGraphicsOpacityEffect;
+class PictureFade;
 class QVariantAnimation;
 class QVBoxLayout;
 
@@ -131,7 +131,7 @@ private:
     bool leaving_ = false;
     bool settingContent_ = false;
     QPointer<QVariantAnimation> animation_;
-    QGraphicsOpacityEffect *fade_ = nullptr;
+    PictureFade *fade_ = nullptr;
 };
 
 // Shows or hides `widget`: through its Reveal when it sits in one (animated

@@ -49,6 +49,9 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("MenuBarView"));
     setFixedWidth(kWidth);
+    // It fills all of itself (paintEvent), so the window and the scroll view
+    // need not fill their background under it at every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     // Sections below the header bring their gap with them, so it comes and goes with them.

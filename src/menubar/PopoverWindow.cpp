@@ -113,13 +113,17 @@ void PopoverWindow::fitToContent()
     if (fitting_)
         return;
     fitting_ = true;
-    content_->adjustSize();
+    // The window takes its new size before the content does, so the column
+    // never meets a smaller view (and shows no scroll bar for a moment).
     const QSize wanted = content_->sizeHint().expandedTo(content_->minimumSizeHint());
-    content_->resize(MenuBarView::kWidth, wanted.height());
     QRect geometry = popoverGeometry(QSize(MenuBarView::kWidth, wanted.height()), anchor_,
                                      deps_.screenAreas ? deps_.screenAreas() : QList<QRect>());
     // A column taller than the screen scrolls: make room for the bar beside it.
-    if (geometry.height() < wanted.height()) {
+    // One that fits never shows the bar, not even while the window manager
+    // still reports an older, shorter size of the window.
+    const bool scrolls = geometry.height() < wanted.height();
+    scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (scrolls) {
         const int bar = scroll_->verticalScrollBar()->sizeHint().width();
         geometry = popoverGeometry(QSize(MenuBarView::kWidth + bar, wanted.height()), anchor_,
                                    deps_.screenAreas ? deps_.screenAreas() : QList<QRect>());
@@ -128,17 +132,19 @@ void PopoverWindow::fitToContent()
         resize(geometry.size());  // the user may have moved it
     else
         setGeometry(geometry);
+    layout()->activate();  // the scroll view takes the window's new size now, not at the next pass
+    content_->adjustSize();
+    content_->resize(MenuBarView::kWidth, wanted.height());
     fitting_ = false;
 }
 
 bool PopoverWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The content's size changed (a banner came, a list grew): follow it, keeping the anchored edge.
+    // The content's size changed (a banner came, a list grew): follow it at
+    // once, keeping the anchored edge, so the next frame is painted at the new
+    // size (a transition changes it every frame).
     if (watched == content_ && event->type() == QEvent::LayoutRequest && isVisible())
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible())
-                fitToContent();
-        });
+        fitToContent();
     return QWidget::eventFilter(watched, event);
 }
 

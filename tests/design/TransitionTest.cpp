@@ -186,6 +186,52 @@ TEST_F(Transitions, AReversalMidwayGoesBackFromWhereItIsAndFinishAllEndsEverythi
     EXPECT_EQ(Transition::runningCount(), 0);
 }
 
+// A row fades from one picture of itself; coming back later it is pictured
+// afresh, so a change made while it was hidden shows from the first frame.
+TEST_F(Transitions, AFadingRowShowsItsLookOfThatMomentNotOfAnEarlierFade)
+{
+    QWidget *content = block(40);
+    content->setAutoFillBackground(true);
+    const auto paintIn = [content](Qt::GlobalColor colour) {
+        QPalette palette = content->palette();
+        palette.setColor(QPalette::Window, colour);
+        content->setPalette(palette);
+    };
+    paintIn(Qt::red);
+    QPalette black = window.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    window.setPalette(black);
+    window.setAutoFillBackground(true);
+    auto *reveal = new Reveal(content);
+    column->addWidget(reveal);
+    settle();
+    const auto middle = [&] {
+        const QImage frame = window.grab().toImage();
+        return frame.pixelColor(reveal->mapTo(&window, QPoint(reveal->width() / 2, 5)));
+    };
+    {
+        const Transaction t(Motion::kPopoverMs);
+        reveal->setRevealed(false);
+    }
+    Transition::advance(100);
+    const QColor leaving = middle();  // half faded over black
+    EXPECT_GT(leaving.red(), 100);
+    EXPECT_LT(leaving.red(), 160);
+    Transition::advance(100);
+    settle();
+    paintIn(Qt::blue);
+    {
+        const Transaction t(Motion::kPopoverMs);
+        reveal->setRevealed(true);
+    }
+    Transition::advance(100);
+    settle();
+    const QColor coming = middle();
+    EXPECT_GT(coming.blue(), 100);
+    EXPECT_LT(coming.blue(), 160);
+    EXPECT_EQ(coming.red(), 0);  // nothing of the red picture
+}
+
 TEST_F(Transitions, KeyedRowsKeepTheirWidgetsComeBackWhileLeavingAndFollowTheOrder)
 {
     RevealRows rows(column);

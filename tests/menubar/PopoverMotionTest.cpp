@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -282,13 +284,16 @@ TEST_F(PopoverMotion, TheWindowKeepsItsAnchoredEdgeThroughAHeightChange)
         auto *list = static_cast<DayMeetingList *>(view->section(PopoverSlot::dayMeetingList));
         click(list->seeMoreButton());
         QList<int> heights;
+        const QScrollBar *bar = window.findChild<QScrollArea *>()->verticalScrollBar();
         for (int step = 0; step < 4; ++step) {
             QCoreApplication::processEvents();
             Transition::advance(Motion::kPopoverMs / 4);
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();  // one frame
             heights.append(window.height());
             EXPECT_EQ(edge(), anchored);
+            // Sized to its content in the same frame: never a frame late with a scroll bar.
+            EXPECT_EQ(window.height(), view->height());
+            EXPECT_FALSE(bar->isVisible());
         }
         p.settle();
         EXPECT_EQ(edge(), anchored);
