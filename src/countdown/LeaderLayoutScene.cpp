@@ -364,22 +364,24 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : all).adjusted(-2, -2, 2, 2);
     const QPolygonF shape = SceneKit::clippedTo(wedge.toFillPolygon(), clip);
     const QImage *swept = &shown_->swept;
-    if (from_) {
-        // One fill with the two pictures mixed where the wedge lies: two fills
-        // would blend its antialiased edge twice.
-        const QRect area = QRectF(shape.boundingRect().topLeft() * scale, shape.boundingRect().size() * scale)
-                               .toAlignedRect()
-                               .adjusted(-1, -1, 1, 1);
+    QTransform toPoints = QTransform::fromScale(1 / scale, 1 / scale);  // the brush's image is in device pixels
+    // One fill with the two pictures mixed where the wedge lies (into a
+    // picture of that size only): two fills would blend its antialiased edge twice.
+    const QRect area = QRectF(shape.boundingRect().topLeft() * scale, shape.boundingRect().size() * scale)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1) &
+                       shown_->swept.rect();
+    if (from_ && !area.isEmpty()) {
         SceneKit::mixImages(from_->swept, shown_->swept, mixWeight(), mixedSwept_, area);
         swept = &mixedSwept_;
+        toPoints.translate(area.left(), area.top());
     }
     {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         QBrush texture(*swept);
-        // The brush's image is in device pixels; map it onto the points.
-        texture.setTransform(QTransform::fromScale(1 / scale, 1 / scale));
+        texture.setTransform(toPoints);
         p.setBrush(texture);
         p.drawPolygon(shape, Qt::WindingFill);
         p.restore();

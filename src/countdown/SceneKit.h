@@ -48,9 +48,9 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
 void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &target, const QRect &area,
                         const std::function<quint32(int)> &secondWeight);
 
-// Two 32-bit images of one size mixed pixel by pixel into `target` (made
-// anew only when its size or format differs): `secondWeight` of 256 of the
-// second, in `area` only when it is given.
+// Two 32-bit images of one size mixed pixel by pixel: `secondWeight` of 256
+// of the second, the whole or only `area`, into the top left of `target`
+// (made anew only when it is smaller or of another format).
 void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, QImage &target,
                const QRect &area = QRect());
 // Draws an image made at the painter's pixel scale (its pixel ratio) with its

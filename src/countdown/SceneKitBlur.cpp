@@ -269,15 +269,15 @@ void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, 
 {
     if (first.size() != second.size() || first.depth() != 32 || second.depth() != 32)
         return;
-    if (target.size() != first.size() || target.format() != first.format())
-        target = QImage(first.size(), first.format());
-    target.setDevicePixelRatio(first.devicePixelRatio());
     const QRect out = area.isNull() ? first.rect() : area & first.rect();
+    if (target.width() < out.width() || target.height() < out.height() || target.format() != first.format())
+        target = QImage(out.size().expandedTo(target.size()), first.format());
+    target.setDevicePixelRatio(first.devicePixelRatio());
     const quint32 w = std::min<quint32>(secondWeight, 256);
     for (int y = out.top(); y <= out.bottom(); ++y)
         mixRows(reinterpret_cast<const quint32 *>(first.constScanLine(y)) + out.left(),
                 reinterpret_cast<const quint32 *>(second.constScanLine(y)) + out.left(), w,
-                reinterpret_cast<quint32 *>(target.scanLine(y)) + out.left(), out.width(), 0);
+                reinterpret_cast<quint32 *>(target.scanLine(y - out.top())), out.width(), 0);
 }
 
 void blurImage(QImage &image, double sigma)
