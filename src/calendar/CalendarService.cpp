@@ -34,18 +34,38 @@ QString describe(ICSParser::ParseError error)
     return formatText(Mivora::tr("the feed holds more than %lld meetings in the coming days; none are shown"),
                       qint64(ICSParser::maxMeetings));
 }
-// The meetings of a wider read that touch the window, both ends included as the parser has them.
-ICSParser::Result cut(const ICSParser::Result &wider, const QDateTime &start, const QDateTime &end)
+// Whether a meeting touches the window, both ends included as the parser has them.
+bool touches(const Meeting &m, qint64 startMs, qint64 endMs)
 {
-    ICSParser::Result within;
-    within.error = wider.error;
-    const qint64 startMs = start.toMSecsSinceEpoch(), endMs = end.toMSecsSinceEpoch();
-    for (const Meeting &m : wider.meetings)
-        if (m.start.toMSecsSinceEpoch() <= endMs && m.end.toMSecsSinceEpoch() >= startMs)
-            within.meetings.append(m);
-    return within;
+    return m.start.toMSecsSinceEpoch() <= endMs && m.end.toMSecsSinceEpoch() >= startMs;
 }
 }  // namespace
+
+// The meetings of the wider read that touch the window.
+const QList<Meeting> &CalendarService::FeedMemo::meetingsWithin(const QDateTime &start, const QDateTime &end)
+{
+    const qint64 startMs = start.toMSecsSinceEpoch(), endMs = end.toMSecsSinceEpoch();
+    const bool same = hasCut && std::all_of(parsed.meetings.cbegin(), parsed.meetings.cend(), [&](const Meeting &m) {
+        return touches(m, startMs, endMs) == touches(m, cutFromMs, cutToMs);
+    });
+    if (!same) {
+        cutMeetings.clear();
+        for (const Meeting &m : parsed.meetings)
+            if (touches(m, startMs, endMs))
+                cutMeetings.append(m);
+    }
+    hasCut = true;
+    cutFromMs = startMs;
+    cutToMs = endMs;
+    return cutMeetings;
+}
+
+bool CalendarService::Part::operator==(const Part &other) const
+{
+    // The same list object, not only equal meetings: comparing those would cost what merging does.
+    return url == other.url && name == other.name && error == other.error &&
+           (meetings.isSharedWith(other.meetings) || (meetings.isEmpty() && other.meetings.isEmpty()));
+}
 
 // A sign-in page or an empty answer is not a calendar with no meetings. (A
 // 304 carries no body by definition and is not judged by it.)
@@ -73,9 +93,7 @@ struct CalendarService::Run {
     QDateTime windowStart;
     QDateTime windowEnd;
     QByteArray zone;
-    QList<Meeting> meetings;
-    QSet<QString> seen;
-    QStringList errors;
+    QList<Part> parts;
     std::function<void()> done;
 };
 
@@ -151,6 +169,7 @@ void CalendarService::refresh(std::function<void()> done)
     if (run->urls.isEmpty()) {
         publishedRun_ = run->number;
         memos_.clear();
+        publishedParts_.clear();
         const QString error = Mivora::tr("No calendar URL configured.");
         if (lastError_ != error) {
             lastError_ = error;
@@ -178,7 +197,7 @@ void CalendarService::step(const std::shared_ptr<Run> &run)
     while (run->next < run->urls.size()) {
         const QUrl url = run->urls[run->next++];
         if (!isSupportedCalendarScheme(url)) {
-            run->errors.append(formatText(Mivora::tr("%@: rejected (not https)"), label(url)));
+            addError(*run, url, formatText(Mivora::tr("%@: rejected (not https)"), label(url)));
             continue;
         }
         // Asked conditionally only while what was read last still covers the window:
@@ -209,19 +228,19 @@ bool CalendarService::FeedMemo::covers(const QDateTime &start, const QDateTime &
 void CalendarService::received(const std::shared_ptr<Run> &run, const QUrl &url, HttpResult result)
 {
     if (!result.succeeded()) {
-        run->errors.append(formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
+        addError(*run, url, formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
         step(run);
         return;
     }
     const auto memo = memos_.find(url);
     const bool notModified = result.status == 304 && memo != memos_.end();
     if (result.status >= 400) {
-        run->errors.append(formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
+        addError(*run, url, formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
         step(run);
         return;
     }
     if (result.status != 304 && !isCalendarBody(result.body)) {
-        run->errors.append(formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
+        addError(*run, url, formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
         step(run);
         return;
     }
@@ -235,7 +254,7 @@ void CalendarService::received(const std::shared_ptr<Run> &run, const QUrl &url,
             memo->etag = result.etag;
         if (!result.lastModified.isEmpty())
             memo->lastModified = result.lastModified;
-        absorb(*run, url, cut(memo->parsed, run->windowStart, run->windowEnd));
+        absorb(*run, url, *memo);
         step(run);
         return;
     }
@@ -256,12 +275,11 @@ void CalendarService::received(const std::shared_ptr<Run> &run, const QUrl &url,
                               return;
                           if (narrowed) {
                               self->memos_.remove(url);  // read for this window alone: nothing to keep
+                              self->absorb(*run, url, parsed);
                           } else {
-                              next.parsed = parsed;
-                              self->memos_.insert(url, next);
-                              parsed = cut(parsed, run->windowStart, run->windowEnd);
+                              next.parsed = std::move(parsed);
+                              self->absorb(*run, url, *self->memos_.insert(url, next));
                           }
-                          self->absorb(*run, url, parsed);
                           self->step(run);
                       });
 }
@@ -289,37 +307,68 @@ void CalendarService::parseInBackground(QByteArray body, const QDateTime &from, 
 
 void CalendarService::absorb(Run &run, const QUrl &url, const ICSParser::Result &parsed)
 {
-    if (parsed.error) {
-        run.errors.append(formatText(QStringLiteral("%@: %@"), label(url), describe(*parsed.error)));
-        return;
-    }
-    const std::optional<QString> name = deps_.settings->calendarName(url);
-    for (const Meeting &m : parsed.meetings) {
-        if (run.seen.contains(m.id))
-            continue;
-        run.seen.insert(m.id);
-        if (m.participation == ParticipationStatus::declined)
-            continue;
-        Meeting named = m;
-        named.calendarName = name;
-        run.meetings.append(std::move(named));
-    }
+    if (parsed.error)
+        addError(run, url, formatText(QStringLiteral("%@: %@"), label(url), describe(*parsed.error)));
+    else
+        absorb(run, url, parsed.meetings);
+}
+
+void CalendarService::absorb(Run &run, const QUrl &url, FeedMemo &memo)
+{
+    if (memo.parsed.error)
+        absorb(run, url, memo.parsed);
+    else
+        absorb(run, url, memo.meetingsWithin(run.windowStart, run.windowEnd));
+}
+
+void CalendarService::absorb(Run &run, const QUrl &url, const QList<Meeting> &meetings)
+{
+    run.parts.append(Part{url, deps_.settings->calendarName(url), QString(), meetings});
+}
+
+void CalendarService::addError(Run &run, const QUrl &url, const QString &error)
+{
+    run.parts.append(Part{url, std::nullopt, error, {}});
 }
 
 void CalendarService::finishRun(Run &run)
 {
     if (run.number > publishedRun_) {
         publishedRun_ = run.number;
-        sortByStart(run.meetings);
-        // An unchanged list stays the same object and wakes no one.
-        if (run.meetings != meetings_) {
-            meetings_ = std::move(run.meetings);
-            Q_EMIT meetingsChanged();
+        // The same parts as last time merge to what is published already.
+        std::optional<QString> error = lastError_;
+        if (run.parts != publishedParts_) {
+            QList<Meeting> meetings;
+            QSet<QString> seen;
+            QStringList errors;
+            for (const Part &part : std::as_const(run.parts)) {
+                if (!part.error.isEmpty())
+                    errors.append(part.error);
+                for (const Meeting &m : part.meetings) {
+                    if (seen.contains(m.id))
+                        continue;
+                    seen.insert(m.id);
+                    if (m.participation == ParticipationStatus::declined)
+                        continue;
+                    Meeting named = m;
+                    named.calendarName = part.name;
+                    meetings.append(std::move(named));
+                }
+            }
+            sortByStart(meetings);
+            // An unchanged list stays the same object and wakes no one.
+            if (meetings != meetings_) {
+                meetings_ = std::move(meetings);
+                Q_EMIT meetingsChanged();
+            }
+            if (!errors.isEmpty())
+                error = errors.join(QStringLiteral(" · "));
+            else
+                error.reset();
+            publishedParts_ = std::move(run.parts);
         }
         lastFetch_ = deps_.clock->now();
         Q_EMIT lastFetchChanged();
-        std::optional<QString> error =
-            run.errors.isEmpty() ? std::nullopt : std::optional<QString>(run.errors.join(QStringLiteral(" · ")));
         if (error != lastError_) {
             lastError_ = std::move(error);
             Q_EMIT lastErrorChanged();

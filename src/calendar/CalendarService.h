@@ -81,11 +81,28 @@ private:
         QByteArray zone;          // the time zone it was read in
         QDateTime from, to;       // the window it was expanded over, wider than one refresh's
         ICSParser::Result parsed;
+        // The last cut of `parsed` and its window: a refresh whose window holds the
+        // same meetings gets the very same list back.
+        bool hasCut = false;
+        qint64 cutFromMs = 0, cutToMs = 0;
+        QList<Meeting> cutMeetings;
         bool covers(const QDateTime &start, const QDateTime &end, const QByteArray &zoneID) const;
+        const QList<Meeting> &meetingsWithin(const QDateTime &start, const QDateTime &end);
+    };
+    // What one feed gave a refresh, in the order of the feed list.
+    struct Part {
+        QUrl url;
+        std::optional<QString> name;
+        QString error;  // empty when it was read
+        QList<Meeting> meetings;
+        bool operator==(const Part &other) const;
     };
     void step(const std::shared_ptr<Run> &run);
     void received(const std::shared_ptr<Run> &run, const QUrl &url, HttpResult result);
     void absorb(Run &run, const QUrl &url, const ICSParser::Result &parsed);
+    void absorb(Run &run, const QUrl &url, const QList<Meeting> &meetings);
+    void absorb(Run &run, const QUrl &url, FeedMemo &memo);
+    void addError(Run &run, const QUrl &url, const QString &error);
     // Parses from..to on a worker thread, or cutFrom..cutTo when the wider window holds
     // too many meetings; `done` runs on this object's thread.
     void parseInBackground(QByteArray body, const QDateTime &from, const QDateTime &to,
@@ -104,6 +121,8 @@ private:
     quint64 startedRuns_ = 0;
     quint64 publishedRun_ = 0;
     QHash<QUrl, FeedMemo> memos_;
+    // The parts the published list was merged from: the same parts again merge to it.
+    QList<Part> publishedParts_;
     // Declared last: destroyed first, it waits for parses still running.
     QThreadPool parsers_;
 };

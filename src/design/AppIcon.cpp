@@ -5,6 +5,7 @@
 #include "design/Symbols.h"
 #include "model/AppIdentity.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,12 +40,25 @@ QImage image(int size)
     return out;
 }
 
-QIcon icon()
-{
-    QIcon drawn;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        drawn.addPixmap(QPixmap::fromImage(image(size)));
-    return QIcon::fromTheme(QLatin1String(AppIdentity::iconName), drawn);
-}
+namespace {
+// Draws the icon at the size asked for when a window asks: nothing is kept
+// meanwhile (the seven sizes held 360 KB for as long as the program ran).
+class DrawnIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override { AppIcon::paint(*painter, rect); }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(image(qMax(1, qMin(size.width(), size.height()))));
+    }
+    QIconEngine *clone() const override { return new DrawnIconEngine; }
+    QString key() const override { return QStringLiteral("mivora-drawn"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+};
+}  // namespace
+
+QIcon icon() { return QIcon::fromTheme(QLatin1String(AppIdentity::iconName), QIcon(new DrawnIconEngine)); }
 
 }  // namespace AppIcon

@@ -65,6 +65,9 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // A body of announced length goes straight into one buffer of that size on
+    // Qt's network thread, instead of chunk by chunk through both threads' queues.
+    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, options_.maxBodyBytes);
     if (!options_.userAgent.isEmpty())
         request.setRawHeader("User-Agent", options_.userAgent);
     for (const auto &[name, value] : headers)
@@ -108,6 +111,9 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, t, tooLarge] {
         t->idle.start(options_.idleTimeout);
+        // Held whole in Qt's buffer of the announced length: taken in one piece at the end.
+        if (reply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid())
+            return;
         if (t->body.size() + reply->bytesAvailable() > options_.maxBodyBytes) {
             tooLarge();
             return;

@@ -294,6 +294,12 @@ TEST_F(CalendarServiceTest, AnUnchangedFeedPublishesNothingAndIsReadAgainOnlyWhe
     refreshAndWait();
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Review/-"), QStringLiteral("Offsite/-")}));
     EXPECT_EQ(changed.count(), 3);
+
+    // A new name for an unchanged feed shows at the next refresh.
+    settings->setCalendarName(QStringLiteral("Team"), server.url(QStringLiteral("/cal.ics")));
+    refreshAndWait();
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Review/Team"), QStringLiteral("Offsite/Team")}));
+    EXPECT_EQ(changed.count(), 4);
 }
 
 TEST_F(CalendarServiceTest, AServerThatKnowsTheFeedIsUnchangedAnswersWithoutBodyOverTheSameConnection)

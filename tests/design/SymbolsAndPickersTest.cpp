@@ -1,4 +1,5 @@
 #include "DesignTestSupport.h"
+#include "design/AppIcon.h"
 #include "design/Buttons.h"
 #include "design/Pickers.h"
 #include "design/Symbols.h"
@@ -68,6 +69,23 @@ TEST(Symbols, EveryNamedSymbolDrawsInsideItsBoxAtEverySize)
     QPainter p(&image);
     EXPECT_FALSE(Symbols::paint(p, QStringLiteral("no.such.symbol"), QRectF(0, 0, 16, 16), Qt::black));
     EXPECT_FALSE(Symbols::exists(QStringLiteral("no.such.symbol")));
+}
+
+// The window icon is drawn when a window asks for a size, and is then the
+// same picture the installed icon files are made of.
+TEST(AppIcon, EverySizeIsDrawnOnDemandAsTheIconFilesAre)
+{
+    const QIcon icon = AppIcon::icon();
+    ASSERT_FALSE(icon.isNull());
+    if (!icon.name().isEmpty())
+        GTEST_SKIP() << "a theme icon is installed here";
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  AppIcon::image(size))
+            << size;
+    }
 }
 
 TEST(IndigoButtonSymbol, TheSymbolWidensTheButtonAndIsDrawnInTheTitleColour)
