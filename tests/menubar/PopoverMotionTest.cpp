@@ -254,6 +254,10 @@ TEST_F(PopoverMotion, ASecondClickOnSeeMoreMidTransitionActsOnceOnWhatItNowSays)
 
 TEST_F(PopoverMotion, TheWindowKeepsItsAnchoredEdgeThroughAHeightChange)
 {
+    // The popover closes when another window takes the focus, as any test's
+    // window on the shared display may: ctest runs this one alone.
+    if (qEnvironmentVariableIsEmpty("MIVORA_TEST_ALONE"))
+        GTEST_SKIP() << "runs alone";
     // The real screen, so the window manager has no reason to move the window.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const int x = area.center().x();
