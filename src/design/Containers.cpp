@@ -74,10 +74,7 @@ QSize MivoraSectionLabel::sizeHint() const
 QSize MivoraSectionLabel::minimumSizeHint() const
 {
     const QFontMetricsF fm(captionFont());
-    qreal widest = 0;
-    for (const QString &word : shownText().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, lineWidth(fm, word));
-    return {int(std::ceil(widest)), int(std::ceil(fm.height()))};
+    return {int(widestWordWidth(fm, shownText())), int(std::ceil(fm.height()))};
 }
 
 int MivoraSectionLabel::heightForWidth(int width) const

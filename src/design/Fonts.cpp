@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -148,6 +149,14 @@ void setFontPixelSize(QFont &font, qreal pixels)
 qreal lineWidth(const QFontMetricsF &metrics, const QString &text)
 {
     return metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text).width();
+}
+
+qreal widestWordWidth(const QFontMetricsF &metrics, const QString &text)
+{
+    qreal widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, lineWidth(metrics, word));
+    return std::ceil(widest);
 }
 
 QFont bodyFont(qreal pixels, QFont::Weight weight)

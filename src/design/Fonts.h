@@ -19,6 +19,9 @@ void setTracking(QFont &font, qreal pixels);
 // falls a few pixels short where letters join (Arabic, Hindi), and a label
 // given only that much wraps its last word.
 qreal lineWidth(const QFontMetricsF &metrics, const QString &text);
+// The widest word's line width, rounded up: the narrowest a text wrapped at
+// spaces can be.
+qreal widestWordWidth(const QFontMetricsF &metrics, const QString &text);
 
 // DM Sans by weight (Bold for bold and heavier, SemiBold, Medium, else
 // Regular); the system font of that size and weight when the face is missing.

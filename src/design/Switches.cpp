@@ -21,14 +21,6 @@ constexpr qreal kLabelSpacing = 10;
 constexpr qreal kMinGap = 8;
 constexpr int kLabelFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
-qreal widestWord(const QFontMetricsF &fm, const QString &text)
-{
-    qreal widest = 0;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, lineWidth(fm, word));
-    return std::ceil(widest);
-}
-
 // A title on one line where the row has room for it, else wrapped at words;
 // a plain wrapped QLabel would pick a narrow width of its own and wrap early.
 class RowTitle final : public QLabel {
@@ -45,7 +37,7 @@ public:
     }
     QSize minimumSizeHint() const override
     {
-        const int w = int(widestWord(QFontMetricsF(font()), text())) + 1;
+        const int w = int(widestWordWidth(QFontMetricsF(font()), text())) + 1;
         return {w, QFontMetrics(font()).height()};
     }
 };
@@ -125,7 +117,7 @@ QSize MivoraSwitch::minimumSizeHint() const
     if (style_.hideLabel)
         return sizeHint();
     // As narrow as the longest word of the label beside the track.
-    const qreal w = widestWord(QFontMetricsF(font()), text()) + kLabelSpacing + (style_.fill ? kMinGap : 0) + trackSize().width();
+    const qreal w = widestWordWidth(QFontMetricsF(font()), text()) + kLabelSpacing + (style_.fill ? kMinGap : 0) + trackSize().width();
     return {int(std::min(w, qreal(sizeHint().width()))), sizeHint().height()};
 }
 
