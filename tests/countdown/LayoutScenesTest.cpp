@@ -752,6 +752,47 @@ TEST(CoinLayout, BlobBandsJoinWithoutASeam)
     EXPECT_LT(worst, 3.0);  // a band edge without the mixing: over 80
 }
 
+// The leader writes its background and wedge straight into the painter's
+// image. Where it cannot (a clip of several rectangles) the painter draws
+// them: both show the same pixels but for the rounding of the wedge's
+// antialiased edges, at every stage of the sweep and in a cross-fade.
+TEST(LeaderLayout, BackgroundWrittenStraightShowsWhatThePainterDraws)
+{
+    const QSize size(960, 600);
+    const auto colors = [](int remaining) { return ScenePalette::forTheme(ColorThemeID::colors, remaining); };
+    // All but the top left pixel: the painter's clip is then three rectangles.
+    const QRegion most = QRegion(QRect(QPoint(0, 0), size)) - QRegion(0, 0, 1, 1);
+    for (const double exact : {9.0, 8.93, 8.75, 8.62, 8.5, 8.31, 8.25, 8.07})
+        for (const bool fade : {false, true}) {
+            QImage straight(size, QImage::Format_RGB32), painted(size, QImage::Format_RGB32);
+            for (QImage *screen : {&straight, &painted}) {
+                MeetingScene scene;
+                SceneFrame f = meeting(CountdownLayout::leader, 10, exact, QSizeF(size));
+                f.palette = colors(f.state.remaining + 1);
+                QPainter p(screen);
+                if (screen == &painted)
+                    p.setClipRegion(most);
+                scene.paint(p, f);  // the palette a fade leaves is there
+                f.palette = colors(f.state.remaining);
+                if (fade) {
+                    f.paletteFade = SceneFrame::PaletteFade{colors(f.state.remaining + 1), f.palette, 0.4};
+                    f.palette = mixPalettes(colors(f.state.remaining + 1), f.palette, 0.4);
+                }
+                scene.paint(p, f);
+            }
+            int worst = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = y == 0 ? 1 : 0; x < size.width(); ++x) {
+                    const QColor a = straight.pixelColor(x, y), b = painted.pixelColor(x, y);
+                    worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                      std::abs(a.blue() - b.blue())});
+                }
+            // 1 level apart seen (2 in a cross-fade, whose mixing rounds
+            // otherwise); a wedge edge a pixel off would be tens of levels.
+            EXPECT_LE(worst, 3) << exact << " s left" << (fade ? ", cross-fading" : "");
+        }
+}
+
 // With the Colors theme the leader makes each second's pictures ahead on a
 // worker and mixes two palettes' pictures while they cross-fade. Whatever
 // the worker's timing, a frame shows what a scene making every picture at
