@@ -478,7 +478,9 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : all).adjusted(-2, -2, 2, 2);
     const QPolygonF shape = SceneKit::clippedTo(wedge.toFillPolygon(), clip);
     const QImage *swept = &shown_->swept;
-    QTransform toPoints = QTransform::fromScale(1 / scale, 1 / scale);  // the brush's image is in device pixels
+    // The brush's image is in device pixels; the painter takes its pixel
+    // ratio (the scale) into account on its own.
+    QTransform toPoints;
     // One fill with the two pictures mixed where the wedge lies (into a
     // picture of that size only): two fills would blend its antialiased edge twice.
     const QRect area = QRectF(shape.boundingRect().topLeft() * scale, shape.boundingRect().size() * scale)

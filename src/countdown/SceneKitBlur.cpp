@@ -307,14 +307,13 @@ QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offse
     if (t.type() > QTransform::TxScale || std::abs(t.m11() - scale) > 1e-9 || std::abs(t.m22() - scale) > 1e-9 ||
         !whole(t.dx()) || !whole(t.dy()))
         return nullptr;
-    // The clip must fall on whole pixels, as the painter's own rectangle clip does.
-    QRectF clip = t.mapRect(p.hasClipping() ? p.clipBoundingRect() & points : points);
     if (p.hasClipping() && p.clipRegion().rectCount() > 1)
         return nullptr;
-    if (!whole(clip.left()) || !whole(clip.top()) || !whole(clip.right()) || !whole(clip.bottom()))
-        return nullptr;
-    area = QRect(QPoint(int(std::round(clip.left())), int(std::round(clip.top()))),
-                 QPoint(int(std::round(clip.right())) - 1, int(std::round(clip.bottom())) - 1));
+    // A rectangle clip takes the device pixels whose edges lie nearest to its own.
+    const QRectF clip = t.mapRect(p.hasClipping() ? p.clipBoundingRect() & points : points);
+    const auto nearest = [](double v) { return int(std::floor(v + 0.5)); };
+    area = QRect(QPoint(nearest(clip.left()), nearest(clip.top())),
+                 QPoint(nearest(clip.right()) - 1, nearest(clip.bottom()) - 1));
     const QRegion system = engine->systemClip();
     if (!system.isEmpty()) {
         if (system.rectCount() > 1)
