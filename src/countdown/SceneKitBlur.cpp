@@ -309,9 +309,11 @@ QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offse
         return nullptr;
     if (p.hasClipping() && p.clipRegion().rectCount() > 1)
         return nullptr;
-    // A rectangle clip takes the device pixels whose edges lie nearest to its own.
+    // A rectangle clip takes the device pixels whose edges lie nearest to
+    // its own, halfway rounded up. The clip comes back through the inverse
+    // transform: an edge a hair below halfway (a pixel ratio of 1.5) is halfway.
     const QRectF clip = t.mapRect(p.hasClipping() ? p.clipBoundingRect() & points : points);
-    const auto nearest = [](double v) { return int(std::floor(v + 0.5)); };
+    const auto nearest = [](double v) { return int(std::floor(v + 0.5 + 1e-6)); };
     area = QRect(QPoint(nearest(clip.left()), nearest(clip.top())),
                  QPoint(nearest(clip.right()) - 1, nearest(clip.bottom()) - 1));
     const QRegion system = engine->systemClip();

@@ -757,7 +757,8 @@ TEST(CoinLayout, BlobBandsJoinWithoutASeam)
 // them: both show the same pixels but for the rounding of the wedge's
 // antialiased edges, at every stage of the sweep, in a cross-fade and drawn
 // small, as the settings miniature draws it (clipped as a host clips; the
-// painter's own drawing took the wedge's picture at the wrong scale there).
+// painter's own drawing took the wedge's picture at the wrong scale there),
+// and in two parts whose edge falls halfway across a pixel.
 TEST(LeaderLayout, BackgroundWrittenStraightShowsWhatThePainterDraws)
 {
     const QSizeF size(960, 600);
@@ -774,29 +775,40 @@ TEST(LeaderLayout, BackgroundWrittenStraightShowsWhatThePainterDraws)
     for (const double exact : {8.85, 8.4})
         for (const bool fade : {false, true})
             cases.push_back({exact, fade, 0.5557});
+    cases.push_back({8.6, false, 1.5});  // painted in two parts, split halfway across a pixel
     for (const Case &c : cases) {
         const QSize pixels = (size * c.scale).toSize();
         QImage straight(pixels, QImage::Format_RGB32), painted(pixels, QImage::Format_RGB32);
         for (QImage *screen : {&straight, &painted}) {
+            screen->fill(Qt::magenta);
             MeetingScene scene;
             SceneFrame f = meeting(CountdownLayout::leader, 10, c.exact, size);
             f.palette = colors(f.state.remaining + 1);
             QPainter p(screen);
             p.scale(c.scale, c.scale);
             // All but the top left corner: the painter's clip is then three rectangles.
-            p.setClipRegion(screen == &painted ? QRegion(QRect(QPoint(0, 0), size.toSize())) - QRegion(0, 0, 4, 4)
-                                               : QRegion(QRect(QPoint(0, 0), size.toSize())));
-            scene.paint(p, f);  // the palette a fade leaves is there
+            const QList<QRegion> parts =
+                screen == &painted ? QList<QRegion>{QRegion(QRect(QPoint(0, 0), size.toSize())) - QRegion(0, 0, 4, 4)}
+                : c.scale == 1.5   ? QList<QRegion>{QRegion(0, 0, 301, 600), QRegion(301, 0, 659, 600)}
+                                   : QList<QRegion>{QRegion(QRect(QPoint(0, 0), size.toSize()))};
+            const auto paint = [&] {
+                for (const QRegion &part : parts) {
+                    p.setClipRegion(part);
+                    scene.paint(p, f);
+                }
+            };
+            paint();  // the palette a fade leaves is there
             f.palette = colors(f.state.remaining);
             if (c.fade) {
                 f.paletteFade = SceneFrame::PaletteFade{colors(f.state.remaining + 1), f.palette, 0.4};
                 f.palette = mixPalettes(colors(f.state.remaining + 1), f.palette, 0.4);
             }
-            scene.paint(p, f);
+            paint();
         }
         int worst = 0;
+        const int corner = int(std::ceil(4 * c.scale)) + 1;  // left out of the painter's clip
         for (int y = 0; y < pixels.height(); ++y)
-            for (int x = y < 4 ? 4 : 0; x < pixels.width(); ++x) {
+            for (int x = y < corner ? corner : 0; x < pixels.width(); ++x) {
                 const QRgb a = reinterpret_cast<const QRgb *>(straight.constScanLine(y))[x];
                 const QRgb b = reinterpret_cast<const QRgb *>(painted.constScanLine(y))[x];
                 worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
