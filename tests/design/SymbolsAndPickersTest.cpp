@@ -1,6 +1,7 @@
 #include "DesignTestSupport.h"
 #include "design/AppIcon.h"
 #include "design/Buttons.h"
+#include "design/KeptPicture.h"
 #include "design/Pickers.h"
 #include "design/Symbols.h"
 
@@ -74,15 +75,16 @@ TEST(Symbols, EveryNamedSymbolDrawsInsideItsBoxAtEverySize)
     EXPECT_FALSE(Symbols::exists(QStringLiteral("no.such.symbol")));
 }
 
-// A symbol is drawn again from a kept picture of it. That picture must be
-// the drawing itself wherever it lands: at fractions of a pixel (two spots
-// that share a size but not a fraction get their own), mirrored for right to
-// left (with the symbols that keep their direction), at double density, in
-// another colour. A QPicture replays the plain drawing for comparison.
-TEST(Symbols, AKeptPictureIsTheDrawingWhereverItLands)
+// Symbols and dashed outlines are drawn again from kept pictures. A picture
+// must be the drawing itself wherever it lands: at fractions of a pixel (two
+// spots that share a size but not a fraction get their own), mirrored for
+// right to left (with the symbols that keep their direction), at double
+// density, in another colour. (A symbol's plain drawing is replayed from a
+// QPicture, where no picture is kept.)
+TEST(KeptPicture, APictureIsTheDrawingWhereverItLands)
 {
     struct Case {
-        const char *name;
+        const char *name;  // a symbol, or "dashes" for a dashed outline
         QPointF at;
         qreal ratio;
         bool mirrored;
@@ -98,28 +100,47 @@ TEST(Symbols, AKeptPictureIsTheDrawingWhereverItLands)
         {"checkmark", {7.25, 9}, 1, true, Qt::black},
         {"chevron.forward", {7.25, 9}, 1, true, Qt::black},
         {"bell.fill", {6.5, 6.5}, 2, true, QColor(200, 60, 40, 160)},
+        {"dashes", {3, 4}, 1, false, QColor(120, 120, 120)},
+        {"dashes", {3.5, 4}, 1, true, QColor(120, 120, 120)},
+        {"dashes", {3, 4.5}, 2, false, QColor(120, 120, 120, 128)},
     };
     const auto render = [](const Case &c, bool plain) {
         QImage image(QSize(40, 40) * c.ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(c.ratio);
         image.fill(QColor(230, 215, 190));
-        const auto draw = [&c](QPainter &p) {
-            if (c.mirrored) {
-                p.translate(40, 0);
-                p.scale(-1, 1);
-            }
-            Symbols::paint(p, QString::fromLatin1(c.name), QRectF(c.at, QSizeF(15, 15)), c.color);
-        };
         QPainter p(&image);
-        if (!plain) {
-            draw(p);
+        if (c.mirrored) {
+            p.translate(40, 0);
+            p.scale(-1, 1);
+        }
+        if (qstrcmp(c.name, "dashes") == 0) {
+            const QRectF box(c.at, QSizeF(30, 20));
+            const auto outline = [&](QPainter &q) {
+                QPen dash(c.color, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+                dash.setDashPattern({3, 2});
+                q.setPen(dash);
+                q.setBrush(Qt::NoBrush);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.drawRoundedRect(box.adjusted(1, 1, -1, -1), 7, 7);
+            };
+            if (plain)
+                outline(p);
+            else
+                drawKept(p, u"test.dashes", box, c.color, outline);
             return image;
         }
-        QPicture picture;
+        const QRectF box(c.at, QSizeF(15, 15));
+        if (!plain) {
+            Symbols::paint(p, QString::fromLatin1(c.name), box, c.color);
+            return image;
+        }
+        QPicture picture;  // records the drawing's own strokes and fills
         {
             QPainter recorder(&picture);
-            draw(recorder);
+            recorder.setTransform(p.worldTransform());
+            Symbols::paint(recorder, QString::fromLatin1(c.name), box, c.color);
         }
+        p.resetTransform();
         p.drawPicture(0, 0, picture);
         return image;
     };
