@@ -66,9 +66,12 @@ bool drawFromPicture(QPainter &p, QStringView what, const QRectF &box, const QCo
         if (!kept.insert(key, picture.release(), bytes))
             return false;  // larger than the whole cache
     }
+    // The device transform is the world transform followed by what the painter
+    // adds (a widget's place in its window, the pixel ratio): a world
+    // transform that puts the picture's pixels on the device's, 1:1.
     p.save();
-    p.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    p.drawImage(QPointF(origin), *image);
+    p.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * device.inverted() * p.worldTransform());
+    p.drawImage(QPointF(0, 0), *image);
     p.restore();
     return true;
 }

@@ -165,6 +165,53 @@ TEST(KeptPicture, APictureIsTheDrawingWhereverItLands)
     }
 }
 
+// Inside a window a widget is painted with its place in the window added by
+// the painter: its kept pictures land where its plain drawing does (as a
+// painter recording into a QPicture keeps none, its replay is the plain one).
+TEST(KeptPicture, AWidgetInsideAWindowGetsItsPicturesInItsPlace)
+{
+    class Face final : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter p(this);
+            Symbols::paint(p, QStringLiteral("gearshape.fill"), QRectF(2.5, 3, 15, 15), QColor(60, 60, 60));
+        }
+    };
+    QWidget window;
+    window.resize(80, 50);
+    auto *face = new Face(&window);
+    face->setGeometry(31, 17, 22, 22);
+    const auto render = [&window](bool plain) {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(230, 215, 190));
+        if (!plain) {
+            window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        }
+        QPicture picture;
+        window.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter p(&image);
+        p.drawPicture(0, 0, picture);
+        return image;
+    };
+    const QImage kept = render(false);
+    const QImage plain = render(true);
+    int most = 0, drawn = 0;
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x) {
+            const QRgb a = kept.pixel(x, y), b = plain.pixel(x, y);
+            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b))});
+            drawn += qRed(b) < 100;
+        }
+    EXPECT_GT(drawn, 40);  // the gear is there
+    EXPECT_LE(most, 1);
+}
+
 // The window icon is drawn when a window asks for a size, and is then the
 // same picture the installed icon files are made of.
 TEST(AppIcon, EverySizeIsDrawnOnDemandAsTheIconFilesAre)
