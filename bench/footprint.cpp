@@ -320,7 +320,8 @@ void WindowsOpenedOnce(benchmark::State &state)
         const qint64 pid = mivora.processId();
         const auto shown = [&] { return probe.shownTopLevelWindowOf(pid); };
         const auto settle = [&](const char *name) {
-            QThread::sleep(3);
+            // Past the 5 s after which the program gives back what closed windows held.
+            QThread::sleep(6);
             // Where the memory is, mapping by mapping, for a closer look.
             QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
             if (qEnvironmentVariableIsSet("MIVORA_KEEP_FOOTPRINT_DIR") && smaps.open(QIODevice::ReadOnly))
