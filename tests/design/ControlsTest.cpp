@@ -9,6 +9,7 @@
 #include "design/SymbolButtons.h"
 #include "design/WindowTheme.h"
 #include "model/AppEvents.h"
+#include "support/OwnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -453,6 +454,7 @@ TEST_F(Controls, SettingBindingReadsWritesAndRepaintsOnTheStoreSignal)
 
 TEST_F(Controls, FocusRingShowsForKeyboardFocusOnlyAndFollowsTheRoundedShape)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();
     QWidget window;
     auto *row = new QHBoxLayout(&window);
     auto *before = new IndigoButton(QStringLiteral("Cancel"), IndigoButtonKind::secondary, &window);
@@ -461,7 +463,7 @@ TEST_F(Controls, FocusRingShowsForKeyboardFocusOnlyAndFollowsTheRoundedShape)
     row->addWidget(before);
     row->addWidget(add);
     window.show();
-    window.activateWindow();  // asks X for the focus; works without a window manager too
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QColor ring(0xA9, 0xAB, 0xFF);
     const auto ringAtTopMiddle = [&] { return near(pixel(render(*add), add->width() / 2, 1), ring, 24); };

@@ -8,6 +8,7 @@
 #include "editors/SleepModeEditor.h"
 #include "model/ClockedStore.h"
 #include "support/AccessibilityWalk.h"
+#include "support/OwnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,7 @@ TEST_F(Editors, EscClosesTheReminderFormWithoutSaving)
 
 TEST_F(Editors, KeyboardReachesAndWorksEveryControl)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();
     for (const EditorState &state : kStates) {
         SCOPED_TRACE(state.name);
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {

@@ -1,6 +1,7 @@
 #include "PopoverFixture.h"
 #include "model/WallTime.h"
 #include "support/AccessibilityWalk.h"
+#include "support/OwnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,7 @@ TEST(PopoverAccessibility, TheSleepingBannerIsOneElement)
 
 TEST(PopoverAccessibility, KeyboardReachesAndWorksEveryControl)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();
     for (const PopoverState &state : kStates) {
         SCOPED_TRACE(state.name);
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {

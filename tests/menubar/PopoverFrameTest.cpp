@@ -3,6 +3,7 @@
 #include "menubar/PopoverHeader.h"
 #include "menubar/PopoverPlacement.h"
 #include "menubar/PopoverWindow.h"
+#include "support/OwnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,7 @@ TEST_F(PopoverWindowTest, OpensAtTheIconAndClosesOnEscOrASecondClick)
 
 TEST_F(PopoverWindowTest, ClosesWhenAnotherWindowIsActivatedButNotForItsOwnMenu)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();
     PopoverWindow &w = window();
     w.open();
     QApplication::setActiveWindow(&w);

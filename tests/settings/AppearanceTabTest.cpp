@@ -10,6 +10,7 @@
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsView.h"
+#include "support/OwnScreen.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -346,10 +347,8 @@ TEST_F(AppearanceTabTest, FramesComeAtMostThirtyTimesASecondAndRepaintOnlyWhatCh
 
 TEST_F(AppearanceTabTest, FramesPaintedInPartsShowWhatAWholePaintShows)
 {
-    // On a shared display other tests' windows can lie over this one; ctest
-    // runs it on its own offscreen platform as well.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        GTEST_SKIP() << "reads the screen back: runs on the offscreen platform";
+    // Reads the screen back: another test's window may lie over this one.
+    MIVORA_ON_OWN_SCREEN_ONLY();
     auto tab = openTab();
     AnimatedCountdownPreview *preview = tab->preview();
     for (const CountdownLayout layout : kLayouts) {

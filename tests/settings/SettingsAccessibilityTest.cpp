@@ -11,6 +11,7 @@
 #include "settings/SettingsView.h"
 #include "settings/SoundChooser.h"
 #include "support/AccessibilityWalk.h"
+#include "support/OwnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -136,11 +137,6 @@ struct ScopedDirection {
     ~ScopedDirection() { QApplication::setLayoutDirection(Qt::LeftToRight); }
 };
 
-// Popups and the active window are the test's own only offscreen: on a shared
-// display another test's window takes the grab. These tests run offscreen
-// under their own name (see tests/CMakeLists.txt).
-bool onOwnScreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
-
 // Where a pointer clicks a control: its middle, or a check box's box.
 QPoint clickPoint(QWidget *w)
 {
@@ -172,8 +168,7 @@ TEST(SettingsAccessibility, EveryControlIsDescribedAndActsAsAClickDoes)
 // does: two windows in the same state, one clicked, one driven by the bus.
 TEST(SettingsAccessibility, EachActionChangesWhatOneClickChanges)
 {
-    if (!onOwnScreen())
-        GTEST_SKIP() << "runs offscreen";
+    MIVORA_ON_OWN_SCREEN_ONLY();
     for (const TabState &state : kStates) {
         SCOPED_TRACE(state.name);
         // What a pointer clicks: enabled buttons; the sidebar's on the first
@@ -237,6 +232,7 @@ TEST(SettingsAccessibility, TitlesAreHeadingsAndTheShownTabIsSelected)
 // each key acting on every focused control.
 TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();
     for (const TabState &state : kStates) {
         SCOPED_TRACE(state.name);
         for (const auto &[key, direction] : {std::pair{Qt::Key_Space, Qt::LeftToRight},
@@ -260,8 +256,7 @@ TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
 // lands on what opened it; with nothing open it changes nothing.
 TEST(SettingsAccessibility, EscClosesTheOpenFormOrMenuWithoutSaving)
 {
-    if (!onOwnScreen())
-        GTEST_SKIP() << "runs offscreen";
+    MIVORA_ON_OWN_SCREEN_ONLY();
     const auto stateNamed = [](const char *name) {
         return *std::find_if(kStates.begin(), kStates.end(),
                              [&](const TabState &s) { return qstrcmp(s.name, name) == 0; });

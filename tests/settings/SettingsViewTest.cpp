@@ -10,6 +10,7 @@
 #include "settings/SleepModeTab.h"
 #include "editors/SleepModeEditor.h"
 #include "settings/SettingsTestSupport.h"
+#include "support/OwnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +74,9 @@ TEST_F(SettingsViewTest, OpensOnAFreshRequestAndOtherwiseOnCalendarMeasuredOnThe
 
 TEST_F(SettingsViewTest, ATabChosenByTheProgramTakesTheFocusRingFromTheOldRow)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();
     auto view = openWindow();
-    view->activateWindow();  // asks X for the focus; works without a window manager too
+    view->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     SettingsSidebarRow *calendar = view->sidebarRow(SettingsTab::calendar);
     SettingsSidebarRow *reminder = view->sidebarRow(SettingsTab::reminder);
