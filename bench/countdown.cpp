@@ -5,7 +5,8 @@
 // raster engine's worker threads included, which the library's own CPU
 // column, read on the main thread, misses), and worst_cpu_ms, the dearest
 // frame. Budget at 60 frames a second on one screen: 5 ms at 1080p, 10 ms
-// at 4K, and no frame over 33 ms.
+// at 4K, and no frame over 33 ms. Leader with Colors also reports its
+// cross-fades' frames on their own (fade_cpu_ms, fade_worst_cpu_ms).
 //
 // "Frame" paints what the panel paints: each iteration moves the clock by
 // 1/60 s, asks the scene what changed and paints that rectangle by
@@ -103,8 +104,8 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         scene->damage(f);
         scene->paint(p, f);
     }
-    double pixels = 0, worst = 0, cpu = 0;
-    int painted = 0;
+    double pixels = 0, worst = 0, cpu = 0, fadeCpu = 0, fadeWorst = 0;
+    int painted = 0, fades = 0;
     for (auto _ : state) {
         const ProcessCpuTime began;
         elapsed += 1.0 / 60.0;
@@ -123,6 +124,11 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         cpu += ms;
         ++painted;
         worst = std::max(worst, ms);
+        if (f.paletteFade) {
+            fadeCpu += ms;
+            ++fades;
+            fadeWorst = std::max(fadeWorst, ms);
+        }
     }
     // Whole-process CPU (the raster engine's worker threads included) per
     // frame, and the dearest frame: a remade layer or a new digit lands in one.
@@ -130,6 +136,11 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
     state.counters["worst_cpu_ms"] = worst;
     state.counters["painted_frames"] = benchmark::Counter(painted / std::max<double>(1, double(state.iterations())));
     state.counters["damaged_px"] = benchmark::Counter(pixels / std::max<double>(1, double(state.iterations())));
+    if (fades > 0) {
+        // The cross-fades' frames on their own: whole-screen, the dearest steady ones.
+        state.counters["fade_cpu_ms"] = fadeCpu / fades;
+        state.counters["fade_worst_cpu_ms"] = fadeWorst;
+    }
 }
 
 // Real panels on the chosen offscreen screens, frames driven by hand.

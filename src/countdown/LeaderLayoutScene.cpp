@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -90,7 +91,106 @@ inline quint32 byteMul(quint32 x, quint32 a)
     x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return x | t;
 }
+
+// The share of a pixel inside a half-plane whose edge lies `d` pixels from
+// the pixel's centre (inside positive) along the unit normal (nx, ny): the
+// exact area, as the rasterizer finds it.
+double halfPlaneCover(double d, double nx, double ny)
+{
+    double a = std::abs(nx), b = std::abs(ny);
+    if (a < b)
+        std::swap(a, b);
+    const double outer = (a + b) / 2, inner = (a - b) / 2;
+    if (d >= outer)
+        return 1;
+    if (d <= -outer)
+        return 0;
+    if (std::abs(d) <= inner)
+        return 0.5 + d / a;
+    const double e = outer - std::abs(d);
+    const double corner = e * e / (2 * a * b);
+    return d > 0 ? 1 - corner : corner;
+}
 }  // namespace
+
+void LeaderLayoutScene::paintSweep(QImage &target, const QPoint &offset, const QRect &area, const QPointF &centre,
+                                   double progress) const
+{
+    // Each pixel once: the plain picture, or where the wedge lies the swept
+    // one, and at its edges both by the share it covers. In a cross-fade
+    // each is the two palettes' pictures mixed.
+    const quint32 w = mixWeight();
+    const auto copy = [&](bool swept, int x, int y, int count, quint32 *out) {
+        const QImage &to = swept ? shown_->swept : shown_->plain;
+        const auto *b = reinterpret_cast<const quint32 *>(to.constScanLine(y)) + x;
+        if (!from_) {
+            std::memcpy(out, b, std::size_t(count) * 4);
+            return;
+        }
+        const QImage &from = swept ? from_->swept : from_->plain;
+        SceneKit::mixPixels(reinterpret_cast<const quint32 *>(from.constScanLine(y)) + x, b, w, out, count);
+    };
+    // The wedge runs clockwise from 12 o'clock to `end`: up to half a turn it
+    // lies right of the first edge and left of the second, past half a turn
+    // on either side. Coverage is found per pixel only near the edges.
+    const bool wedge = progress > 0;
+    const bool narrow = progress <= 0.5;
+    const double end = progress * 2 * M_PI - M_PI / 2;
+    const double ux = std::cos(end), uy = std::sin(end);
+    const double reach2 = (std::abs(ux) + std::abs(uy)) / 2 + 1;
+    const int left = area.left() - offset.x(), right = area.right() + 1 - offset.x();
+    std::vector<int> cuts;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const int y = row - offset.y();
+        auto *out = reinterpret_cast<quint32 *>(target.scanLine(row)) + offset.x();
+        if (!wedge) {
+            copy(false, left, y, right - left, out + left);
+            continue;
+        }
+        const double dy = y + 0.5 - centre.y();
+        // Pixels that may be partly covered: [first, past) around each edge.
+        std::array<std::pair<int, int>, 2> edges{
+            {{int(std::floor(centre.x())) - 1, int(std::floor(centre.x())) + 2}, {0, 0}}};
+        if (std::abs(uy) > 1e-9) {
+            const double a = centre.x() - 0.5 + (ux * dy - reach2) / uy, b = centre.x() - 0.5 + (ux * dy + reach2) / uy;
+            edges[1] = {int(std::floor(std::max(-1e7, std::min(a, b)))) - 1,
+                        int(std::ceil(std::min(1e7, std::max(a, b)))) + 2};
+        } else if (std::abs(ux * dy) < reach2) {
+            edges[1] = {left, right};
+        }
+        cuts.assign({left, right});
+        for (const auto &[first, past] : edges)
+            for (int x : {first, past})
+                if (x > left && x < right)
+                    cuts.push_back(x);
+        std::sort(cuts.begin(), cuts.end());
+        const auto cover = [&](int x) {
+            const double dx = x + 0.5 - centre.x();
+            const double c1 = halfPlaneCover(dx, 1, 0), c2 = halfPlaneCover(uy * dx - ux * dy, uy, -ux);
+            return narrow ? c1 * c2 : 1 - (1 - c1) * (1 - c2);
+        };
+        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+            const int from = cuts[i], to = cuts[i + 1];
+            if (from >= to)
+                continue;
+            const bool partial = std::any_of(edges.begin(), edges.end(),
+                                             [&](const auto &e) { return from < e.second && to > e.first; });
+            if (!partial) {
+                copy(cover((from + to) / 2) > 0.5, from, y, to - from, out + from);
+                continue;
+            }
+            for (int x = from; x < to; ++x) {
+                const quint32 a = quint32(std::lround(cover(x) * 255));
+                quint32 plain = 0, swept = 0;
+                if (a < 255)
+                    copy(false, x, y, 1, &plain);
+                if (a > 0)
+                    copy(true, x, y, 1, &swept);
+                out[x] = a == 255 ? swept : a == 0 ? plain : byteMul(swept, a) + byteMul(plain, 255 - a);
+            }
+        }
+    }
+}
 
 std::shared_ptr<const LeaderLayoutScene::Lines> LeaderLayoutScene::makeLines(const QSize &pixels, double scale,
                                                                              const QPointF &centre)
@@ -340,6 +440,21 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
         buildAhead(*frame.nextPalette, frame, c, scale, dialScale);
 
     const QRectF all(QPointF(0, 0), frame.size);
+    const double progress = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
+    const QSize pixels = shown_->plain.size();
+    if (pixels == (frame.size * scale).toSize() && shown_->swept.size() == pixels &&
+        (!from_ || (from_->plain.size() == pixels && from_->swept.size() == pixels))) {
+        // Written straight into the painter's image, each pixel once: the
+        // painter would hand its fills to its thread pool and wait for them.
+        QPoint offset;
+        QRect area;
+        if (QImage *target = SceneKit::rawTarget(p, scale, all, offset, area)) {
+            area &= QRect(offset, pixels);
+            if (!area.isEmpty())
+                paintSweep(*target, offset, area, c * scale, progress);
+            return;
+        }
+    }
     p.drawImage(all, from_ ? from_->plain : shown_->plain);
     if (from_) {
         p.save();
@@ -347,7 +462,6 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
         p.drawImage(all, shown_->plain);
         p.restore();
     }
-    const double progress = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
     if (progress <= 0)
         return;
     // Just past the farthest corner: the rasterizer's work grows with the
@@ -364,7 +478,9 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : all).adjusted(-2, -2, 2, 2);
     const QPolygonF shape = SceneKit::clippedTo(wedge.toFillPolygon(), clip);
     const QImage *swept = &shown_->swept;
-    QTransform toPoints = QTransform::fromScale(1 / scale, 1 / scale);  // the brush's image is in device pixels
+    // The brush's image is in device pixels; the painter takes its pixel
+    // ratio (the scale) into account on its own.
+    QTransform toPoints;
     // One fill with the two pictures mixed where the wedge lies (into a
     // picture of that size only): two fills would blend its antialiased edge twice.
     const QRect area = QRectF(shape.boundingRect().topLeft() * scale, shape.boundingRect().size() * scale)

@@ -92,6 +92,10 @@ private:
     void buildAhead(const ScenePalette &palette, const SceneFrame &frame, const QPointF &centre, double scale,
                     double dialScale);
     bool collectAhead();  // true when pictures made ahead came in
+    // The background and the wedge written straight into the painter's
+    // image (`centre` in the pictures' pixels).
+    void paintSweep(QImage &target, const QPoint &offset, const QRect &area, const QPointF &centre,
+                   double progress) const;
     static std::shared_ptr<Stills> taken(std::future<std::shared_ptr<Stills>> &ahead);
     // At most the palette shown, the one a fade leaves, and the next one made ahead.
     std::vector<std::shared_ptr<Stills>> stills_;

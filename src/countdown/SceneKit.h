@@ -53,6 +53,14 @@ void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &targe
 // (made anew only when it is smaller or of another format).
 void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, QImage &target,
                const QRect &area = QRect());
+// One row of that: dst = a and b mixed, b weighing `secondWeight` of 256.
+void mixPixels(const quint32 *a, const quint32 *b, quint32 secondWeight, quint32 *dst, int count);
+// The painter's own 32-bit image where it only scales by `scale` and moves by
+// whole device pixels, with full opacity and source-over: pixels written
+// there straight show as drawn. `offset` is where the point (0, 0) lies and
+// `area` the device pixels the painter may touch (its clip, one rectangle,
+// within `points`). Null where the painter cannot be bypassed exactly.
+QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offset, QRect &area);
 // Draws an image made at the painter's pixel scale (its pixel ratio) with its
 // top left at a point, on whole device pixels: copied, never resampled, so
 // every clip rectangle gets the same pixels. Under any other transform it is

@@ -2,6 +2,7 @@
 
 #include "countdown/SceneKit.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -278,6 +279,50 @@ void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, 
         mixRows(reinterpret_cast<const quint32 *>(first.constScanLine(y)) + out.left(),
                 reinterpret_cast<const quint32 *>(second.constScanLine(y)) + out.left(), w,
                 reinterpret_cast<quint32 *>(target.scanLine(y - out.top())), out.width(), 0);
+}
+
+void mixPixels(const quint32 *a, const quint32 *b, quint32 secondWeight, quint32 *dst, int count)
+{
+    mixRows(a, b, std::min<quint32>(secondWeight, 256), dst, count, 0);
+}
+
+QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offset, QRect &area)
+{
+    QPaintEngine *engine = p.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || p.opacity() < 1 ||
+        (p.compositionMode() != QPainter::CompositionMode_SourceOver &&
+         p.compositionMode() != QPainter::CompositionMode_Source))
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    // A shared image would be copied by the write, away from the painter.
+    if (image->depth() != 32 || !image->isDetached() ||
+        (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied &&
+         image->format() != QImage::Format_ARGB32))
+        return nullptr;
+    const QTransform t = p.deviceTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (t.type() > QTransform::TxScale || std::abs(t.m11() - scale) > 1e-9 || std::abs(t.m22() - scale) > 1e-9 ||
+        !whole(t.dx()) || !whole(t.dy()))
+        return nullptr;
+    if (p.hasClipping() && p.clipRegion().rectCount() > 1)
+        return nullptr;
+    // A rectangle clip takes the device pixels whose edges lie nearest to its own.
+    const QRectF clip = t.mapRect(p.hasClipping() ? p.clipBoundingRect() & points : points);
+    const auto nearest = [](double v) { return int(std::floor(v + 0.5)); };
+    area = QRect(QPoint(nearest(clip.left()), nearest(clip.top())),
+                 QPoint(nearest(clip.right()) - 1, nearest(clip.bottom()) - 1));
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() > 1)
+            return nullptr;
+        area &= system.boundingRect();
+    }
+    area &= image->rect();
+    offset = QPoint(int(std::round(t.dx())), int(std::round(t.dy())));
+    return image;
 }
 
 void blurImage(QImage &image, double sigma)

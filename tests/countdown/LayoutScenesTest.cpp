@@ -752,6 +752,62 @@ TEST(CoinLayout, BlobBandsJoinWithoutASeam)
     EXPECT_LT(worst, 3.0);  // a band edge without the mixing: over 80
 }
 
+// The leader writes its background and wedge straight into the painter's
+// image. Where it cannot (a clip of several rectangles) the painter draws
+// them: both show the same pixels but for the rounding of the wedge's
+// antialiased edges, at every stage of the sweep, in a cross-fade and drawn
+// small, as the settings miniature draws it (clipped as a host clips; the
+// painter's own drawing took the wedge's picture at the wrong scale there).
+TEST(LeaderLayout, BackgroundWrittenStraightShowsWhatThePainterDraws)
+{
+    const QSizeF size(960, 600);
+    const auto colors = [](int remaining) { return ScenePalette::forTheme(ColorThemeID::colors, remaining); };
+    struct Case {
+        double exact;
+        bool fade;
+        double scale;
+    };
+    std::vector<Case> cases;
+    for (const double exact : {9.0, 8.93, 8.75, 8.5, 8.31, 8.07})
+        for (const bool fade : {false, true})
+            cases.push_back({exact, fade, 1});
+    for (const double exact : {8.85, 8.4})
+        for (const bool fade : {false, true})
+            cases.push_back({exact, fade, 0.5557});
+    for (const Case &c : cases) {
+        const QSize pixels = (size * c.scale).toSize();
+        QImage straight(pixels, QImage::Format_RGB32), painted(pixels, QImage::Format_RGB32);
+        for (QImage *screen : {&straight, &painted}) {
+            MeetingScene scene;
+            SceneFrame f = meeting(CountdownLayout::leader, 10, c.exact, size);
+            f.palette = colors(f.state.remaining + 1);
+            QPainter p(screen);
+            p.scale(c.scale, c.scale);
+            // All but the top left corner: the painter's clip is then three rectangles.
+            p.setClipRegion(screen == &painted ? QRegion(QRect(QPoint(0, 0), size.toSize())) - QRegion(0, 0, 4, 4)
+                                               : QRegion(QRect(QPoint(0, 0), size.toSize())));
+            scene.paint(p, f);  // the palette a fade leaves is there
+            f.palette = colors(f.state.remaining);
+            if (c.fade) {
+                f.paletteFade = SceneFrame::PaletteFade{colors(f.state.remaining + 1), f.palette, 0.4};
+                f.palette = mixPalettes(colors(f.state.remaining + 1), f.palette, 0.4);
+            }
+            scene.paint(p, f);
+        }
+        int worst = 0;
+        for (int y = 0; y < pixels.height(); ++y)
+            for (int x = y < 4 ? 4 : 0; x < pixels.width(); ++x) {
+                const QRgb a = reinterpret_cast<const QRgb *>(straight.constScanLine(y))[x];
+                const QRgb b = reinterpret_cast<const QRgb *>(painted.constScanLine(y))[x];
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        // 1 level apart seen (2 in a cross-fade, whose mixing rounds
+        // otherwise); a wedge edge a pixel off would be tens of levels.
+        EXPECT_LE(worst, 3) << c.exact << " s left" << (c.fade ? ", cross-fading" : "") << ", scale " << c.scale;
+    }
+}
+
 // With the Colors theme the leader makes each second's pictures ahead on a
 // worker and mixes two palettes' pictures while they cross-fade. Whatever
 // the worker's timing, a frame shows what a scene making every picture at
