@@ -9,7 +9,15 @@
 // "See more" of the day list (rows grow in, the window follows) and one
 // theme cross-fade of the open popover. Each frame is the step, the layout,
 // the window's new size and the paint; printed are the whole transition's
-// process CPU, the press itself and the worst frame (target ≤ 4 ms a frame).
+// process CPU, the press itself and the worst frame (target ≤ 4 ms a frame),
+// with the page faults (fresh memory, costly in a virtual machine). The first
+// "See more" takes the window to sizes it never had; it is printed apart.
+//
+// Offscreen by default. QT_QPA_PLATFORM=xcb under tools/with-desktop.sh runs
+// it as the program runs (X11, shared-memory window buffers); the offscreen
+// platform allocates a new window image at every resize, X11 keeps one that
+// is big enough. MIVORA_BENCH_FRAMES=1 prints every frame,
+// MIVORA_BENCH_RUNS=N runs each transition N times (for a profiler).
 
 #include "design/Appearance.h"
 #include "design/Fonts.h"
@@ -31,6 +39,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -39,6 +48,13 @@ double processCpuMs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+long minorFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
 }
 
 double wallMs()
@@ -111,6 +127,8 @@ struct TransitionCost {
     double pressMs = 0;  // the press: the change itself and the first frame's setup
     double totalMs = 0;  // the press and every frame
     double worstFrameMs = 0;
+    long worstFrameFaults = 0;  // page faults of the worst frame
+    long faults = 0;            // page faults of the whole transition
     int frames = 0;
 };
 
@@ -119,17 +137,27 @@ TransitionCost measureTransition(const std::function<void()> &press)
 {
     TransitionCost cost;
     double before = processCpuMs();
+    long faultsBefore = minorFaults();
     press();
     QCoreApplication::processEvents();
     cost.pressMs = processCpuMs() - before;
     cost.totalMs = cost.pressMs;
+    cost.faults = minorFaults() - faultsBefore;
     while (Transition::runningCount() > 0) {
         before = processCpuMs();
+        faultsBefore = minorFaults();
         Transition::advance(kFrameMs);
         QCoreApplication::processEvents();
         const double frame = processCpuMs() - before;
+        const long faults = minorFaults() - faultsBefore;
+        if (qEnvironmentVariableIsSet("MIVORA_BENCH_FRAMES"))
+            std::printf("  frame %d: %.2f ms, %ld page faults\n", cost.frames, frame, faults);
         cost.totalMs += frame;
-        cost.worstFrameMs = std::max(cost.worstFrameMs, frame);
+        cost.faults += faults;
+        if (frame > cost.worstFrameMs) {
+            cost.worstFrameMs = frame;
+            cost.worstFrameFaults = faults;
+        }
         ++cost.frames;
     }
     return cost;
@@ -137,9 +165,9 @@ TransitionCost measureTransition(const std::function<void()> &press)
 
 void printTransition(const char *name, const TransitionCost &c)
 {
-    std::printf("%s: %.1f ms process CPU in all (press %.1f ms, %d frames), worst frame %.2f ms "
-                "(target <= 4 ms)\n",
-                name, c.totalMs, c.pressMs, c.frames, c.worstFrameMs);
+    std::printf("%s: %.1f ms process CPU in all (press %.1f ms, %d frames, %ld page faults), worst frame "
+                "%.2f ms with %ld page faults (target <= 4 ms)\n",
+                name, c.totalMs, c.pressMs, c.frames, c.faults, c.worstFrameMs, c.worstFrameFaults);
 }
 
 // The worst of a few runs of each, after a warm-up run.
@@ -151,20 +179,28 @@ void measureTransitions(Popover &p)
     const auto worst = [](TransitionCost a, const TransitionCost &b) {
         a.pressMs = std::max(a.pressMs, b.pressMs);
         a.totalMs = std::max(a.totalMs, b.totalMs);
-        a.worstFrameMs = std::max(a.worstFrameMs, b.worstFrameMs);
+        a.faults = std::max(a.faults, b.faults);
+        if (b.worstFrameMs > a.worstFrameMs) {
+            a.worstFrameMs = b.worstFrameMs;
+            a.worstFrameFaults = b.worstFrameFaults;
+        }
         a.frames = std::max(a.frames, b.frames);
         return a;
     };
-    TransitionCost more, fade;
-    for (int run = 0; run < 6; ++run) {
+    TransitionCost firstMore, more, fade;
+    const int runs = std::max(6, qEnvironmentVariableIntValue("MIVORA_BENCH_RUNS"));
+    for (int run = 0; run < runs; ++run) {
         const TransitionCost m = measureTransition([&] { list->seeMoreButton()->click(); });
         measureTransition([&] { list->seeMoreButton()->click(); });  // "See less", not counted
         const TransitionCost f = measureTransition([&] { themeButton->click(); });
+        if (run == 0)
+            firstMore = m;
         if (run > 0) {
             more = worst(more, m);
             fade = worst(fade, f);
         }
     }
+    printTransition("first \"See more\" (the window's new sizes)", firstMore);
     printTransition("\"See more\" expansion", more);
     printTransition("theme cross-fade", fade);
     Transition::setSteppedClock(false);
@@ -187,7 +223,8 @@ BENCHMARK(BM_PopoverReopen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Popover shared;
     popover = &shared;

@@ -286,6 +286,15 @@ bool Reveal::hasHeightForWidth() const { return QWidgetItem(content_).hasHeightF
 
 int Reveal::heightForWidth(int width) const { return scaled(gap_ + contentHeight(width)); }
 
+int Reveal::heightToCome(const QWidget *window)
+{
+    int more = 0;
+    for (const Reveal *reveal : window->findChildren<Reveal *>())
+        if (reveal->animation_ && reveal->target_ > reveal->progress_ && reveal->isVisible())
+            more += reveal->gap_ + reveal->contentHeight(reveal->width()) - reveal->height();
+    return more;
+}
+
 void Reveal::placeContent(const QRect &r)
 {
     // The content keeps its full height and is clipped while it grows or shrinks.

@@ -106,6 +106,9 @@ public:
     bool isLeaving() const { return leaving_; }
     // 0 hidden … 1 fully shown.
     qreal progress() const { return progress_; }
+    // How much taller the Reveals inside `window` will be at the end of their
+    // running transitions (what is growing; shrinking is left out).
+    static int heightToCome(const QWidget *window);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

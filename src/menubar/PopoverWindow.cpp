@@ -6,6 +6,7 @@
 #include "model/Clock.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -128,14 +129,41 @@ void PopoverWindow::fitToContent()
         geometry = popoverGeometry(QSize(MenuBarView::kWidth + bar, wanted.height()), anchor_,
                                    deps_.screenAreas ? deps_.screenAreas() : QList<QRect>());
     }
+    const int grows = geometry.height() - height();
     if (asWindow_ && isVisible())
         resize(geometry.size());  // the user may have moved it
     else
         setGeometry(geometry);
+    if (grows > 0 && isVisible()) {
+        if (const int more = Reveal::heightToCome(content_); more > 0) {
+            const QList<QRect> areas = deps_.screenAreas ? deps_.screenAreas() : QList<QRect>();
+            reserveBuffer(QSize(geometry.width(),
+                                popoverGeometry(QSize(geometry.width(), wanted.height() + more), anchor_, areas).height()));
+        }
+    }
     layout()->activate();  // the scroll view takes the window's new size now, not at the next pass
     content_->adjustSize();
     content_->resize(MenuBarView::kWidth, wanted.height());
     fitting_ = false;
+}
+
+void PopoverWindow::reserveBuffer(const QSize &end)
+{
+    // A window that grows gets a new buffer from the platform at each new
+    // size, fresh memory that each frame of a transition pays for in page
+    // faults. X11 keeps a buffer that is big enough, down to half its size:
+    // asked for the end size at the first step, every later step fits in it.
+    QBackingStore *store = backingStore();
+    if (!store)
+        return;
+    if (store != reservedStore_ || height() * 2 <= reservedHeight_)
+        reservedHeight_ = 0;  // a new store, or the old buffer was let go
+    const int reserve = std::min(end.height(), height() * 2 - 1);
+    if (reserve <= std::max(reservedHeight_, store->size().height()))
+        return;
+    store->resize(QSize(end.width(), reserve));
+    reservedStore_ = store;
+    reservedHeight_ = reserve;
 }
 
 bool PopoverWindow::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class Clock;
+class QBackingStore;
 class MenuBarView;
 class QScrollArea;
 
@@ -51,6 +52,7 @@ protected:
 
 private:
     void fitToContent();
+    void reserveBuffer(const QSize &end);
     void settleLayouts();
     void closeUnlessStillOurs();
     bool ownsWindow(const QWidget *window) const;
@@ -62,4 +64,6 @@ private:
     bool asWindow_ = false;
     bool fitting_ = false;
     qint64 closedAt_ = -1;
+    QBackingStore *reservedStore_ = nullptr;
+    int reservedHeight_ = 0;
 };

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QSignalSpy>
 #include <QTest>
 #include <QApplication>
@@ -69,6 +72,76 @@ TEST(Symbols, EveryNamedSymbolDrawsInsideItsBoxAtEverySize)
     QPainter p(&image);
     EXPECT_FALSE(Symbols::paint(p, QStringLiteral("no.such.symbol"), QRectF(0, 0, 16, 16), Qt::black));
     EXPECT_FALSE(Symbols::exists(QStringLiteral("no.such.symbol")));
+}
+
+// A symbol is drawn again from a kept picture of it. That picture must be
+// the drawing itself wherever it lands: at fractions of a pixel (two spots
+// that share a size but not a fraction get their own), mirrored for right to
+// left (with the symbols that keep their direction), at double density, in
+// another colour. A QPicture replays the plain drawing for comparison.
+TEST(Symbols, AKeptPictureIsTheDrawingWhereverItLands)
+{
+    struct Case {
+        const char *name;
+        QPointF at;
+        qreal ratio;
+        bool mirrored;
+        QColor color;
+    };
+    const Case cases[] = {
+        {"xmark", {10, 10}, 1, false, Qt::black},
+        {"xmark", {10.5, 10.25}, 1, false, Qt::black},
+        {"xmark", {11.25, 10.75}, 1, false, Qt::black},
+        {"xmark", {10, 10}, 1, false, QColor(40, 120, 220)},
+        {"gearshape.fill", {9.5, 8}, 1, false, QColor(90, 90, 90)},
+        {"gearshape.fill", {9.5, 8}, 2, false, QColor(90, 90, 90)},
+        {"checkmark", {7.25, 9}, 1, true, Qt::black},
+        {"chevron.forward", {7.25, 9}, 1, true, Qt::black},
+        {"bell.fill", {6.5, 6.5}, 2, true, QColor(200, 60, 40, 160)},
+    };
+    const auto render = [](const Case &c, bool plain) {
+        QImage image(QSize(40, 40) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(c.ratio);
+        image.fill(QColor(230, 215, 190));
+        const auto draw = [&c](QPainter &p) {
+            if (c.mirrored) {
+                p.translate(40, 0);
+                p.scale(-1, 1);
+            }
+            Symbols::paint(p, QString::fromLatin1(c.name), QRectF(c.at, QSizeF(15, 15)), c.color);
+        };
+        QPainter p(&image);
+        if (!plain) {
+            draw(p);
+            return image;
+        }
+        QPicture picture;
+        {
+            QPainter recorder(&picture);
+            draw(recorder);
+        }
+        p.drawPicture(0, 0, picture);
+        return image;
+    };
+    const auto largestDifference = [](const QImage &a, const QImage &b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))});
+            }
+        return most;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.at.x()) + "," + std::to_string(c.at.y()) +
+                     (c.mirrored ? " mirrored" : "") + " ratio " + std::to_string(c.ratio));
+        const QImage plain = render(c, true);
+        const QImage first = render(c, false);
+        const QImage again = render(c, false);
+        EXPECT_EQ(first, again);
+        EXPECT_LE(largestDifference(plain, again), 1);  // rounding of the two blends only
+    }
 }
 
 // The window icon is drawn when a window asks for a size, and is then the
