@@ -169,12 +169,12 @@ double statusMB(qint64 pid, const QByteArray &name)
     return -1;
 }
 
-// Voluntary context switches of all the process's threads: each is a thread
-// going to sleep, so a wake-up follows it. (Involuntary ones are preemptions
-// of a running thread, which a loaded machine adds.)
-qint64 wakeups(qint64 pid)
+// Voluntary context switches of each of the process's threads, by thread id:
+// each is a thread going to sleep, so a wake-up follows it. (Involuntary ones
+// are preemptions of a running thread, which a loaded machine adds.)
+QHash<QString, qint64> threadWakeups(qint64 pid)
 {
-    qint64 total = 0;
+    QHash<QString, qint64> out;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile f(tasks.filePath(task) + QStringLiteral("/status"));
@@ -182,9 +182,23 @@ qint64 wakeups(qint64 pid)
             continue;
         for (const QByteArray &line : f.readAll().split('\n'))
             if (line.startsWith("voluntary_ctxt_switches:"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                out.insert(task, line.mid(line.indexOf(':') + 1).trimmed().toLongLong());
     }
-    return total;
+    return out;
+}
+
+// Wake-ups between two readings: of the main thread (whose id is the process's) and of all.
+std::pair<qint64, qint64> wakeupsBetween(qint64 pid, const QHash<QString, qint64> &before,
+                                         const QHash<QString, qint64> &after)
+{
+    qint64 main = 0, all = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const qint64 n = it.value() - before.value(it.key(), 0);
+        all += n;
+        if (it.key() == QString::number(pid))
+            main += n;
+    }
+    return {main, all};
 }
 
 // Memory only this process holds (its unique set), in MB.
@@ -277,12 +291,12 @@ void IdleWithFeeds(benchmark::State &state)
         QThread::sleep(15);
         const int requestsBefore = setup->feedRequests();
         const QHash<QString, double> cpuBefore = threadCpuSeconds(pid);
-        const qint64 wakeupsBefore = wakeups(pid);
+        const QHash<QString, qint64> wakeupsBefore = threadWakeups(pid);
         QElapsedTimer wall;
         wall.start();
         QThread::sleep(idleSeconds());
         const double cpu = cpuSecondsBetween(cpuBefore, threadCpuSeconds(pid));
-        const qint64 woke = wakeups(pid) - wakeupsBefore;
+        const auto [wokeMain, woke] = wakeupsBetween(pid, wakeupsBefore, threadWakeups(pid));
         const double elapsed = wall.nsecsElapsed() / 1e9;
         const double peak = statusMB(pid, "VmHWM");
         const double rss = statusMB(pid, "VmRSS");
@@ -296,6 +310,8 @@ void IdleWithFeeds(benchmark::State &state)
         state.SetIterationTime(elapsed);
         state.counters["cpu_percent"] = 100.0 * cpu / elapsed;
         state.counters["wakeups_per_s"] = double(woke) / elapsed;
+        // The main thread's share; the rest are the download and network threads'.
+        state.counters["main_wakeups_per_s"] = double(wokeMain) / elapsed;
         state.counters["peak_rss_MB"] = peak;
         state.counters["rss_MB"] = rss;
         state.counters["private_MB"] = unique;
@@ -320,7 +336,8 @@ void WindowsOpenedOnce(benchmark::State &state)
         const qint64 pid = mivora.processId();
         const auto shown = [&] { return probe.shownTopLevelWindowOf(pid); };
         const auto settle = [&](const char *name) {
-            QThread::sleep(3);
+            // Past the 5 s after which the program gives back what closed windows held.
+            QThread::sleep(6);
             // Where the memory is, mapping by mapping, for a closer look.
             QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
             if (qEnvironmentVariableIsSet("MIVORA_KEEP_FOOTPRINT_DIR") && smaps.open(QIODevice::ReadOnly))

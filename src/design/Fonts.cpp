@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QRawFont>
+#include <QResource>
 #include <QScreen>
 #include <QtEndian>
 
@@ -125,6 +126,21 @@ QFont faceOrSystem(const QString &postScript, qreal pixels, QFont::Weight fallba
     return font;
 }
 
+// A font file's bytes. One stored uncompressed among the resources is used
+// where it lies in the program's image: no copy on the heap, and only the
+// pages the glyphs in use need are ever read.
+QByteArray fontFileData(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+        return resource.uncompressedData();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 void setTracking(QFont &font, qreal pixels)
@@ -200,8 +216,7 @@ QStringList registerBundledFonts(const QStringList &folders)
     }
     QStringList registered;
     for (const QString &path : paths) {
-        QFile file(path);
-        const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray data = fontFileData(path);
         const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         const QString psName = postScriptName(data);

@@ -6,19 +6,42 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QTimer>
 
 namespace {
 constexpr int kMaxRedirects = 10;
 // Qt buffers no more than this between two reads of ours.
 constexpr qint64 kReadBuffer = 256 * 1024;
+// How long the download thread sleeps between two looks while a download runs:
+// short beside a refresh, long beside the network thread's pieces of 4 KB.
+constexpr unsigned long kLookEveryMs = 25;
 }  // namespace
 
-struct HttpFetcher::Transfer {
-    Callback done;
-    QByteArray body;
-    QTimer idle;
-    QTimer total;
+// The downloads themselves, on the download thread.
+class HttpFetcher::Downloads final : public QObject {
+public:
+    explicit Downloads(const HttpOptions &options, HttpFetcher *owner);
+    ~Downloads() override;
+    void start(quint64 id, const QNetworkRequest &request);
+
+private:
+    struct Transfer {
+        quint64 id = 0;
+        QByteArray body;
+        QTimer idle;
+        QTimer total;
+    };
+    void finish(QNetworkReply *reply, HttpResult result);
+    void finishFromReply(QNetworkReply *reply);
+
+    const HttpOptions options_;
+    HttpFetcher *const owner_;  // outlives this: it waits for this thread to end
+    QNetworkAccessManager *manager_;
+    std::unordered_map<QNetworkReply *, std::unique_ptr<Transfer>> transfers_;
+    // Runs at every turn of the loop while a download is on its way and sleeps
+    // there: the pieces that came meanwhile are then handled in one go.
+    QTimer *pace_;  // a child, so it moves to the download thread with this
 };
 
 QString HttpResult::describe(Failure failure)
@@ -38,22 +61,18 @@ QString HttpResult::describe(Failure failure)
     return Mivora::tr("the download failed");
 }
 
-HttpFetcher::HttpFetcher(HttpOptions options, QObject *parent)
-    : QObject(parent), options_(std::move(options)), manager_(new QNetworkAccessManager(this))
-{
-    manager_->setCache(nullptr);
-    manager_->setAutoDeleteReplies(false);
-}
+HttpFetcher::HttpFetcher(HttpOptions options, QObject *parent) : QObject(parent), options_(std::move(options)) {}
 
 HttpFetcher::~HttpFetcher()
 {
-    // Nobody is called back: the owner is going away.
-    auto transfers = std::move(transfers_);
-    for (auto &[reply, transfer] : transfers) {
-        reply->disconnect(this);
-        reply->abort();
-        delete reply;
-    }
+    if (!thread_)
+        return;
+    // Nobody is called back: the owner is going away. The downloads are ended
+    // on their own thread, then the thread; results already posted go with this object.
+    QMetaObject::invokeMethod(downloads_, [downloads = downloads_] { delete downloads; }, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+    delete thread_;
 }
 
 void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
@@ -79,12 +98,58 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
         tls.addCaCertificates(options_.extraTrustedCertificates);
     request.setSslConfiguration(tls);
 
+    if (!thread_) {
+        thread_ = new QThread;
+        thread_->setObjectName(QStringLiteral("HttpFetcher"));
+        downloads_ = new Downloads(options_, this);
+        downloads_->moveToThread(thread_);
+        thread_->start();
+    }
+    const quint64 id = ++lastId_;
+    callbacks_.emplace(id, std::move(done));
+    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, id, request] { downloads->start(id, request); });
+}
+
+void HttpFetcher::deliver(quint64 id, HttpResult result)
+{
+    const auto it = callbacks_.find(id);
+    if (it == callbacks_.end())
+        return;
+    Callback done = std::move(it->second);
+    callbacks_.erase(it);
+    if (done)
+        done(std::move(result));
+}
+
+HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner)
+    : options_(options), owner_(owner), manager_(new QNetworkAccessManager(this)), pace_(new QTimer(this))
+{
+    manager_->setCache(nullptr);
+    manager_->setAutoDeleteReplies(false);
+    pace_->setInterval(0);
+    connect(pace_, &QTimer::timeout, this, [] { QThread::msleep(kLookEveryMs); });
+}
+
+HttpFetcher::Downloads::~Downloads()
+{
+    auto transfers = std::move(transfers_);
+    for (auto &[reply, transfer] : transfers) {
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
+}
+
+void HttpFetcher::Downloads::start(quint64 id, const QNetworkRequest &request)
+{
     QNetworkReply *reply = manager_->get(request);
     reply->setReadBufferSize(kReadBuffer);
     auto transfer = std::make_unique<Transfer>();
-    transfer->done = std::move(done);
+    transfer->id = id;
     Transfer *t = transfer.get();
     transfers_.emplace(reply, std::move(transfer));
+    if (!pace_->isActive())
+        pace_->start();
 
     const auto timedOut = [this, reply] {
         HttpResult r;
@@ -123,7 +188,7 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finishFromReply(reply); });
 }
 
-void HttpFetcher::finishFromReply(QNetworkReply *reply)
+void HttpFetcher::Downloads::finishFromReply(QNetworkReply *reply)
 {
     const auto it = transfers_.find(reply);
     if (it == transfers_.end())
@@ -177,17 +242,20 @@ void HttpFetcher::finishFromReply(QNetworkReply *reply)
     finish(reply, std::move(r));
 }
 
-void HttpFetcher::finish(QNetworkReply *reply, HttpResult result)
+void HttpFetcher::Downloads::finish(QNetworkReply *reply, HttpResult result)
 {
     const auto it = transfers_.find(reply);
     if (it == transfers_.end())
         return;
-    std::unique_ptr<Transfer> transfer = std::move(it->second);
+    const quint64 id = it->second->id;
     transfers_.erase(it);
     reply->disconnect(this);
     if (reply->isRunning())
         reply->abort();
     reply->deleteLater();
-    if (transfer->done)
-        transfer->done(std::move(result));
+    if (transfers_.empty())
+        pace_->stop();
+    QMetaObject::invokeMethod(owner_, [owner = owner_, id, result = std::move(result)]() mutable {
+        owner->deliver(id, std::move(result));
+    });
 }

@@ -11,8 +11,7 @@
 #include <memory>
 #include <unordered_map>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QThread;
 
 // How one kind of download behaves. The defaults are those of calendar feeds.
 struct HttpOptions {
@@ -54,7 +53,12 @@ struct HttpResult {
 // One GET at a time per call, over TLS 1.2 or later with the peer verified, no
 // cookies, no cache, and redirects only to addresses at least as safe.
 // Connections stay open between calls where the server allows it. Results
-// arrive on the main thread; a fetcher destroyed first calls back nobody.
+// arrive on the thread that asked; a fetcher destroyed first calls back nobody.
+//
+// Downloads run on a thread of their own, made at the first request. Qt's
+// network thread hands a body over in pieces of 4 KB; while a download runs,
+// that thread takes them every few tens of milliseconds instead of waking for
+// each, and the caller's thread wakes once per download, for its result.
 class HttpFetcher final : public QObject {
 public:
     explicit HttpFetcher(HttpOptions options, QObject *parent = nullptr);
@@ -69,11 +73,12 @@ public:
     const HttpOptions &options() const { return options_; }
 
 private:
-    struct Transfer;
-    void finish(QNetworkReply *reply, HttpResult result);
-    void finishFromReply(QNetworkReply *reply);
+    class Downloads;
+    void deliver(quint64 id, HttpResult result);
 
     HttpOptions options_;
-    QNetworkAccessManager *manager_;
-    std::unordered_map<QNetworkReply *, std::unique_ptr<Transfer>> transfers_;
+    QThread *thread_ = nullptr;
+    Downloads *downloads_ = nullptr;  // lives on thread_
+    quint64 lastId_ = 0;
+    std::unordered_map<quint64, Callback> callbacks_;
 };

@@ -3,8 +3,8 @@
 #include "model/Log.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
+#include <QResource>
 #include <QTranslator>
 
 #include <memory>
@@ -13,6 +13,12 @@
 namespace {
 const QString tablePrefix = QStringLiteral("mivora_");
 const QString tableFolder = QStringLiteral(":/i18n/");
+
+// A folder of the resources, whose entry lists its children's names.
+struct ResourceFolder : QResource {
+    using QResource::children;
+    using QResource::QResource;
+};
 
 struct Installed {
     std::unique_ptr<QTranslator> translator;
@@ -99,10 +105,15 @@ QString translationTableFor(const QStringList &preferredLanguages, const QString
 
 QStringList compiledTranslationTables()
 {
+    // Names from the folder's own entry: asking each file (as a directory
+    // listing does) reads the head of every table and maps them all.
     QStringList tables;
-    const QStringList files = QDir(tableFolder).entryList({tablePrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        tables.append(file.mid(tablePrefix.size()).chopped(3));
+    const QString suffix = QStringLiteral(".qm");
+    QStringList files = ResourceFolder(tableFolder).children();
+    files.sort();
+    for (const QString &file : std::as_const(files))
+        if (file.startsWith(tablePrefix) && file.endsWith(suffix) && file.size() > tablePrefix.size() + suffix.size())
+            tables.append(file.mid(tablePrefix.size()).chopped(suffix.size()));
     return tables;
 }
 
