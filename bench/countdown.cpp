@@ -14,6 +14,11 @@
 // (the worst frame, e.g. when a panel is first shown or a second begins on
 // the leader layout).
 //
+// "First" paints a new scene's first frame, whole, as a panel does when it
+// comes on screen: "cold" makes every picture in that frame, "prepared" finds
+// them made ahead (painted off screen on the worker while the countdown was
+// due, outside the measure).
+//
 // "Screens" runs real countdown panels on several offscreen screens (three
 // of 1920x1080 and one of 3840x2160) and drives their display frames:
 // "separate" paints every panel on its own, "shared" paints each frame once
@@ -27,6 +32,8 @@
 #include "countdown/SceneKit.h"
 #include "countdown/SceneStill.h"
 #include "countdown/CountdownWindowController.h"
+#include "countdown/LeaderLayoutScene.h"
+#include "countdown/PreparedScenes.h"
 #include "countdown/SystemCountdownPorts.h"
 #include "model/Preferences.h"
 #include "model/SettingsStore.h"
@@ -143,6 +150,52 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
     }
 }
 
+// A new scene's first frame, made cold or prepared ahead.
+void first(benchmark::State &state, Screen screen, QSize size, bool prepared)
+{
+    const SceneFrame f = frameAt(screen, size, 0.0);
+    {
+        // Fonts and the process's own first use are not what a countdown costs.
+        auto warm = sceneFor(screen);
+        QImage target(QSize(64, 64), QImage::Format_RGB32);
+        QPainter p(&target);
+        warm->paint(p, frameAt(screen, QSize(64, 64), 0.0));
+    }
+    double cpu = 0, worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<ScreenScene> scene;
+        if (prepared && screen != Screen::reminder) {
+            PreparedScenes::prepare(QStringLiteral("bench"), {{f, 1.0}});
+            PreparedScenes::waitForPainting();
+            LeaderLayoutScene::aheadPool().waitForDone();
+            scene = PreparedScenes::take(QStringLiteral("bench"), f.size, 1.0, f.layout);
+        }
+        if (!scene)
+            scene = sceneFor(screen);
+        // The window's own buffer is there before its first frame.
+        QImage target(size, QImage::Format_RGB32);
+        target.fill(Qt::black);
+        state.ResumeTiming();
+        const ProcessCpuTime began;
+        const QRegion region = scene->damage(f);
+        {
+            QPainter p(&target);
+            paintSceneRegion(p, *scene, f, region);
+        }
+        benchmark::DoNotOptimize(target.constBits());
+        const double ms = began.elapsedMs();
+        state.PauseTiming();
+        cpu += ms;
+        worst = std::max(worst, ms);
+        LeaderLayoutScene::aheadPool().waitForDone();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] = cpu / std::max<double>(1, double(state.iterations()));
+    state.counters["worst_cpu_ms"] = worst;
+}
+
 // Real panels on the chosen offscreen screens, frames driven by hand.
 void screens(benchmark::State &state, Screen screen, const QList<int> &which, bool shared)
 {
@@ -229,6 +282,17 @@ void registerAll()
                 limit(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
                           frames(st, s.screen, size, whole);
                       })->Unit(benchmark::kMillisecond));
+            }
+    for (const auto &s : screens)
+        for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
+            for (bool prepared : {false, true}) {
+                const std::string name = std::string("first/") + s.name + "/" + std::to_string(size.width()) + "x" +
+                                         std::to_string(size.height()) + (prepared ? "/prepared" : "/cold");
+                auto *b = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                              first(st, s.screen, size, prepared);
+                          })->Unit(benchmark::kMillisecond);
+                const int n = qEnvironmentVariableIntValue("MIVORA_BENCH_ITERATIONS");
+                b->Iterations(n > 0 ? n : 10);
             }
     // Screens 0 to 2 are 1920x1080, screen 3 is 3840x2160.
     const struct {
