@@ -1,6 +1,7 @@
 #include "countdown/CountdownViews.h"
 
 #include "countdown/MeetingScene.h"
+#include "countdown/PreparedScenes.h"
 #include "countdown/SceneKit.h"
 #include "countdown/SceneStill.h"
 #include "design/Buttons.h"
@@ -407,10 +408,21 @@ bool SceneView::sharesFrameWith(const SceneView &other) const
     return group_ && group_ == other.group_ && &other != this;
 }
 
+void SceneView::adoptPreparedScene()
+{
+    // Never under a group: its frames are painted by the scene it has.
+    if (group_)
+        return;
+    if (auto prepared = preparedScene())
+        scene_ = std::move(prepared);
+}
+
 void SceneView::joinGroup()
 {
-    if (!group_)
-        group_ = SceneFrameGroup::join(this);
+    if (group_)
+        return;
+    adoptPreparedScene();
+    group_ = SceneFrameGroup::join(this);
 }
 
 void SceneView::leaveGroup()
@@ -602,6 +614,7 @@ void SceneView::hideEvent(QHideEvent *e)
 void SceneView::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    adoptPreparedScene();
     if (group_) {
         // Views of one size share a frame: this one looks for its new size's group.
         leaveGroup();
@@ -638,6 +651,33 @@ ScenePalette CountdownOverlayWidget::paletteFor(const CountdownSnapshot &state) 
 }
 
 void CountdownOverlayWidget::adjustFrame(SceneFrame &) const {}
+
+std::unique_ptr<ScreenScene> CountdownOverlayWidget::preparedScene() const
+{
+    if (model()->kind() != CountdownViewModel::Kind::meeting || size().isEmpty())
+        return nullptr;
+    return PreparedScenes::take(model()->meeting().id, size(), devicePixelRatioF(),
+                                settings_ ? settings_->countdownLayout() : CountdownLayout::ring);
+}
+
+SceneFrame firstMeetingFrame(const CountdownViewModel &model, const SettingsStore *settings, const QSizeF &size,
+                             double ahead)
+{
+    // As a new group's first frame: no cross-fade yet, the next palette named.
+    SceneFrame f;
+    f.size = size;
+    f.state = CountdownSnapshot::of(model);
+    f.palette = meetingPalette(settings, f.state.remaining);
+    if (f.state.remaining > 0)
+        if (const ScenePalette next = meetingPalette(settings, f.state.remaining - 1); !(next == f.palette))
+            f.nextPalette = next;
+    f.layout = settings ? settings->countdownLayout() : CountdownLayout::ring;
+    f.snoozeMinutes = settings ? settings->reminderSnoozeMinutes() : 5;
+    f.reduceMotion = ReducedMotion::shared().isReduced();
+    f.time.clock = sceneClockSeconds(model.clock()) + ahead;
+    f.time.sinceAppeared = 0;
+    return f;
+}
 
 // Mini widget
 

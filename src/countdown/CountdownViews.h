@@ -77,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent *) override;
     virtual ScenePalette paletteFor(const CountdownSnapshot &state) const;
     virtual void adjustFrame(SceneFrame &frame) const {}
+    // A scene made ahead for this view's size, which then paints in place of its own.
+    virtual std::unique_ptr<ScreenScene> preparedScene() const { return nullptr; }
     void syncControls();
     void syncSpokenTimer(const SceneFrame &frame);
 
@@ -84,6 +86,7 @@ protected:
 
 private:
     friend class SceneFrameGroup;
+    void adoptPreparedScene();
     void joinGroup();
     void leaveGroup();
     void trigger(SceneControl::Action action);
@@ -108,6 +111,7 @@ public:
 protected:
     ScenePalette paletteFor(const CountdownSnapshot &state) const override;
     void adjustFrame(SceneFrame &frame) const override;
+    std::unique_ptr<ScreenScene> preparedScene() const override;
 };
 
 class CountdownMiniWidget final : public SceneView {
@@ -135,5 +139,9 @@ public:
 
 // The palette of a meeting screen: the layout's theme at the seconds left.
 ScenePalette meetingPalette(const SettingsStore *settings, int remaining);
+// The frame a full-screen meeting panel of this size paints first, for a
+// model not yet started, its clock `ahead` seconds later.
+SceneFrame firstMeetingFrame(const CountdownViewModel &model, const SettingsStore *settings, const QSizeF &size,
+                             double ahead = 0);
 // Each colour t of the way from one palette to the other.
 ScenePalette mixPalettes(const ScenePalette &from, const ScenePalette &to, double t);

@@ -1,9 +1,14 @@
 #include "countdown/CountdownWindowController.h"
 
+#include "countdown/CountdownViews.h"
+#include "countdown/PreparedScenes.h"
 #include "model/SettingsStore.h"
 #include "scheduling/AlertSoundPlayer.h"
 
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -95,6 +100,18 @@ QList<CountdownScreen> CountdownWindowController::resolveTargetScreens(bool allS
     return chosen.isEmpty() ? all : chosen;
 }
 
+QList<CountdownScreen> CountdownWindowController::chosenScreens() const
+{
+    bool all = true;
+    QList<qint64> numbers;
+    if (deps_.settings) {
+        const bool meeting = kind_ == CountdownViewModel::Kind::meeting;
+        all = meeting ? deps_.settings->countdownAllScreens() : deps_.settings->reminderAllScreens();
+        numbers = meeting ? deps_.settings->countdownScreenIDs() : deps_.settings->reminderScreenIDs();
+    }
+    return resolveTargetScreens(all, numbers);
+}
+
 QRect CountdownWindowController::miniFrame() const
 {
     QRect area(0, 0, 1440, 900);
@@ -147,14 +164,7 @@ void CountdownWindowController::show()
     };
     viewModel_ = model;
 
-    bool all = true;
-    QList<qint64> numbers;
-    if (deps_.settings) {
-        const bool meeting = kind_ == CountdownViewModel::Kind::meeting;
-        all = meeting ? deps_.settings->countdownAllScreens() : deps_.settings->reminderAllScreens();
-        numbers = meeting ? deps_.settings->countdownScreenIDs() : deps_.settings->reminderScreenIDs();
-    }
-    targetScreens_ = resolveTargetScreens(all, numbers);
+    targetScreens_ = chosenScreens();
     for (const auto &screen : targetScreens_) {
         if (!deps_.panels)
             break;
@@ -289,3 +299,33 @@ std::unique_ptr<CountdownHandle> WindowCountdownPresenter::makeReminderCountdown
     return std::make_unique<ControllerHandle>(
         CountdownWindowController::forReminder(reminder, compact, duration, deps_()));
 }
+
+WindowCountdownPresenter::~WindowCountdownPresenter()
+{
+    PreparedScenes::release();
+    // The worker paints nothing past the end of the program.
+    PreparedScenes::waitForPainting();
+}
+
+void WindowCountdownPresenter::prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt,
+                                                       double duration)
+{
+    CountdownWindowController::Dependencies deps = deps_();
+    const CountdownWindowController controller(meeting, CountdownViewModel::Kind::meeting, duration, deps);
+    // A model not yet started gives the first frame's state.
+    const CountdownViewModel model(meeting, CountdownViewModel::Kind::meeting, duration, *deps.clock);
+    const double ahead = std::max<qint64>(0, deps.clock->now().msecsTo(showAt)) / 1000.0;
+    std::vector<PreparedScenes::Target> targets;
+    for (const CountdownScreen &screen : controller.chosenScreens()) {
+        const double ratio = screen.screen ? screen.screen->devicePixelRatio() : 1.0;
+        // Screens of one size share a frame, painted by one scene.
+        const QSizeF size = screen.frame.size();
+        if (std::any_of(targets.begin(), targets.end(),
+                        [&](const auto &t) { return t.frame.size == size && t.ratio == ratio; }))
+            continue;
+        targets.push_back({firstMeetingFrame(model, deps.settings, size, ahead), ratio});
+    }
+    PreparedScenes::prepare(meeting.id, targets);
+}
+
+void WindowCountdownPresenter::releasePreparedCountdown() { PreparedScenes::release(); }

@@ -70,6 +70,8 @@ public:
     // The connected screens to use: all, or those with a listed display number,
     // or all again when none of those is connected.
     QList<CountdownScreen> resolveTargetScreens(bool allScreens, const QList<qint64> &numbers) const;
+    // The screens the settings choose for this kind of countdown, resolved as above.
+    QList<CountdownScreen> chosenScreens() const;
     // The mini widget's 292 x 164 frame, 18 points from the bottom-right corner.
     QRect miniFrame() const;
 
@@ -105,10 +107,14 @@ public:
         : deps_(std::move(deps))
     {
     }
+    ~WindowCountdownPresenter() override;
     std::unique_ptr<CountdownHandle> makeMeetingCountdown(const Meeting &meeting, double duration,
                                                           bool startDocked) override;
     std::unique_ptr<CountdownHandle> makeReminderCountdown(const Reminder &reminder, bool compact,
                                                            double duration) override;
+    // One meeting screen per size of the chosen screens, painted ahead on a worker.
+    void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) override;
+    void releasePreparedCountdown() override;
 
 private:
     std::function<CountdownWindowController::Dependencies()> deps_;

@@ -456,14 +456,12 @@ void TraceLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneFr
 
 QRegion TraceLayoutScene::animatedRegion(const QRectF &, const SceneFrame &frame)
 {
-    if (std::exchange(backgroundRemade_, false)) {
-        lastArcs_ = QRegion();
-        return QRegion(QRect(QPoint(0, 0), frame.size.toSize()));
-    }
     QRegion now;
     for (const auto &spec : TraceOrbit::shapes())
         now += arcBounds(spec, frame.time.sinceAppeared, frame.size).toAlignedRect();
-    const QRegion damage = now + lastArcs_;
+    // Where this frame's arcs lie is cleared by the next one, also after a whole repaint.
+    const QRegion damage = std::exchange(backgroundRemade_, false) ? QRegion(QRect(QPoint(0, 0), frame.size.toSize()))
+                                                                   : now + lastArcs_;
     lastArcs_ = now;
     return damage;
 }

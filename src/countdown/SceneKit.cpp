@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace SceneKit {
 
@@ -69,10 +70,16 @@ State &state()
     return s;
 }
 constexpr double kSameFrame = 0.012;  // seconds: remakes closer than this land in one display frame
+thread_local bool t_ahead = false;
 }  // namespace
+
+PaintingAhead::PaintingAhead() : outer_(std::exchange(t_ahead, true)) {}
+PaintingAhead::~PaintingAhead() { t_ahead = outer_; }
 
 double interval(double baseInterval)
 {
+    if (t_ahead)
+        return baseInterval;
     const State &st = state();
     double latest = -1e18;
     for (const Entry &e : st.layers)
@@ -91,6 +98,8 @@ double interval(double baseInterval)
 
 bool due(const void *layer, double lastClock, double clock, double baseInterval)
 {
+    if (t_ahead)
+        return std::abs(clock - lastClock) >= baseInterval;
     if (std::abs(clock - lastClock) < interval(baseInterval))
         return false;
     // One slow layer per display frame: the others wait for the next.
@@ -102,6 +111,8 @@ bool due(const void *layer, double lastClock, double clock, double baseInterval)
 
 void report(const void *layer, double milliseconds, double clock, double share)
 {
+    if (t_ahead)
+        return;
     Entry &e = state().layers[layer];
     // What a whole remake costs, smoothed, so one slow remake does not halve the rate at once.
     const double whole = milliseconds / std::clamp(share, 0.01, 1.0);
@@ -111,9 +122,17 @@ void report(const void *layer, double milliseconds, double clock, double share)
     state().count(clock, 0, milliseconds);
 }
 
-void reportPaint(double milliseconds, double clock) { state().count(clock, milliseconds, 0); }
+void reportPaint(double milliseconds, double clock)
+{
+    if (!t_ahead)
+        state().count(clock, milliseconds, 0);
+}
 
-void forget(const void *layer) { state().layers.remove(layer); }
+void forget(const void *layer)
+{
+    if (!t_ahead)
+        state().layers.remove(layer);
+}
 
 void reset() { state() = State(); }
 }  // namespace SlowLayerRate

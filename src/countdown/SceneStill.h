@@ -81,4 +81,17 @@ void report(const void *layer, double milliseconds, double clock, double share =
 void reportPaint(double milliseconds, double clock);
 void forget(const void *layer);
 void reset();  // tests
+// While one lives, its thread paints a scene ahead of its countdown (off
+// screen, off the main thread): the layers it makes neither read nor count in
+// the shared rate, which belongs to the frames on screen.
+class PaintingAhead {
+public:
+    PaintingAhead();
+    ~PaintingAhead();
+    PaintingAhead(const PaintingAhead &) = delete;
+    PaintingAhead &operator=(const PaintingAhead &) = delete;
+
+private:
+    bool outer_;
+};
 }  // namespace SlowLayerRate

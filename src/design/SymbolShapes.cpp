@@ -3,20 +3,16 @@
 
 #include "design/Symbols.h"
 
-#include <QCache>
-#include <QCoreApplication>
+#include "design/KeptPicture.h"
+
 #include <QHash>
-#include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
-#include <QThread>
 #include <QtMath>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -444,75 +440,6 @@ const QHash<QString, Drawing> &drawings()
     return table;
 }
 
-// A symbol is a few strokes and path operations, redrawn at every paint of
-// its button (every frame of a transition). The pictures are kept by what
-// decides their pixels, so a repaint is an image copy; only in the common
-// case where that copy is exactly the drawing: plain source-over at full
-// opacity, moved by whole device pixels (the fraction is in the key).
-struct CachedSymbol {
-    QString name;
-    quint64 color;
-    QSizeF size;
-    qreal sx, sy;  // device pixels per unit, negative when mirrored
-    QPointF at;    // where the box's corner falls in the picture
-    bool operator==(const CachedSymbol &o) const
-    {
-        return name == o.name && color == o.color && size == o.size && sx == o.sx && sy == o.sy && at == o.at;
-    }
-};
-
-size_t qHash(const CachedSymbol &k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.name, k.color, k.size.width(), k.size.height(), k.sx, k.sy, k.at.x(), k.at.y());
-}
-
-bool drawCached(QPainter &p, const QString &name, const QRectF &box, const QColor &color,
-                const std::function<void(QPainter &)> &draw)
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())  // the pictures are the window thread's own
-        return false;
-    const QTransform device = p.deviceTransform();
-    if (device.type() > QTransform::TxScale || !p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster
-        || p.opacity() < 1 || p.compositionMode() != QPainter::CompositionMode_SourceOver || box.isEmpty())
-        return false;
-    // Only unscaled drawings (a pressed button's 0.98 would fill it with one-off sizes).
-    const qreal ratio = p.device()->devicePixelRatio();
-    if (!qFuzzyCompare(std::abs(device.m11()), ratio) || !qFuzzyCompare(std::abs(device.m22()), ratio))
-        return false;
-    const QRectF boxOnDevice = device.mapRect(box);
-    const QRectF onDevice = boxOnDevice.adjusted(-2, -2, 2, 2);  // room for a stroke's antialiased edge
-    const QPoint origin(int(std::floor(onDevice.left())), int(std::floor(onDevice.top())));
-    const QTransform shape = device * QTransform::fromTranslate(-origin.x(), -origin.y());
-    const CachedSymbol key{name, quint64(color.rgba64()), box.size(),
-                           device.m11(), device.m22(), boxOnDevice.topLeft() - origin};
-
-    static QCache<CachedSymbol, QImage> cache(512 * 1024);  // bytes: a few hundred symbols
-    const QImage *image = cache.object(key);
-    if (!image) {
-        auto picture = std::make_unique<QImage>(QSize(int(std::ceil(onDevice.right())) - origin.x(),
-                                                      int(std::ceil(onDevice.bottom())) - origin.y()),
-                                                QImage::Format_ARGB32_Premultiplied);
-        picture->fill(Qt::transparent);
-        {
-            QPainter q(picture.get());
-            q.setRenderHints(p.renderHints());
-            q.setTransform(shape);
-            draw(q);
-        }
-        const qsizetype bytes = picture->sizeInBytes();
-        image = picture.get();
-        if (!cache.insert(key, picture.release(), bytes))
-            return false;
-    }
-    p.save();
-    p.resetTransform();
-    p.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    p.drawImage(QPointF(origin), *image);
-    p.restore();
-    return true;
-}
-
 }  // namespace
 
 namespace Symbols {
@@ -542,8 +469,9 @@ bool paint(QPainter &p, const QString &name, const QRectF &box, const QColor &co
         (*it)(q, box, color);
         q.restore();
     };
-    if (!drawCached(p, name, box, color, draw))
-        draw(p);
+    // A few strokes and path operations, redrawn at every paint of a button
+    // (every frame of a transition): kept as a picture.
+    drawKept(p, name, box, color, draw);
     return true;
 }
 

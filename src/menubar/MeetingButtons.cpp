@@ -3,6 +3,7 @@
 #include "design/Buttons.h"
 #include "design/Colors.h"
 #include "design/Fonts.h"
+#include "design/KeptPicture.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "model/Text.h"
@@ -64,9 +65,12 @@ void SkipMeetingButton::paintFace(QPainter &p)
     if (onCard_) {
         if (isHovered())
             p.fillPath(hitShape(), withAlpha(Qt::white, 0.10));
-        p.setPen(QPen(withAlpha(rgbColor(0x7F7F7F), 0.45), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(roundedPath(insetForStroke(s, 2), 13));
+        const QColor ring = withAlpha(rgbColor(0x7F7F7F), 0.45);
+        drawKept(p, u"skip.ring", s, ring, [&](QPainter &q) {
+            q.setPen(QPen(ring, 2));
+            q.setBrush(Qt::NoBrush);
+            q.drawPath(roundedPath(insetForStroke(s, 2), 13));
+        });
     } else {
         p.fillPath(hitShape(), isHovered() ? withAlpha(adaptiveColor(Tones::stoneFill), 0.35)
                                            : adaptiveColor(Tones::border));
@@ -118,10 +122,14 @@ QPainterPath AddRowButton::hitShape() const { return roundedPath(QRectF(rect()),
 void AddRowButton::paintFace(QPainter &p)
 {
     const QRectF r(rect());
-    QPen dash(adaptiveColor(Tones::border), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    dash.setDashPattern({3, 2});  // 6 on, 4 off: the pattern counts in pen widths
-    p.setPen(dash);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(roundedPath(insetForStroke(r, 2), 13));
+    const QColor border = adaptiveColor(Tones::border);
+    // A dashed outline costs more than the rest of the row: kept as a picture.
+    drawKept(p, u"addRow.dashes", r, border, [&](QPainter &q) {
+        QPen dash(border, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        dash.setDashPattern({3, 2});  // 6 on, 4 off: the pattern counts in pen widths
+        q.setPen(dash);
+        q.setBrush(Qt::NoBrush);
+        q.drawPath(roundedPath(insetForStroke(r, 2), 13));
+    });
     paintSymbolAndTitle(p, r, QStringLiteral("plus"), 13, 8, text(), adaptiveColor(Tones::accentText));
 }

@@ -3,6 +3,7 @@
 #include "model/Meeting.h"
 #include "model/Reminder.h"
 
+#include <QDateTime>
 #include <QUuid>
 
 #include <functional>
@@ -39,4 +40,10 @@ public:
     // A reminder, full screen or as the compact corner card.
     virtual std::unique_ptr<CountdownHandle> makeReminderCountdown(const Reminder &reminder, bool compact,
                                                                    double duration) = 0;
+    // A meeting's countdown is expected at showAt for duration seconds: what
+    // its first frame draws may be made ahead. What is made stays until that
+    // countdown takes it or the release below.
+    virtual void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) {}
+    // Drops what was made ahead and not taken: the countdown came, or will not.
+    virtual void releasePreparedCountdown() {}
 };

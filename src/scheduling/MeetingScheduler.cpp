@@ -59,6 +59,7 @@ MeetingScheduler::~MeetingScheduler()
 {
     fetchTimer_.reset();
     tickTimer_.reset();
+    releasePreparation();
     if (auto handle = std::move(activeCountdown_)) {
         handle->setOnFinished({});
         handle->finish(false, CountdownFinishReason::userCancelled);
@@ -175,6 +176,7 @@ void MeetingScheduler::stop()
     fetchTimer_.reset();
     tickTimer_.reset();
     tickAtMs_ = -1;
+    releasePreparation();
     if (auto handle = std::move(activeCountdown_))
         handle->finish(false, CountdownFinishReason::userCancelled);
     if (wasRunning)
@@ -245,6 +247,7 @@ void MeetingScheduler::plan()
     // A tick plans when it ends; the timer of a tick in progress stands until then.
     if (!isRunning_ || inTick_)
         return;
+    planPreparation();
     const QDateTime now = deps_.clock->now();
     const qint64 steady = deps_.clock->steadyMs();
     // A tick due this very moment (a timer of the same moment ran first) still
@@ -259,6 +262,64 @@ void MeetingScheduler::plan()
     }
     // The tick that would have seen it with a tick every second.
     armTick(tickFor(steady + std::max<qint64>(0, now.msecsTo(*due))));
+}
+
+void MeetingScheduler::planPreparation()
+{
+    const QDateTime now = deps_.clock->now();
+    const qint64 steady = deps_.clock->steadyMs();
+    // The meeting whose countdown comes next, and the tick that will show it.
+    std::optional<Meeting> next;
+    qint64 showMs = 0;
+    const bool meetingOnScreen = activeCountdown_ && activeCountdown_->kind() == CountdownKind::meeting;
+    if (isRunning_ && !meetingOnScreen && !deps_.store->isQuiet(now)) {
+        const QList<Meeting> meetings = deps_.meetings->meetings();
+        const auto it = std::find_if(meetings.cbegin(), meetings.cend(),
+                                     [&](const Meeting &m) { return m.start > now && isEligible(m, now); });
+        if (it != meetings.cend() && !triggered_.contains(it->id)) {
+            next = *it;
+            const qint64 leadMs = qint64((deps_.settings->countdownSeconds() + dueSlackSecs) * 1000);
+            showMs = tickFor(steady + std::max<qint64>(0, now.msecsTo(it->start.addMSecs(-leadMs))));
+        }
+    }
+    const QDateTime showAt = now.addMSecs(showMs - steady);
+    // Made for a countdown that will not come (skipped, moved, gone, held back): dropped.
+    if (preparedID_ && (!next || next->id != *preparedID_ || std::abs(preparedShowAt_.msecsTo(showAt)) > 1000))
+        releasePreparation();
+    const qint64 prepareAt = showMs - std::chrono::milliseconds(prepareAhead).count();
+    if (!next || preparedID_ || showMs - steady < std::chrono::milliseconds(prepareAtLeast).count()) {
+        prepareTimer_.reset();
+        prepareAtMs_ = -1;
+        return;
+    }
+    if (prepareAt > steady) {
+        if (prepareTimer_ && prepareAtMs_ == prepareAt)
+            return;
+        QPointer<MeetingScheduler> self(this);
+        prepareAtMs_ = prepareAt;
+        prepareTimer_ = deps_.clock->startTimer(std::chrono::milliseconds(prepareAt - steady), false, [self] {
+            if (!self)
+                return;
+            // Kept until its own callback has returned.
+            self->firedTimer_ = std::move(self->prepareTimer_);
+            self->prepareAtMs_ = -1;
+            if (!self->inTick_)
+                self->planPreparation();
+        });
+        return;
+    }
+    prepareTimer_.reset();
+    prepareAtMs_ = -1;
+    preparedID_ = next->id;
+    preparedShowAt_ = showAt;
+    deps_.countdowns->prepareMeetingCountdown(*next, showAt,
+                                              std::max(secondsBetween(showAt, next->start), minimumMeetingDurationSecs));
+}
+
+void MeetingScheduler::releasePreparation()
+{
+    if (std::exchange(preparedID_, std::nullopt))
+        deps_.countdowns->releasePreparedCountdown();
 }
 
 void MeetingScheduler::armTick(qint64 steadyMs)

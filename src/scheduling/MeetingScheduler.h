@@ -74,6 +74,10 @@ public:
 
     static constexpr auto refreshInterval = std::chrono::seconds(10);
     static constexpr auto tickInterval = std::chrono::seconds(1);
+    // How long before a countdown shows its first frame is made ahead.
+    static constexpr auto prepareAhead = std::chrono::seconds(5);
+    // Too close to the countdown for a preparation to be done in time.
+    static constexpr auto prepareAtLeast = std::chrono::seconds(2);
 
 Q_SIGNALS:
     void isPausedChanged(bool paused);
@@ -92,6 +96,10 @@ private:
     // Arms the tick timer for the tick of the next due moment.
     void plan();
     void armTick(qint64 steadyMs);
+    // Asks the presenter to make the next meeting's countdown ahead once it is
+    // due within prepareAhead, and to drop what was made when it will not come.
+    void planPreparation();
+    void releasePreparation();
     qint64 nextWholeSecondAfter(qint64 steadyMs) const;
     qint64 tickFor(qint64 steadyMs) const;
     // The earliest moment at which a tick may decide something; none while nothing
@@ -130,5 +138,9 @@ private:
     std::unique_ptr<CountdownHandle> activeCountdown_;
     std::optional<QString> activeMeetingID_;  // the meeting of activeCountdown_, if it is a meeting's
     std::optional<qint64> lastSoundPresenceCheckMs_;
+    std::unique_ptr<ClockTimer> prepareTimer_;
+    qint64 prepareAtMs_ = -1;            // steady time prepareTimer_ fires at
+    std::optional<QString> preparedID_;  // the meeting whose countdown was asked to be made ahead
+    QDateTime preparedShowAt_;
     bool inTick_ = false;
 };

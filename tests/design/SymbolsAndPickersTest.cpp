@@ -1,6 +1,7 @@
 #include "DesignTestSupport.h"
 #include "design/AppIcon.h"
 #include "design/Buttons.h"
+#include "design/KeptPicture.h"
 #include "design/Pickers.h"
 #include "design/Symbols.h"
 
@@ -74,15 +75,16 @@ TEST(Symbols, EveryNamedSymbolDrawsInsideItsBoxAtEverySize)
     EXPECT_FALSE(Symbols::exists(QStringLiteral("no.such.symbol")));
 }
 
-// A symbol is drawn again from a kept picture of it. That picture must be
-// the drawing itself wherever it lands: at fractions of a pixel (two spots
-// that share a size but not a fraction get their own), mirrored for right to
-// left (with the symbols that keep their direction), at double density, in
-// another colour. A QPicture replays the plain drawing for comparison.
-TEST(Symbols, AKeptPictureIsTheDrawingWhereverItLands)
+// Symbols and dashed outlines are drawn again from kept pictures. A picture
+// must be the drawing itself wherever it lands: at fractions of a pixel (two
+// spots that share a size but not a fraction get their own), mirrored for
+// right to left (with the symbols that keep their direction), at double
+// density, in another colour. (A symbol's plain drawing is replayed from a
+// QPicture, where no picture is kept.)
+TEST(KeptPicture, APictureIsTheDrawingWhereverItLands)
 {
     struct Case {
-        const char *name;
+        const char *name;  // a symbol, or "dashes" for a dashed outline
         QPointF at;
         qreal ratio;
         bool mirrored;
@@ -98,28 +100,47 @@ TEST(Symbols, AKeptPictureIsTheDrawingWhereverItLands)
         {"checkmark", {7.25, 9}, 1, true, Qt::black},
         {"chevron.forward", {7.25, 9}, 1, true, Qt::black},
         {"bell.fill", {6.5, 6.5}, 2, true, QColor(200, 60, 40, 160)},
+        {"dashes", {3, 4}, 1, false, QColor(120, 120, 120)},
+        {"dashes", {3.5, 4}, 1, true, QColor(120, 120, 120)},
+        {"dashes", {3, 4.5}, 2, false, QColor(120, 120, 120, 128)},
     };
     const auto render = [](const Case &c, bool plain) {
         QImage image(QSize(40, 40) * c.ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(c.ratio);
         image.fill(QColor(230, 215, 190));
-        const auto draw = [&c](QPainter &p) {
-            if (c.mirrored) {
-                p.translate(40, 0);
-                p.scale(-1, 1);
-            }
-            Symbols::paint(p, QString::fromLatin1(c.name), QRectF(c.at, QSizeF(15, 15)), c.color);
-        };
         QPainter p(&image);
-        if (!plain) {
-            draw(p);
+        if (c.mirrored) {
+            p.translate(40, 0);
+            p.scale(-1, 1);
+        }
+        if (qstrcmp(c.name, "dashes") == 0) {
+            const QRectF box(c.at, QSizeF(30, 20));
+            const auto outline = [&](QPainter &q) {
+                QPen dash(c.color, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+                dash.setDashPattern({3, 2});
+                q.setPen(dash);
+                q.setBrush(Qt::NoBrush);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.drawRoundedRect(box.adjusted(1, 1, -1, -1), 7, 7);
+            };
+            if (plain)
+                outline(p);
+            else
+                drawKept(p, u"test.dashes", box, c.color, outline);
             return image;
         }
-        QPicture picture;
+        const QRectF box(c.at, QSizeF(15, 15));
+        if (!plain) {
+            Symbols::paint(p, QString::fromLatin1(c.name), box, c.color);
+            return image;
+        }
+        QPicture picture;  // records the drawing's own strokes and fills
         {
             QPainter recorder(&picture);
-            draw(recorder);
+            recorder.setTransform(p.worldTransform());
+            Symbols::paint(recorder, QString::fromLatin1(c.name), box, c.color);
         }
+        p.resetTransform();
         p.drawPicture(0, 0, picture);
         return image;
     };
@@ -142,6 +163,53 @@ TEST(Symbols, AKeptPictureIsTheDrawingWhereverItLands)
         EXPECT_EQ(first, again);
         EXPECT_LE(largestDifference(plain, again), 1);  // rounding of the two blends only
     }
+}
+
+// Inside a window a widget is painted with its place in the window added by
+// the painter: its kept pictures land where its plain drawing does (as a
+// painter recording into a QPicture keeps none, its replay is the plain one).
+TEST(KeptPicture, AWidgetInsideAWindowGetsItsPicturesInItsPlace)
+{
+    class Face final : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter p(this);
+            Symbols::paint(p, QStringLiteral("gearshape.fill"), QRectF(2.5, 3, 15, 15), QColor(60, 60, 60));
+        }
+    };
+    QWidget window;
+    window.resize(80, 50);
+    auto *face = new Face(&window);
+    face->setGeometry(31, 17, 22, 22);
+    const auto render = [&window](bool plain) {
+        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(230, 215, 190));
+        if (!plain) {
+            window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        }
+        QPicture picture;
+        window.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        QPainter p(&image);
+        p.drawPicture(0, 0, picture);
+        return image;
+    };
+    const QImage kept = render(false);
+    const QImage plain = render(true);
+    int most = 0, drawn = 0;
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x) {
+            const QRgb a = kept.pixel(x, y), b = plain.pixel(x, y);
+            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b))});
+            drawn += qRed(b) < 100;
+        }
+    EXPECT_GT(drawn, 40);  // the gear is there
+    EXPECT_LE(most, 1);
 }
 
 // The window icon is drawn when a window asks for a size, and is then the

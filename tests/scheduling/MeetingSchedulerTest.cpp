@@ -774,3 +774,117 @@ TEST(MeetingScheduler, PlanningAheadSleepsWithNothingDueAndWakesForWhatComes)
     EXPECT_EQ(h.countdowns(), 2);
     EXPECT_LE(h.store.pruneCalls - ticks, 3);
 }
+
+// The countdown's first frame is made ahead: asked once, prepareAhead before the
+// tick that shows it, with that tick's moment and duration, and released once the
+// countdown is on screen. Asking adds no tick.
+TEST(MeetingScheduler, PreparesTheCountdownAheadOfItsTickAndReleasesItOnceShown)
+{
+    Harness h;
+    h.store.plansAhead = true;
+    const Meeting m = h.meeting(QStringLiteral("m"), 60.2);
+    h.source.list = {m};
+    MeetingScheduler &s = h.start();
+    h.runTo(44.9);
+    EXPECT_TRUE(h.presenter.prepared.isEmpty());
+    h.runTo(45);
+    ASSERT_EQ(h.presenter.prepared.size(), 1);
+    EXPECT_EQ(h.presenter.prepared[0].meetingID, m.id);
+    EXPECT_EQ(h.presenter.prepared[0].showAt, h.at(50));
+    EXPECT_NEAR(h.presenter.prepared[0].duration, 10.2, 1e-9);
+    EXPECT_FALSE(s.isTickingEverySecond());
+    h.runTo(49.9);
+    EXPECT_EQ(h.store.pruneCalls, 0);
+    EXPECT_EQ(h.countdowns(), 0);
+    EXPECT_EQ(h.presenter.releases, 0);
+    h.runTo(50);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_TRUE(h.countdown(0).shown);
+    EXPECT_NEAR(h.countdown(0).duration, h.presenter.prepared[0].duration, 1e-9);
+    EXPECT_EQ(h.presenter.releases, 1);
+    h.finish(0, Reason::countdownEnded);
+    h.sound.playing = false;
+    h.runTo(120);
+    EXPECT_EQ(h.presenter.prepared.size(), 1);
+    EXPECT_EQ(h.presenter.releases, 1);
+}
+
+// What was made for a countdown that will not come (at least not then) is
+// released at once; a meeting that moves is prepared again for its new moment.
+TEST(MeetingScheduler, PreparedCountdownThatWillNotComeIsReleased)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Harness &, const Meeting &)> act;
+        double releasedBy;  // at once (46), or at the countdown's tick (50)
+        int countdownsBy60;
+        int preparedBy109;
+    };
+    const Case cases[] = {
+        {"skipped in the popover",
+         [](Harness &h, const Meeting &m) {
+             h.store.dismissed.insert(m.id, h.at(3600));
+             h.source.publish({m});
+         },
+         46, 0, 1},
+        {"gone from the feed", [](Harness &h, const Meeting &) { h.source.publish({}); }, 46, 0, 1},
+        {"moved a minute later",
+         [](Harness &h, const Meeting &) { h.source.publish({h.meeting(QStringLiteral("m"), 120.2)}); }, 46, 0, 2},
+        {"sleep mode begins",
+         [](Harness &h, const Meeting &) {
+             h.store.quietWindows = {{h.at(46), h.at(3600)}};
+             h.scheduler->timeChanged();
+         },
+         46, 0, 1},
+        {"the scheduler stops", [](Harness &h, const Meeting &) { h.scheduler->stop(); }, 46, 0, 1},
+        {"another meeting's call is open at the tick",
+         [](Harness &h, const Meeting &) {
+             h.settings->setSkipCountdownIfInAnotherMeeting(true);
+             h.presence.anyTab = true;
+         },
+         50, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.store.plansAhead = true;
+        const Meeting m = h.meeting(QStringLiteral("m"), 60.2);
+        h.source.list = {m};
+        h.start();
+        h.runTo(46);
+        ASSERT_EQ(h.presenter.prepared.size(), 1);
+        c.act(h, m);
+        if (c.releasedBy > 46) {
+            h.runTo(c.releasedBy - 0.1);
+            EXPECT_EQ(h.presenter.releases, 0);
+        }
+        h.runTo(c.releasedBy);
+        EXPECT_EQ(h.presenter.releases, 1);
+        h.runTo(60);
+        EXPECT_EQ(h.countdowns(), c.countdownsBy60);
+        EXPECT_EQ(h.presenter.releases, 1);
+        h.runTo(109);
+        EXPECT_EQ(h.presenter.prepared.size(), c.preparedBy109);
+        if (c.preparedBy109 > 1)
+            EXPECT_EQ(h.presenter.prepared.back().showAt, h.at(110));
+    }
+}
+
+// A meeting that comes in shortly before its countdown is prepared at once,
+// unless too little time is left for it to be done.
+TEST(MeetingScheduler, LateMeetingIsPreparedAtOnceWhileThereIsTime)
+{
+    struct Case {
+        double startAfterArrival;
+        int prepared;
+    };
+    for (const Case c : {Case{13.0, 1}, Case{11.9, 1}, Case{11.0, 0}, Case{10.4, 0}, Case{30.0, 0}}) {
+        SCOPED_TRACE(c.startAfterArrival);
+        Harness h;
+        h.store.plansAhead = true;
+        h.start();
+        h.runTo(100);
+        h.source.publish({h.meeting(QStringLiteral("m"), 100 + c.startAfterArrival)});
+        EXPECT_EQ(h.presenter.prepared.size(), c.prepared);
+    }
+}

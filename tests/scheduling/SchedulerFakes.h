@@ -184,6 +184,19 @@ private:
 class FakePresenter final : public CountdownPresenter {
 public:
     QList<std::shared_ptr<CountdownRecord>> made;
+    struct Preparation {
+        QString meetingID;
+        QDateTime showAt;
+        double duration = 0;
+    };
+    QList<Preparation> prepared;  // every ask, in order
+    int releases = 0;
+
+    void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) override
+    {
+        prepared.append({meeting.id, showAt, duration});
+    }
+    void releasePreparedCountdown() override { ++releases; }
 
     std::unique_ptr<CountdownHandle> makeMeetingCountdown(const Meeting &meeting, double duration,
                                                           bool startDocked) override

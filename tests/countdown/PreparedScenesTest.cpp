@@ -1,0 +1,183 @@
+#include "CountdownFakes.h"
+
+#include "countdown/CountdownViews.h"
+#include "countdown/LeaderLayoutScene.h"
+#include "countdown/PreparedScenes.h"
+#include "countdown/SceneStill.h"
+#include "countdown/SystemCountdownPorts.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+Meeting meeting(const QString &id)
+{
+    Meeting m;
+    m.id = id;
+    m.title = QStringLiteral("Weekly product sync with the design team");
+    m.meetingURL = QUrl(QStringLiteral("https://meet.example.com/sync"));
+    return m;
+}
+
+// The frame `t` seconds after the first, as the panels move it on.
+SceneFrame later(const SceneFrame &first, const SettingsStore &settings, double t)
+{
+    SceneFrame f = first;
+    f.time.clock += t;
+    f.time.sinceAppeared = t;
+    f.state.exactRemaining = std::max(0.0, first.state.duration - t);
+    f.state.remaining = std::max(1, int(std::ceil(f.state.exactRemaining)));
+    f.state.fractional = f.state.exactRemaining / f.state.duration;
+    if (f.state.remaining != first.state.remaining) {
+        f.time.previousRemaining = f.state.remaining + 1;
+        f.time.sinceRemainingChanged = t - (first.state.duration - f.state.remaining);
+    }
+    f.palette = meetingPalette(&settings, f.state.remaining);
+    f.nextPalette.reset();
+    if (const ScenePalette next = meetingPalette(&settings, f.state.remaining - 1); !(next == f.palette))
+        f.nextPalette = next;
+    return f;
+}
+
+// Paints the frames as a panel does, the damage of each over the last, and
+// returns the screen after each.
+std::vector<QImage> run(ScreenScene &scene, const std::vector<SceneFrame> &frames, double ratio)
+{
+    QImage screen((frames.front().size * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::magenta);
+    std::vector<QImage> shots;
+    for (const SceneFrame &f : frames) {
+        const QRegion damage = scene.damage(f);
+        {
+            QPainter p(&screen);
+            paintSceneRegion(p, scene, f, damage);
+        }
+        // Pictures made ahead for the next palette are in before the next frame, in both runs alike.
+        LeaderLayoutScene::aheadPool().waitForDone();
+        shots.push_back(screen.copy());
+    }
+    return shots;
+}
+}  // namespace
+
+// The pictures a scene made ahead on the worker are the ones it would have
+// made on its first frame: frame by frame, a prepared scene paints the same
+// pixels as a new one, the first frame included.
+TEST(PreparedScenes, APreparedSceneDrawsWhatANewOneDraws)
+{
+    struct Case {
+        const char *name;
+        CountdownLayout layout;
+        ColorThemeID theme;
+        QSize size;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"ring", CountdownLayout::ring, ColorThemeID::mivora, {1280, 720}, 1},
+        {"ring at twice the pixels", CountdownLayout::ring, ColorThemeID::mivora, {640, 400}, 2},
+        {"trace", CountdownLayout::trace, ColorThemeID::violet, {1280, 720}, 1},
+        {"leader", CountdownLayout::leader, ColorThemeID::mivora, {1280, 720}, 1},
+        {"leader with Colors", CountdownLayout::leader, ColorThemeID::colors, {1280, 720}, 1},
+        {"coin", CountdownLayout::coin, ColorThemeID::mivora, {1280, 720}, 1},
+        {"unloading", CountdownLayout::unloading, ColorThemeID::blue, {1280, 720}, 1},
+    };
+    // The rate of the slow layers follows measured costs; both runs keep to its base rate.
+    const SlowLayerRate::PaintingAhead steadyRate;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeClock clock;
+        auto settings = makeTestSettings();
+        settings->setCountdownLayout(c.layout);
+        settings->setColorTheme(c.theme, c.layout);
+        const CountdownViewModel model(meeting(QStringLiteral("p@1")), CountdownViewModel::Kind::meeting, 10.3, clock);
+        const SceneFrame first = firstMeetingFrame(model, settings.get(), c.size, 2.0);
+        std::vector<SceneFrame> frames;
+        for (double t : {0.0, 1 / 60.0, 2 / 60.0, 0.1, 0.25, 0.31, 0.5, 1.0, 1.3, 1.32, 1.6})
+            frames.push_back(later(first, *settings, t));
+
+        PreparedScenes::prepare(QStringLiteral("p@1"), {{first, c.ratio}});
+        PreparedScenes::waitForPainting();
+        LeaderLayoutScene::aheadPool().waitForDone();
+        std::unique_ptr<ScreenScene> prepared = PreparedScenes::take(QStringLiteral("p@1"), c.size, c.ratio, c.layout);
+        ASSERT_TRUE(prepared);
+        const std::vector<QImage> withPreparing = run(*prepared, frames, c.ratio);
+        const std::unique_ptr<ScreenScene> fresh = makeScreenScene(CountdownViewModel::Kind::meeting);
+        const std::vector<QImage> without = run(*fresh, frames, c.ratio);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const QImage &a = withPreparing[i], &b = without[i];
+            if (a == b)
+                continue;
+            QRect box;
+            int worst = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+                    const int d = std::max({std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                            std::abs(qBlue(pa) - qBlue(pb))});
+                    if (d > 0) {
+                        box |= QRect(x, y, 1, 1);
+                        worst = std::max(worst, d);
+                    }
+                }
+            ADD_FAILURE() << "frame " << i << " differs in " << box.x() << "," << box.y() << " " << box.width() << "x"
+                          << box.height() << ", by " << worst << " levels";
+        }
+    }
+}
+
+// The panels of the meeting take the scenes prepared for their size as they
+// come on screen; other meetings' panels, another layout and a release leave
+// or drop them.
+TEST(PreparedScenes, PanelsOfTheMeetingTakeThemAndAReleaseDropsTheRest)
+{
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    settings->setCountdownLayout(CountdownLayout::leader);
+    auto screens = std::make_shared<FakeScreens>();
+    screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
+                     {2, QRect(640, 0, 640, 400), QRect(640, 0, 640, 400), false},
+                     {3, QRect(1280, 0, 480, 320), QRect(1280, 0, 480, 320), false}};
+    CountdownWindowController::Dependencies deps;
+    deps.settings = settings.get();
+    deps.clock = &clock;
+    deps.screens = screens;
+    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
+    deps.links = std::make_shared<FakeLinks>();
+    WindowCountdownPresenter presenter([&] { return deps; });
+    const auto shown = [&](const Meeting &m) {
+        auto handle = presenter.makeMeetingCountdown(m, 10, false);
+        handle->show();
+        QCoreApplication::processEvents();
+        const int left = PreparedScenes::count();
+        handle->finish(false, CountdownFinishReason::userCancelled);
+        handle.reset();
+        QCoreApplication::processEvents();
+        return left;
+    };
+
+    // One scene per size: the two screens of one size share a frame.
+    presenter.prepareMeetingCountdown(meeting(QStringLiteral("a@1")), clock.now().addSecs(5), 10);
+    EXPECT_EQ(PreparedScenes::count(), 2);
+    PreparedScenes::waitForPainting();
+    EXPECT_EQ(shown(meeting(QStringLiteral("b@1"))), 2);
+    settings->setCountdownLayout(CountdownLayout::coin);
+    EXPECT_EQ(shown(meeting(QStringLiteral("a@1"))), 2);
+    settings->setCountdownLayout(CountdownLayout::leader);
+    EXPECT_EQ(shown(meeting(QStringLiteral("a@1"))), 0);
+    presenter.releasePreparedCountdown();
+    EXPECT_EQ(PreparedScenes::count(), 0);
+
+    // Dropped unpainted or painted: nothing is left, and a new preparation replaces the last.
+    presenter.prepareMeetingCountdown(meeting(QStringLiteral("a@1")), clock.now().addSecs(5), 10);
+    presenter.prepareMeetingCountdown(meeting(QStringLiteral("c@1")), clock.now().addSecs(5), 10);
+    EXPECT_EQ(PreparedScenes::count(), 2);
+    presenter.releasePreparedCountdown();
+    EXPECT_EQ(PreparedScenes::count(), 0);
+    PreparedScenes::waitForPainting();
+    EXPECT_EQ(shown(meeting(QStringLiteral("c@1"))), 0);
+}
