@@ -14,6 +14,16 @@
 // (the worst frame, e.g. when a panel is first shown or a second begins on
 // the leader layout).
 //
+// "First" paints a new scene's first frame, whole, as a panel does when it
+// comes on screen: "cold" makes every picture in that frame, "prepared" finds
+// them made ahead (painted off screen on the worker while the countdown was
+// due, outside the measure).
+//
+// "Panel first" puts a real full-screen panel on an offscreen screen and
+// measures from its coming on screen to its first frame painted: the
+// scene's first frame plus the window, its buffer and its buttons; "cold"
+// and "prepared" as above.
+//
 // "Screens" runs real countdown panels on several offscreen screens (three
 // of 1920x1080 and one of 3840x2160) and drives their display frames:
 // "separate" paints every panel on its own, "shared" paints each frame once
@@ -27,6 +37,8 @@
 #include "countdown/SceneKit.h"
 #include "countdown/SceneStill.h"
 #include "countdown/CountdownWindowController.h"
+#include "countdown/LeaderLayoutScene.h"
+#include "countdown/PreparedScenes.h"
 #include "countdown/SystemCountdownPorts.h"
 #include "model/Preferences.h"
 #include "model/SettingsStore.h"
@@ -143,6 +155,123 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
     }
 }
 
+// First frames, one a run: the process's very first (`first_run_ms`, which
+// also pays for what the process does once) apart from the others
+// (`cpu_ms` on average, `worst_cpu_ms`).
+struct FirstFrames {
+    std::vector<double> ms;
+    void add(double v) { ms.push_back(v); }
+    void report(benchmark::State &state) const
+    {
+        if (ms.empty())
+            return;
+        double sum = 0, worst = 0;
+        for (std::size_t i = 1; i < ms.size(); ++i) {
+            sum += ms[i];
+            worst = std::max(worst, ms[i]);
+        }
+        state.counters["first_run_ms"] = ms.front();
+        state.counters["cpu_ms"] = ms.size() > 1 ? sum / double(ms.size() - 1) : ms.front();
+        state.counters["worst_cpu_ms"] = ms.size() > 1 ? worst : ms.front();
+    }
+};
+
+// A new scene's first frame, made cold or prepared ahead.
+void first(benchmark::State &state, Screen screen, QSize size, bool prepared)
+{
+    const SceneFrame f = frameAt(screen, size, 0.0);
+    {
+        // Fonts and the process's own first use are not what a countdown costs.
+        auto warm = sceneFor(screen);
+        QImage target(QSize(64, 64), QImage::Format_RGB32);
+        QPainter p(&target);
+        warm->paint(p, frameAt(screen, QSize(64, 64), 0.0));
+    }
+    FirstFrames tally;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<ScreenScene> scene;
+        if (prepared && screen != Screen::reminder) {
+            PreparedScenes::prepare(QStringLiteral("bench"), {{f, 1.0}});
+            PreparedScenes::waitForPainting();
+            LeaderLayoutScene::aheadPool().waitForDone();
+            scene = PreparedScenes::take(QStringLiteral("bench"), f.size, 1.0, f.layout);
+        }
+        if (!scene)
+            scene = sceneFor(screen);
+        // The window's own buffer is there before its first frame.
+        QImage target(size, QImage::Format_RGB32);
+        target.fill(Qt::black);
+        state.ResumeTiming();
+        const ProcessCpuTime began;
+        const QRegion region = scene->damage(f);
+        {
+            QPainter p(&target);
+            paintSceneRegion(p, *scene, f, region);
+        }
+        benchmark::DoNotOptimize(target.constBits());
+        const double ms = began.elapsedMs();
+        state.PauseTiming();
+        tally.add(ms);
+        LeaderLayoutScene::aheadPool().waitForDone();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    tally.report(state);
+}
+
+// A real panel's way on screen, up to its first frame painted.
+void panelFirst(benchmark::State &state, Screen screen, int which, bool prepared)
+{
+    QTemporaryDir dir;
+    SettingsStore::Dependencies sd;
+    sd.preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("preferences.json")));
+    SettingsStore settings(sd);
+    settings.setCountdownLayout(screen == Screen::leaderColors ? CountdownLayout::leader : CountdownLayout(int(screen)));
+    if (screen == Screen::leaderColors)
+        settings.setColorTheme(ColorThemeID::colors, CountdownLayout::leader);
+    FakeClock clock;
+    Meeting m;
+    m.id = QStringLiteral("bench@1");
+    m.title = QStringLiteral("Weekly product sync with the design team");
+    m.meetingURL = QUrl(QStringLiteral("https://meet.example.com/sync"));
+    m.start = clock.now();
+    WidgetPanelFactory factory(&settings);
+    const QList<CountdownScreen> all = SystemScreenSource().screens();
+    if (which >= all.size()) {
+        state.SkipWithError("the offscreen screens are missing");
+        return;
+    }
+    const CountdownScreen &target = all[which];
+    FirstFrames tally;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = makeSharedViewModel(m, CountdownViewModel::Kind::meeting, 10, clock);
+        if (prepared) {
+            PreparedScenes::prepare(m.id, {{firstMeetingFrame(*model, &settings, target.frame.size()), 1.0}});
+            PreparedScenes::waitForPainting();
+            LeaderLayoutScene::aheadPool().waitForDone();
+        }
+        state.ResumeTiming();
+        const ProcessCpuTime began;
+        auto panel = factory.makePanel(PanelFactory::Kind::fullScreen, target.frame, &target, model);
+        panel->orderFront();
+        model->start();
+        QCoreApplication::processEvents();
+        SceneView::paintFrameNow();
+        const double ms = began.elapsedMs();
+        state.PauseTiming();
+        tally.add(ms);
+        std::exchange(panel, nullptr).release()->retire(false);
+        PreparedScenes::release();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LeaderLayoutScene::aheadPool().waitForDone();
+        state.ResumeTiming();
+    }
+    tally.report(state);
+}
+
 // Real panels on the chosen offscreen screens, frames driven by hand.
 void screens(benchmark::State &state, Screen screen, const QList<int> &which, bool shared)
 {
@@ -230,7 +359,31 @@ void registerAll()
                           frames(st, s.screen, size, whole);
                       })->Unit(benchmark::kMillisecond));
             }
+    for (const auto &s : screens)
+        for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
+            for (bool prepared : {false, true}) {
+                const std::string name = std::string("first/") + s.name + "/" + std::to_string(size.width()) + "x" +
+                                         std::to_string(size.height()) + (prepared ? "/prepared" : "/cold");
+                auto *b = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                              first(st, s.screen, size, prepared);
+                          })->Unit(benchmark::kMillisecond);
+                const int n = qEnvironmentVariableIntValue("MIVORA_BENCH_ITERATIONS");
+                b->Iterations(n > 0 ? n : 10);
+            }
     // Screens 0 to 2 are 1920x1080, screen 3 is 3840x2160.
+    for (const auto &s : screens)
+        for (const int which : {0, 3})
+            for (bool prepared : {false, true}) {
+                if (s.screen == Screen::reminder)
+                    continue;
+                const std::string name = std::string("panel-first/") + s.name + (which == 3 ? "/4K" : "/1080p") +
+                                         (prepared ? "/prepared" : "/cold");
+                auto *b = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                              panelFirst(st, s.screen, which, prepared);
+                          })->Unit(benchmark::kMillisecond);
+                const int n = qEnvironmentVariableIntValue("MIVORA_BENCH_ITERATIONS");
+                b->Iterations(n > 0 ? n : 8);
+            }
     const struct {
         QList<int> screens;
         const char *name;

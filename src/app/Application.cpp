@@ -8,6 +8,7 @@
 #include "model/AppIdentity.h"
 #include "model/AppLanguage.h"
 #include "model/Keychain.h"
+#include "model/KeychainReadAhead.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
@@ -118,6 +119,12 @@ bool relaunchApplication(const QString &program)
 
 int runMivora(int argc, char **argv)
 {
+    // The settings store moves a keychain item at start; asking the keyring
+    // takes round trips on the session bus, made while the application and its
+    // display connection are set up.
+    auto keychain = std::make_shared<KeychainReadAhead>(std::make_shared<SecretServiceKeychain>(),
+                                                        QString::fromLatin1(AppIdentity::applicationId),
+                                                        SettingsStore::legacyCalendarURLAccount());
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QLatin1String(AppIdentity::organizationName));
     QCoreApplication::setApplicationName(QLatin1String(AppIdentity::applicationName));
@@ -141,7 +148,7 @@ int runMivora(int argc, char **argv)
     SettingsStore::Dependencies deps;
     deps.preferences = preferences;
     deps.loginItem = std::make_shared<XdgAutostart>();
-    deps.keychain = std::make_shared<SecretServiceKeychain>();
+    deps.keychain = keychain;
     SettingsStore::installShared(std::make_unique<SettingsStore>(std::move(deps)));
     SettingsStore &store = SettingsStore::shared();
     // Qt's own widgets (menus, line edits, pickers) follow the theme from the first window on.

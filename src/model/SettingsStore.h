@@ -235,6 +235,8 @@ public:
     void saveDismissedMeetings();
     // The key of a feed in the names map and in the stored list.
     static QString calendarKey(const QUrl &url);
+    // The keychain account of the single feed address earlier versions kept.
+    static QString legacyCalendarURLAccount();
 
 Q_SIGNALS:
     void changed(SettingsStore::Setting setting);

@@ -53,6 +53,8 @@ QHash<QString, QDateTime> laterThan(const QHash<QString, QDateTime> &map, const 
 
 QString SettingsStore::calendarKey(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
 
+QString SettingsStore::legacyCalendarURLAccount() { return kLegacyKey; }
+
 // ---- Start-up -------------------------------------------------------------
 
 void SettingsStore::migrateCalendarURLFromKeychain()

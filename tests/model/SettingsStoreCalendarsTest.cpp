@@ -1,4 +1,5 @@
 #include "model/AppIdentity.h"
+#include "model/KeychainReadAhead.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
 
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <thread>
 
 namespace {
 const QString kList = QStringLiteral("mivora.calendarURLs");
@@ -18,8 +20,10 @@ class FakeKeychain final : public Keychain {
 public:
     std::map<std::pair<QString, QString>, QString> items;
     int deletes = 0;
+    std::vector<std::thread::id> readers;
     std::optional<QString> readPassword(const QString &service, const QString &account) override
     {
+        readers.push_back(std::this_thread::get_id());
         const auto it = items.find({service, account});
         if (it == items.end())
             return std::nullopt;
@@ -182,6 +186,41 @@ TEST(SettingsStoreCalendars, KeychainAddressMovesIntoTheListOnce)
     EXPECT_EQ(t->calendarURLs(), QList<QUrl>{url("https://prefs.example/p.ics")});
     EXPECT_EQ(g.keychain->deletes, 0);
     EXPECT_EQ(g.keychain->items.size(), 1u);
+}
+
+TEST(SettingsStoreCalendars, KeychainItemReadAheadMovesTheSameWay)
+{
+    const QString service = QString::fromLatin1(AppIdentity::applicationId);
+    Fixture f;
+    f.keychain->items[{service, kLegacy}] = QStringLiteral("https://old.example/k.ics");
+    f.keychain->items[{service, QStringLiteral("other")}] = QStringLiteral("kept");
+    auto inner = f.keychain;
+    auto ahead = std::make_shared<KeychainReadAhead>(inner, service, SettingsStore::legacyCalendarURLAccount());
+    SettingsStore::Dependencies deps;
+    deps.preferences = f.prefs;
+    deps.clock = &f.clock;
+    deps.keychain = ahead;
+    SettingsStore store(std::move(deps));
+    EXPECT_EQ(store.calendarURLs(), QList<QUrl>{url("https://old.example/k.ics")});
+    EXPECT_FALSE(f.prefs->contains(kLegacy));
+    EXPECT_EQ(inner->deletes, 1);
+    // Read once, away from the thread that starts the program.
+    ASSERT_EQ(inner->readers.size(), 1u);
+    EXPECT_NE(inner->readers.front(), std::this_thread::get_id());
+
+    // Later reads ask the keychain as it is now, on the caller's thread.
+    EXPECT_EQ(ahead->readPassword(service, kLegacy), std::nullopt);
+    EXPECT_EQ(ahead->readPassword(service, QStringLiteral("other")), QStringLiteral("kept"));
+    ASSERT_EQ(inner->readers.size(), 3u);
+    EXPECT_EQ(inner->readers.back(), std::this_thread::get_id());
+
+    // Unasked, the read ahead still ends before a delete reaches the keychain.
+    Fixture g;
+    g.keychain->items[{service, kLegacy}] = QStringLiteral("https://old.example/k.ics");
+    KeychainReadAhead unasked(g.keychain, service, kLegacy);
+    EXPECT_TRUE(unasked.deletePassword(service, kLegacy));
+    EXPECT_EQ(g.keychain->readers.size(), 1u);
+    EXPECT_TRUE(g.keychain->items.empty());
 }
 
 TEST(SettingsStoreCalendars, DismissalsLapseAtTheMeetingStart)

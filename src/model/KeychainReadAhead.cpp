@@ -1,0 +1,31 @@
+#include "model/KeychainReadAhead.h"
+
+KeychainReadAhead::KeychainReadAhead(std::shared_ptr<Keychain> keychain, const QString &service, const QString &account)
+    : keychain_(std::move(keychain)), service_(service), account_(account)
+{
+    ahead_ = std::async(std::launch::async, [inner = keychain_, service, account] {
+        return inner->readPassword(service, account);
+    });
+}
+
+KeychainReadAhead::~KeychainReadAhead() { finishReadAhead(); }
+
+void KeychainReadAhead::finishReadAhead()
+{
+    if (ahead_.valid())
+        ahead_.get();
+}
+
+std::optional<QString> KeychainReadAhead::readPassword(const QString &service, const QString &account)
+{
+    if (ahead_.valid() && service == service_ && account == account_)
+        return ahead_.get();
+    finishReadAhead();
+    return keychain_->readPassword(service, account);
+}
+
+bool KeychainReadAhead::deletePassword(const QString &service, const QString &account)
+{
+    finishReadAhead();
+    return keychain_->deletePassword(service, account);
+}
