@@ -217,8 +217,10 @@ void HttpFetcher::Downloads::finishFromReply(QNetworkReply *reply)
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             const bool bodyExpected = r.status >= 200 && r.status != 204 && r.status != 304;
             if (bodyExpected && length.isValid() && reply->rawHeader("Content-Encoding").isEmpty() &&
-                r.body.size() < length.toLongLong())
-                r = HttpResult{HttpResult::Failure::incomplete, 0, {}};
+                r.body.size() < length.toLongLong()) {
+                r = HttpResult{};
+                r.failure = HttpResult::Failure::incomplete;
+            }
         }
     } else if (status.isValid() && transportBroke) {
         // The answer began but the connection broke before its end.
