@@ -286,6 +286,36 @@ void mixPixels(const quint32 *a, const quint32 *b, quint32 secondWeight, quint32
     mixRows(a, b, std::min<quint32>(secondWeight, 256), dst, count, 0);
 }
 
+void tintPixels(const quint32 *src, quint32 color, quint32 *dst, int count)
+{
+    // color + src * (255 - its alpha) / 255 with the painter's rounding, so
+    // the pixels match a fill of that colour exactly.
+    const quint32 rest = 255 - qAlpha(color);
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
+    const __m128i a = _mm_set1_epi16(short(rest)), c = _mm_set1_epi32(int(color));
+    const auto byteMul = [&](__m128i x) {
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(x, 8), a);
+        __m128i rb = _mm_mullo_epi16(_mm_and_si128(x, mask), a);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+        ag = _mm_andnot_si128(mask, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+        return _mm_or_si128(ag, rb);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_add_epi32(c, byteMul(x)));
+    }
+#endif
+    for (; i < count; ++i) {
+        quint32 x = src[i], t = (x & 0xff00ff) * rest;
+        t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * rest;
+        x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+        dst[i] = color + (x | t);
+    }
+}
+
 QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offset, QRect &area)
 {
     QPaintEngine *engine = p.paintEngine();
