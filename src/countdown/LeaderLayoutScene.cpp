@@ -595,8 +595,7 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
         }
     const QPointF corner = c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2);
     if (from_ && from_->dial.size() == shown_->dial.size()) {
-        SceneKit::mixImages(from_->dial, shown_->dial, mixWeight(), mixedDial_);
-        SceneKit::drawAligned(p, corner, mixedDial_);
+        SceneKit::drawMixedAligned(p, corner, from_->dial, shown_->dial, mixWeight(), mixedDial_);
     } else {
         SceneKit::drawAligned(p, corner, shown_->dial);
     }

@@ -68,6 +68,11 @@ QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offse
 // every clip rectangle gets the same pixels. Under any other transform it is
 // drawn as usual.
 void drawAligned(QPainter &p, const QPointF &topLeft, const QImage &image);
+// Two premultiplied images of one size mixed (`secondWeight` of 256 of the
+// second) and drawn as drawAligned draws one: straight into the painter's
+// image where it allows, otherwise mixed into `scratch` first.
+void drawMixedAligned(QPainter &p, const QPointF &topLeft, const QImage &first, const QImage &second,
+                      quint32 secondWeight, QImage &scratch);
 
 // Text (SceneKitText.cpp)
 
