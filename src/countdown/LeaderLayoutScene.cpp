@@ -244,36 +244,43 @@ std::shared_ptr<const LeaderLayoutScene::Lines> LeaderLayoutScene::makeLines(con
     lines->pixels = pixels;
     lines->scale = scale;
     lines->centre = centre;
-    // Premultiplied ARGB: the painter's fast paths (an 8-bit mask is many times slower).
-    QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(0);
-    {
-        QPainter ip(&mask);
-        ip.scale(scale, scale);
-        paintSweepLines(ip, centre);
-    }
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto *row = reinterpret_cast<const quint32 *>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
-            if (x + 8 <= mask.width() && !(row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] | row[x + 5] |
-                                           row[x + 6] | row[x + 7])) {
-                x += 8;  // most of the screen has no line
-                continue;
+    // Premultiplied ARGB: the painter's fast paths (an 8-bit mask is many
+    // times slower). Drawn a band of rows at a time into one small picture:
+    // a whole screen's would be fresh memory, dear to fault in.
+    constexpr int kBand = 32;
+    QImage mask(pixels.width(), std::min(kBand, pixels.height()), QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < pixels.height(); top += kBand) {
+        const int rows = std::min(kBand, pixels.height() - top);
+        mask.fill(0);
+        {
+            QPainter ip(&mask);
+            ip.translate(0, -top);
+            ip.scale(scale, scale);
+            paintSweepLines(ip, centre);
+        }
+        for (int y = top; y < top + rows; ++y) {
+            const auto *row = reinterpret_cast<const quint32 *>(mask.constScanLine(y - top));
+            for (int x = 0; x < mask.width();) {
+                if (x + 8 <= mask.width() && !(row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] |
+                                               row[x + 5] | row[x + 6] | row[x + 7])) {
+                    x += 8;  // most of the screen has no line
+                    continue;
+                }
+                if (!row[x]) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                for (; x < mask.width() && row[x]; ++x)
+                    lines->alpha.push_back(uchar(qAlpha(row[x])));
+                lines->runs.push_back({y, from, x - from, lines->alpha.size() - std::size_t(x - from)});
             }
-            if (!row[x]) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            for (; x < mask.width() && row[x]; ++x)
-                lines->alpha.push_back(uchar(qAlpha(row[x])));
-            lines->runs.push_back({y, from, x - from, lines->alpha.size() - std::size_t(x - from)});
         }
     }
-    lines->rows.assign(std::size_t(mask.height()) + 1, lines->runs.size());
+    lines->rows.assign(std::size_t(std::max(0, pixels.height())) + 1, lines->runs.size());
     for (std::size_t i = lines->runs.size(); i-- > 0;)
         lines->rows[std::size_t(lines->runs[i].y)] = i;
-    for (int y = mask.height(); y-- > 0;)
+    for (int y = pixels.height(); y-- > 0;)
         lines->rows[std::size_t(y)] = std::min(lines->rows[std::size_t(y)], lines->rows[std::size_t(y) + 1]);
     return lines;
 }
