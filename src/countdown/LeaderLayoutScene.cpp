@@ -481,8 +481,6 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
         // The pictures made ahead are late (a busy machine): the last ones
         // stay a few frames rather than the frame waiting for them.
         late_ = true;
-        if (!ahead_.valid())
-            buildAhead(target, frame, c, scale, dialScale);
     } else {
         late_ = false;
         shown_ = stillsFor(target, frame, c, scale, dialScale);
@@ -506,6 +504,8 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     stills_.erase(std::remove(stills_.begin(), stills_.end(), nullptr), stills_.end());
     if (!frame.nextPalette)
         spare_ = nullptr;
+    else if (late_ && !ahead_.valid())
+        buildAhead(target, frame, c, scale, dialScale);  // over pictures just let go (fresh memory is dear)
     else if (!from_ && !ahead_.valid() && !(*frame.nextPalette == shown_->palette) &&
              std::none_of(stills_.begin(), stills_.end(), [&](const auto &s) { return s->palette == *frame.nextPalette; }))
         buildAhead(*frame.nextPalette, frame, c, scale, dialScale);
