@@ -22,7 +22,7 @@
 // "Panel first" puts a real full-screen panel on an offscreen screen and
 // measures from its coming on screen to its first frame painted: the
 // scene's first frame plus the window, its buffer and its buttons; "cold"
-// and "prepared" as above.
+// and "prepared" as above (the window and its buffer made ahead too).
 //
 // "Screens" runs real countdown panels on several offscreen screens (three
 // of 1920x1080 and one of 3840x2160) and drives their display frames:
@@ -248,7 +248,8 @@ void panelFirst(benchmark::State &state, Screen screen, int which, bool prepared
         state.PauseTiming();
         auto model = makeSharedViewModel(m, CountdownViewModel::Kind::meeting, 10, clock);
         if (prepared) {
-            PreparedScenes::prepare(m.id, {{firstMeetingFrame(*model, &settings, target.frame.size()), 1.0}});
+            PreparedScenes::prepare(m.id, {{firstMeetingFrame(*model, &settings, target.frame.size()), 1.0}},
+                                    {{target.frame, target.screen}});
             PreparedScenes::waitForPainting();
             LeaderLayoutScene::aheadPool().waitForDone();
         }

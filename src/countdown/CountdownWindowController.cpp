@@ -316,7 +316,9 @@ void WindowCountdownPresenter::prepareMeetingCountdown(const Meeting &meeting, c
     const CountdownViewModel model(meeting, CountdownViewModel::Kind::meeting, duration, *deps.clock);
     const double ahead = std::max<qint64>(0, deps.clock->now().msecsTo(showAt)) / 1000.0;
     std::vector<PreparedScenes::Target> targets;
+    std::vector<PreparedScenes::Window> windows;
     for (const CountdownScreen &screen : controller.chosenScreens()) {
+        windows.push_back({screen.frame, screen.screen});
         const double ratio = screen.screen ? screen.screen->devicePixelRatio() : 1.0;
         // Screens of one size share a frame, painted by one scene.
         const QSizeF size = screen.frame.size();
@@ -325,7 +327,7 @@ void WindowCountdownPresenter::prepareMeetingCountdown(const Meeting &meeting, c
             continue;
         targets.push_back({firstMeetingFrame(model, deps.settings, size, ahead), ratio});
     }
-    PreparedScenes::prepare(meeting.id, targets);
+    PreparedScenes::prepare(meeting.id, targets, windows);
 }
 
 void WindowCountdownPresenter::releasePreparedCountdown() { PreparedScenes::release(); }

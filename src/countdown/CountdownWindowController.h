@@ -112,7 +112,8 @@ public:
                                                           bool startDocked) override;
     std::unique_ptr<CountdownHandle> makeReminderCountdown(const Reminder &reminder, bool compact,
                                                            double duration) override;
-    // One meeting screen per size of the chosen screens, painted ahead on a worker.
+    // One meeting screen per size of the chosen screens, painted ahead on a worker,
+    // and each chosen screen's window with its buffer written.
     void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) override;
     void releasePreparedCountdown() override;
 

@@ -2,22 +2,37 @@
 
 #include "countdown/MeetingScene.h"
 #include "countdown/SceneStill.h"
+#include "platform/NonactivatingPanel.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QThreadPool>
 
 #include <atomic>
+#include <mutex>
 
 namespace PreparedScenes {
 namespace {
-// A scene and its painting. The worker and the list share it: a scene
-// released while it is painted goes when the worker lets it go.
+// What the worker paints: a scene, into its screen's window buffer when that
+// window is made ahead too, or into a picture of its own; or a window's
+// buffer alone. The worker and the list share it: what is released while
+// the worker paints goes when it is done.
 struct Job {
-    std::unique_ptr<MeetingScene> scene;
+    std::unique_ptr<MeetingScene> scene;  // none: a window's buffer only
     SceneFrame frame;
     double ratio = 1;
-    std::atomic<bool> dropped{false};
+    NonactivatingPanel *window = nullptr;  // owned here until taken; main thread only
+    Window where;
+    // The window's buffer, found on the main thread, written on the worker.
+    uchar *bits = nullptr;
+    QSize pixels;
+    qsizetype bytesPerLine = 0;
+    QImage::Format format = QImage::Format_RGB32;
+    std::mutex lock;
+    bool dropped = false;
+    bool painting = false;
     std::atomic<bool> painted{false};
 };
 
@@ -32,21 +47,100 @@ std::vector<Entry> &entries()
     return list;
 }
 
+// Released windows the worker was still painting in; deleted once it is done.
+std::vector<std::shared_ptr<Job>> &dropped()
+{
+    static std::vector<std::shared_ptr<Job>> list;  // main thread only
+    return list;
+}
+
+void deleteDroppedWindows()
+{
+    auto &list = dropped();
+    std::erase_if(list, [](const std::shared_ptr<Job> &job) {
+        const std::lock_guard<std::mutex> hold(job->lock);
+        if (job->painting)
+            return false;
+        delete std::exchange(job->window, nullptr);
+        return true;
+    });
+}
+
 void paintAhead(Job &job)
 {
-    if (job.dropped)
-        return;
+    {
+        const std::lock_guard<std::mutex> hold(job.lock);
+        if (job.dropped)
+            return;
+        job.painting = true;
+    }
     try {
-        // Into a picture of the screen's size: the caches are made as the panel will ask for them.
-        QImage target((job.frame.size * job.ratio).toSize(), QImage::Format_RGB32);
+        // The caches are made as the panel will ask for them, at the screen's size.
+        QImage target = job.bits ? QImage(job.bits, job.pixels.width(), job.pixels.height(), job.bytesPerLine,
+                                          job.format)
+                                 : QImage((job.frame.size * job.ratio).toSize(), QImage::Format_RGB32);
         target.setDevicePixelRatio(job.ratio);
-        QPainter p(&target);
-        job.scene->paint(p, job.frame);
-        p.end();
+        if (job.scene) {
+            QPainter p(&target);
+            job.scene->paint(p, job.frame);
+        } else {
+            target.fill(Qt::black);
+        }
         job.painted = true;
     } catch (...) {
         // Out of memory: the panel makes its pictures itself, as without this.
     }
+    bool windowDropped = false;
+    {
+        const std::lock_guard<std::mutex> hold(job.lock);
+        job.painting = false;
+        windowDropped = job.dropped && job.window;
+    }
+    if (windowDropped)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &deleteDroppedWindows, Qt::QueuedConnection);
+}
+
+// A hidden full-screen panel window with its buffer made (not yet written).
+void makeWindow(Job &job, const QString &title)
+{
+    auto *window = new NonactivatingPanel(nullptr);
+    window->setWindowTitle(title);
+    if (job.where.screen)
+        window->setScreen(job.where.screen);
+    window->setGeometry(job.where.frame);
+    window->winId();  // the native window, unmapped
+    job.window = window;
+    QBackingStore *store = window->backingStore();
+    if (!store)
+        return;
+    store->resize(window->size());
+    store->beginPaint(QRegion());
+    QPaintDevice *device = store->paintDevice();
+    if (device && device->devType() == QInternal::Image) {
+        auto *image = static_cast<QImage *>(device);
+        job.bits = image->bits();
+        job.pixels = image->size();
+        job.bytesPerLine = image->bytesPerLine();
+        job.format = image->format();
+        job.ratio = image->devicePixelRatio();
+    }
+    store->endPaint();
+}
+
+void start(const QString &meetingID, std::shared_ptr<Job> job)
+{
+    entries().push_back({meetingID, job});
+    pool().start([job]() mutable {
+        const SlowLayerRate::PaintingAhead ahead;
+        paintAhead(*job);
+        job.reset();  // a released scene goes here, still painting ahead
+    });
+}
+
+void eraseIfEmpty(std::vector<Entry>::iterator it)
+{
+    if (!it->job->scene && !it->job->window)
+        entries().erase(it);
 }
 }  // namespace
 
@@ -63,9 +157,10 @@ QThreadPool &pool()
     return *pool;
 }
 
-void prepare(const QString &meetingID, const std::vector<Target> &targets)
+void prepare(const QString &meetingID, const std::vector<Target> &targets, const std::vector<Window> &windows)
 {
     release();
+    std::vector<std::shared_ptr<Job>> jobs;
     for (const Target &t : targets) {
         auto job = std::make_shared<Job>();
         job->scene = std::make_unique<MeetingScene>();
@@ -73,39 +168,95 @@ void prepare(const QString &meetingID, const std::vector<Target> &targets)
         job->ratio = t.ratio;
         // The column, here on the main thread; the painting finds it made.
         job->scene->controls(job->frame);
-        entries().push_back({meetingID, job});
-        pool().start([job]() mutable {
-            const SlowLayerRate::PaintingAhead ahead;
-            paintAhead(*job);
-            job.reset();  // a released scene goes here, still painting ahead
-        });
+        jobs.push_back(job);
     }
+    for (const Window &w : windows) {
+        Job made;
+        made.where = w;
+        makeWindow(made, meetingID);
+        // The first window of a size and ratio takes its scene's painting; the others are written alone.
+        std::shared_ptr<Job> job;
+        for (const auto &j : jobs)
+            if (j->scene && !j->window && j->frame.size == QSizeF(w.frame.size()) && j->ratio == made.ratio)
+                job = j;
+        if (!job) {
+            job = jobs.emplace_back(std::make_shared<Job>());
+            job->ratio = made.ratio;
+        }
+        job->where = made.where;
+        job->window = made.window;
+        job->bits = made.bits;
+        job->pixels = made.pixels;
+        job->bytesPerLine = made.bytesPerLine;
+        job->format = made.format;
+    }
+    for (const auto &job : jobs)
+        start(meetingID, job);
 }
 
 std::unique_ptr<ScreenScene> take(const QString &meetingID, const QSizeF &size, double ratio, CountdownLayout layout)
 {
     auto &list = entries();
     for (auto it = list.begin(); it != list.end(); ++it) {
-        const Job &job = *it->job;
-        if (it->meetingID != meetingID || job.frame.size != size || job.ratio != ratio || job.frame.layout != layout)
+        Job &job = *it->job;
+        if (!job.scene || it->meetingID != meetingID || job.frame.size != size || job.ratio != ratio ||
+            job.frame.layout != layout)
             continue;
         if (!job.painted)
             return nullptr;
-        std::unique_ptr<ScreenScene> scene = std::move(it->job->scene);
-        list.erase(it);
+        std::unique_ptr<ScreenScene> scene = std::move(job.scene);
+        eraseIfEmpty(it);
         return scene;
+    }
+    return nullptr;
+}
+
+NonactivatingPanel *takeWindow(const QString &meetingID, const QRect &frame, const QScreen *screen)
+{
+    auto &list = entries();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        Job &job = *it->job;
+        if (!job.window || it->meetingID != meetingID || job.where.frame != frame || job.where.screen != screen)
+            continue;
+        if (!job.painted)
+            return nullptr;
+        NonactivatingPanel *window = std::exchange(job.window, nullptr);
+        eraseIfEmpty(it);
+        return window;
     }
     return nullptr;
 }
 
 void release()
 {
-    for (Entry &e : entries())
-        e.job->dropped = true;
+    for (Entry &e : entries()) {
+        Job &job = *e.job;
+        const std::lock_guard<std::mutex> hold(job.lock);
+        job.dropped = true;
+        if (!job.window)
+            continue;
+        if (job.painting)
+            dropped().push_back(e.job);
+        else
+            delete std::exchange(job.window, nullptr);
+    }
     entries().clear();
 }
 
-int count() { return int(entries().size()); }
+int count()
+{
+    return int(std::count_if(entries().begin(), entries().end(), [](const Entry &e) { return bool(e.job->scene); }));
+}
 
-void waitForPainting() { pool().waitForDone(); }
+int windowCount()
+{
+    return int(std::count_if(entries().begin(), entries().end(), [](const Entry &e) { return e.job->window; })) +
+           int(dropped().size());
+}
+
+void waitForPainting()
+{
+    pool().waitForDone();
+    deleteDroppedWindows();
+}
 }  // namespace PreparedScenes

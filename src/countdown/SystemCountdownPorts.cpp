@@ -2,6 +2,7 @@
 
 #include "countdown/CountdownViews.h"
 #include "countdown/CountdownWindowController.h"
+#include "countdown/PreparedScenes.h"
 #include "design/Colors.h"
 #include "model/SettingsStore.h"
 #include "platform/DisplayNumber.h"
@@ -71,7 +72,14 @@ std::unique_ptr<CountdownPanel> WidgetPanelFactory::makePanel(Kind kind, const Q
         content = new CountdownMiniWidget(model, settings_);
         break;
     }
-    auto *panel = new NonactivatingPanel(content, kind != Kind::fullScreen);
+    // A full-screen window made ahead has its buffer written already.
+    NonactivatingPanel *panel = kind == Kind::fullScreen ? PreparedScenes::takeWindow(model->meeting().id, frame,
+                                                                                       screen ? screen->screen : nullptr)
+                                                         : nullptr;
+    if (panel)
+        panel->setContent(content);
+    else
+        panel = new NonactivatingPanel(content, kind != Kind::fullScreen);
     if (panel->isShaped()) {
         // Opaque and cut to the card: what shows at its antialiased edge is the card's own colour.
         QPalette colours = panel->palette();

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #ifdef MIVORA_HAVE_XCB
 #include <xcb/xcb.h>
@@ -81,8 +82,18 @@ NonactivatingPanel::NonactivatingPanel(QWidget *content, bool translucent)
         // Nothing would blend: the transparent corners would show black.
         shaped_ = true;
     }
+    if (content_)
+        setContent(std::exchange(content_, nullptr));
+}
+
+void NonactivatingPanel::setContent(QWidget *content)
+{
+    Q_ASSERT(!content_);
+    content_ = content;
     content_->setParent(this);
     content_->setGeometry(rect());
+    if (isVisible())
+        content_->show();
 }
 
 void NonactivatingPanel::orderFront()
@@ -157,7 +168,8 @@ void NonactivatingPanel::keyPressEvent(QKeyEvent *event)
 void NonactivatingPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    content_->setGeometry(rect());
+    if (content_)
+        content_->setGeometry(rect());
     applyShape();
 }
 

@@ -14,6 +14,7 @@ class NonactivatingPanel final : public QWidget {
     Q_OBJECT
 public:
     // The content fills the panel and resizes with it; the panel owns it.
+    // A panel made ahead of its content (null) gets it with setContent.
     // A translucent panel blends with what lies under it where the desktop
     // composites windows; where it does not, the panel is opaque and cut to
     // the shape given by setShape.
@@ -28,6 +29,7 @@ public:
     void setShape(std::function<QRegion()> shape);
 
     QWidget *content() const { return content_; }
+    void setContent(QWidget *content);
     // Puts the panel in front without activating the application.
     void orderFront();
     void orderOut();

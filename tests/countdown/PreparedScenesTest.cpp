@@ -5,12 +5,16 @@
 #include "countdown/PreparedScenes.h"
 #include "countdown/SceneStill.h"
 #include "countdown/SystemCountdownPorts.h"
+#include "platform/NonactivatingPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBackingStore>
 #include <QPainter>
+#include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,6 +66,37 @@ std::vector<QImage> run(ScreenScene &scene, const std::vector<SceneFrame> &frame
         shots.push_back(screen.copy());
     }
     return shots;
+}
+
+std::vector<NonactivatingPanel *> panels(bool shown)
+{
+    std::vector<NonactivatingPanel *> list;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<NonactivatingPanel *>(w); p && p->isVisible() == shown && !p->isRetired())
+            list.push_back(p);
+    return list;
+}
+
+// What the window's buffer holds: what goes to the screen.
+QImage buffer(NonactivatingPanel *window)
+{
+    QBackingStore *store = window->backingStore();
+    store->beginPaint(QRegion());
+    const QImage copy = static_cast<const QImage *>(store->paintDevice())->copy();
+    store->endPaint();
+    return copy;
+}
+
+CountdownWindowController::Dependencies dependencies(FakeClock &clock, SettingsStore *settings,
+                                                     std::shared_ptr<FakeScreens> screens)
+{
+    CountdownWindowController::Dependencies deps;
+    deps.settings = settings;
+    deps.clock = &clock;
+    deps.screens = std::move(screens);
+    deps.panels = std::make_shared<WidgetPanelFactory>(settings);
+    deps.links = std::make_shared<FakeLinks>();
+    return deps;
 }
 }  // namespace
 
@@ -142,31 +177,50 @@ TEST(PreparedScenes, PanelsOfTheMeetingTakeThemAndAReleaseDropsTheRest)
     screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
                      {2, QRect(640, 0, 640, 400), QRect(640, 0, 640, 400), false},
                      {3, QRect(1280, 0, 480, 320), QRect(1280, 0, 480, 320), false}};
-    CountdownWindowController::Dependencies deps;
-    deps.settings = settings.get();
-    deps.clock = &clock;
-    deps.screens = screens;
-    deps.panels = std::make_shared<WidgetPanelFactory>(settings.get());
-    deps.links = std::make_shared<FakeLinks>();
+    const auto deps = dependencies(clock, settings.get(), screens);
     WindowCountdownPresenter presenter([&] { return deps; });
+    int windowsLeft = 0;
     const auto shown = [&](const Meeting &m) {
         auto handle = presenter.makeMeetingCountdown(m, 10, false);
         handle->show();
         QCoreApplication::processEvents();
         const int left = PreparedScenes::count();
+        windowsLeft = PreparedScenes::windowCount();
         handle->finish(false, CountdownFinishReason::userCancelled);
         handle.reset();
         QCoreApplication::processEvents();
         return left;
     };
 
-    // One scene per size: the two screens of one size share a frame.
+    // One scene per size: the two screens of one size share a frame. One hidden window per screen.
     presenter.prepareMeetingCountdown(meeting(QStringLiteral("a@1")), clock.now().addSecs(5), 10);
     EXPECT_EQ(PreparedScenes::count(), 2);
+    EXPECT_EQ(PreparedScenes::windowCount(), 3);
     PreparedScenes::waitForPainting();
+    const std::vector<NonactivatingPanel *> ahead = panels(false);
+    ASSERT_EQ(ahead.size(), 3u);
+    for (NonactivatingPanel *w : ahead)
+        EXPECT_FALSE(w->content());
     EXPECT_EQ(shown(meeting(QStringLiteral("b@1"))), 2);
+    EXPECT_EQ(windowsLeft, 3);
+    // Another layout takes no scene, but the windows are the meeting's whatever it shows.
     settings->setCountdownLayout(CountdownLayout::coin);
-    EXPECT_EQ(shown(meeting(QStringLiteral("a@1"))), 2);
+    {
+        auto handle = presenter.makeMeetingCountdown(meeting(QStringLiteral("a@1")), 10, false);
+        handle->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PreparedScenes::count(), 2);
+        EXPECT_EQ(PreparedScenes::windowCount(), 0);
+        std::vector<NonactivatingPanel *> on = panels(true);
+        std::sort(on.begin(), on.end());
+        std::vector<NonactivatingPanel *> made = ahead;
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(on, made);
+        for (NonactivatingPanel *w : on)
+            EXPECT_TRUE(qobject_cast<CountdownOverlayWidget *>(w->content()));
+        handle->finish(false, CountdownFinishReason::userCancelled);
+    }
+    QCoreApplication::processEvents();
     settings->setCountdownLayout(CountdownLayout::leader);
     EXPECT_EQ(shown(meeting(QStringLiteral("a@1"))), 0);
     presenter.releasePreparedCountdown();
@@ -179,5 +233,58 @@ TEST(PreparedScenes, PanelsOfTheMeetingTakeThemAndAReleaseDropsTheRest)
     presenter.releasePreparedCountdown();
     EXPECT_EQ(PreparedScenes::count(), 0);
     PreparedScenes::waitForPainting();
+    EXPECT_EQ(PreparedScenes::windowCount(), 0);
     EXPECT_EQ(shown(meeting(QStringLiteral("c@1"))), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(panels(false).empty());
+}
+
+// A panel shown in a window made ahead puts on screen what a new panel puts
+// there: the first frame covers what the worker painted in its buffer (here
+// a countdown of another length).
+TEST(PreparedScenes, APanelInAWindowMadeAheadShowsWhatANewOneShows)
+{
+    for (const CountdownLayout layout : {CountdownLayout::ring, CountdownLayout::leader}) {
+        SCOPED_TRACE(int(layout));
+        auto settings = makeTestSettings();
+        settings->setCountdownLayout(layout);
+        auto screens = std::make_shared<FakeScreens>();
+        screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true}};
+        // Both shown at the same moment, 3 s after the preparation would start.
+        const auto firstFrame = [&](bool prepared) {
+            FakeClock clock;
+            const auto deps = dependencies(clock, settings.get(), screens);
+            WindowCountdownPresenter presenter([&] { return deps; });
+            const Meeting m = meeting(QStringLiteral("s@1"));
+            NonactivatingPanel *made = nullptr;
+            if (prepared) {
+                presenter.prepareMeetingCountdown(m, clock.now().addSecs(3), 30);
+                PreparedScenes::waitForPainting();
+                const auto hidden = panels(false);
+                made = hidden.size() == 1 ? hidden.front() : nullptr;
+                EXPECT_TRUE(made);
+            }
+            clock.advance(std::chrono::seconds(3));
+            auto handle = presenter.makeMeetingCountdown(m, 12, false);
+            handle->show();
+            const auto on = panels(true);
+            EXPECT_EQ(on.size(), 1u);
+            if (on.size() != 1)
+                return QImage();
+            if (prepared)
+                EXPECT_EQ(on.front(), made);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(on.front()));
+            QCoreApplication::processEvents();
+            const QImage shot = buffer(on.front());
+            handle->finish(false, CountdownFinishReason::userCancelled);
+            presenter.releasePreparedCountdown();
+            QCoreApplication::processEvents();
+            return shot;
+        };
+        const QImage fresh = firstFrame(false);
+        const QImage prepared = firstFrame(true);
+        ASSERT_FALSE(fresh.isNull());
+        EXPECT_EQ(prepared.size(), fresh.size());
+        EXPECT_TRUE(prepared == fresh);
+    }
 }
