@@ -1,9 +1,11 @@
 # `cmake --install` lays Mivora out as a desktop application under any prefix
-# (DESTDIR honoured): the program, its launcher entry, its icons and the
-# fonts' licence. Translations, fonts and sounds are compiled into the program.
+# (DESTDIR honoured): the program and its modules, its launcher entry, its
+# icons and the fonts' licence. Translations, fonts and sounds are compiled into the program.
 include(GNUInstallDirs)
 
 install(TARGETS mivora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds its modules at ../lib/mivora from its own folder.
+install(TARGETS mivora-keyring LIBRARY DESTINATION lib/mivora)
 
 install(DIRECTORY "${CMAKE_BINARY_DIR}/icons/hicolor" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

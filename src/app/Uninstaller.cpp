@@ -87,6 +87,9 @@ QStringList Uninstaller::installedFiles(const QString &programPath)
     const QString docs = share.filePath(QStringLiteral("doc/") + QLatin1String(AppIdentity::folderName));
     if (QFileInfo(docs).isDir())
         files.append(docs);
+    const QString modules = prefix.filePath(QStringLiteral("lib/") + QLatin1String(AppIdentity::folderName));
+    if (QFileInfo(modules).isDir())
+        files.append(modules);
     return files;
 }
 

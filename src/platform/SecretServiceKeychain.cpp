@@ -1,37 +1,24 @@
-// GLib's headers use "signals" as a field name, which Qt defines as a macro.
-#pragma push_macro("signals")
-#undef signals
-#include <libsecret/secret.h>
-#pragma pop_macro("signals")
-
 #include "platform/SecretServiceKeychain.h"
 
-#include <QByteArray>
-#include <QFileInfo>
-#include <QStringDecoder>
+#include "keyring/KeyringModule.h"
+#include "model/Log.h"
+#include "platform/OwnModules.h"
 
-#include <functional>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
+#include <atomic>
 
 namespace {
-const char *const kSecretsName = "org.freedesktop.secrets";
+const QString kSecretsName = QStringLiteral("org.freedesktop.secrets");
 
-const SecretSchema *passwordSchema()
-{
-    // DONT_MATCH_NAME: items written by other tools with the same attributes count too.
-    static const SecretSchema schema = [] {
-        SecretSchema s{};
-        s.name = "app.mivora.Mivora.Password";
-        s.flags = SECRET_SCHEMA_DONT_MATCH_NAME;
-        s.attributes[0] = {"service", SECRET_SCHEMA_ATTRIBUTE_STRING};
-        s.attributes[1] = {"account", SECRET_SCHEMA_ATTRIBUTE_STRING};
-        s.attributes[2] = {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING};
-        return s;
-    }();
-    return &schema;
-}
-
-// Without a session bus GDBus would try to autolaunch one (dbus-launch on X11):
-// never do that from here.
+// Without a session bus libdbus would try to autolaunch one (dbus-launch on
+// X11): never do that from here.
 bool sessionBusConfigured()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -40,198 +27,128 @@ bool sessionBusConfigured()
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
-// Runs asynchronous GLib calls on a private main context until they finish or
-// the shared deadline cancels them. Everything started here completes (perhaps
-// as cancelled) before the context goes away.
-class Conversation {
+// A private connection for one question, so a call before the application
+// object exists (the read at start) leaves Qt's shared connections alone.
+class Bus {
 public:
-    explicit Conversation(std::chrono::milliseconds deadline)
-        : context_(g_main_context_new()), cancellable_(g_cancellable_new())
+    explicit Bus(std::chrono::milliseconds deadline) : deadline_(deadline)
     {
-        g_main_context_push_thread_default(context_);
-        timeout_ = g_timeout_source_new(guint(std::max<qint64>(1, deadline.count())));
-        g_source_set_callback(
-            timeout_,
-            [](gpointer c) -> gboolean {
-                g_cancellable_cancel(G_CANCELLABLE(c));
-                return G_SOURCE_REMOVE;
-            },
-            cancellable_, nullptr);
-        g_source_attach(timeout_, context_);
+        static std::atomic<int> serial{0};
+        name_ = QStringLiteral("mivora-keyring-%1").arg(serial.fetch_add(1));
+        if (sessionBusConfigured())
+            connection_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name_);
     }
-    ~Conversation()
+    ~Bus()
     {
-        g_source_destroy(timeout_);
-        g_source_unref(timeout_);
-        g_object_unref(cancellable_);
-        while (g_main_context_pending(context_))
-            g_main_context_iteration(context_, FALSE);
-        g_main_context_pop_thread_default(context_);
-        g_main_context_unref(context_);
+        connection_ = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(name_);
     }
-    Conversation(const Conversation &) = delete;
-    Conversation &operator=(const Conversation &) = delete;
+    Bus(const Bus &) = delete;
+    Bus &operator=(const Bus &) = delete;
 
-    GCancellable *cancellable() const { return cancellable_; }
-
-    // start(cancellable, callback, data) begins one call; returns its result (owned by the caller).
-    GAsyncResult *await(const std::function<void(GCancellable *, GAsyncReadyCallback, gpointer)> &start)
+    // The reply's arguments, or none when the call failed or the deadline passed.
+    std::optional<QList<QVariant>> call(const QString &service, const QString &path, const QString &interface,
+                                        const QString &method, const QList<QVariant> &arguments)
     {
-        struct State {
-            GAsyncResult *result = nullptr;
-        } state;
-        start(
-            cancellable_,
-            [](GObject *, GAsyncResult *res, gpointer data) {
-                static_cast<State *>(data)->result = G_ASYNC_RESULT(g_object_ref(res));
-            },
-            &state);
-        while (!state.result)
-            g_main_context_iteration(context_, TRUE);
-        return state.result;
+        if (!connection_.isConnected() || deadline_.hasExpired())
+            return std::nullopt;
+        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+        message.setArguments(arguments);
+        message.setAutoStartService(false);
+        const QDBusMessage reply =
+            connection_.call(message, QDBus::Block, int(std::max<qint64>(1, deadline_.remainingTime())));
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return std::nullopt;
+        return reply.arguments();
+    }
+
+    // Only a service that is already running: bus activation could start a
+    // keyring daemon that then waits for a password.
+    bool secretsRunning()
+    {
+        const auto reply = call(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"),
+                                {kSecretsName});
+        return reply && !reply->isEmpty() && reply->first().toBool();
     }
 
 private:
-    GMainContext *context_;
-    GCancellable *cancellable_;
-    GSource *timeout_ = nullptr;
+    QDeadlineTimer deadline_;
+    QString name_;
+    QDBusConnection connection_{QString()};
 };
 
-struct ResultRef {
-    GAsyncResult *ptr;
-    ~ResultRef() { g_object_unref(ptr); }
+struct Items {
+    qsizetype unlocked = 0;
+    qsizetype locked = 0;
 };
 
-GDBusConnection *sessionBus(Conversation &talk)
+// The items of service and account, by attributes alone (items other tools
+// wrote count too). No secret crosses the bus here. None when the service
+// could not answer.
+std::optional<Items> findItems(std::chrono::milliseconds deadline, const QString &service, const QString &account)
 {
-    if (!sessionBusConfigured())
-        return nullptr;
-    ResultRef res{talk.await([](GCancellable *c, GAsyncReadyCallback cb, gpointer d) {
-        g_bus_get(G_BUS_TYPE_SESSION, c, cb, d);
-    })};
-    return g_bus_get_finish(res.ptr, nullptr);
-}
-
-// Only a service that is already running: bus activation could start a keyring
-// daemon that then waits for a password.
-bool secretsRunning(Conversation &talk, GDBusConnection *bus)
-{
-    ResultRef res{talk.await([bus](GCancellable *c, GAsyncReadyCallback cb, gpointer d) {
-        g_dbus_connection_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                               "NameHasOwner", g_variant_new("(s)", kSecretsName), G_VARIANT_TYPE("(b)"),
-                               G_DBUS_CALL_FLAGS_NONE, -1, c, cb, d);
-    })};
-    GVariant *reply = g_dbus_connection_call_finish(bus, res.ptr, nullptr);
-    if (!reply)
-        return false;
-    gboolean owned = FALSE;
-    g_variant_get(reply, "(b)", &owned);
-    g_variant_unref(reply);
-    return owned;
-}
-
-// The items of service and account, their secrets loaded where unlocked; never unlocks.
-GList *findItems(Conversation &talk, const QString &service, const QString &account, SecretService **out)
-{
-    *out = nullptr;
-    GDBusConnection *bus = sessionBus(talk);
-    if (!bus)
-        return nullptr;
-    const bool running = secretsRunning(talk, bus);
-    g_object_unref(bus);
-    if (!running)
-        return nullptr;
-
-    ResultRef opened{talk.await([](GCancellable *c, GAsyncReadyCallback cb, gpointer d) {
-        secret_service_open(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, c, cb, d);
-    })};
-    SecretService *secrets = secret_service_open_finish(opened.ptr, nullptr);
-    if (!secrets)
-        return nullptr;
-
-    const QByteArray serviceUtf8 = service.toUtf8();
-    const QByteArray accountUtf8 = account.toUtf8();
-    GHashTable *attributes = g_hash_table_new(g_str_hash, g_str_equal);
-    g_hash_table_insert(attributes, const_cast<char *>("service"), const_cast<char *>(serviceUtf8.constData()));
-    g_hash_table_insert(attributes, const_cast<char *>("account"), const_cast<char *>(accountUtf8.constData()));
-    ResultRef found{talk.await([&](GCancellable *c, GAsyncReadyCallback cb, gpointer d) {
-        secret_service_search(secrets, passwordSchema(), attributes,
-                              SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS), c, cb, d);
-    })};
-    g_hash_table_unref(attributes);
-    GList *items = secret_service_search_finish(secrets, found.ptr, nullptr);
-    *out = secrets;
-    return items;
-}
-
-void release(GList *items, SecretService *secrets)
-{
-    g_list_free_full(items, g_object_unref);
-    if (secrets)
-        g_object_unref(secrets);
+    Bus bus(deadline);
+    if (!bus.secretsRunning())
+        return std::nullopt;
+    using Attributes = QMap<QString, QString>;
+    static const QMetaType attributesType = qDBusRegisterMetaType<Attributes>();
+    (void)attributesType;
+    const Attributes attributes{{QStringLiteral("service"), service}, {QStringLiteral("account"), account}};
+    const auto reply = bus.call(kSecretsName, QStringLiteral("/org/freedesktop/secrets"),
+                                QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"),
+                                {QVariant::fromValue(attributes)});
+    if (!reply || reply->size() != 2)
+        return std::nullopt;
+    const auto count = [](const QVariant &paths) {
+        return qdbus_cast<QList<QDBusObjectPath>>(paths).size();
+    };
+    return Items{count(reply->at(0)), count(reply->at(1))};
 }
 }  // namespace
 
 SecretServiceKeychain::SecretServiceKeychain(std::chrono::milliseconds deadline) : deadline_(deadline) {}
 
+SecretServiceKeychain::~SecretServiceKeychain() = default;
+
 bool SecretServiceKeychain::serviceRunning(std::chrono::milliseconds deadline)
 {
-    Conversation talk(deadline);
-    GDBusConnection *bus = sessionBus(talk);
-    if (!bus)
-        return false;
-    const bool running = secretsRunning(talk, bus);
-    g_object_unref(bus);
-    return running;
+    return Bus(deadline).secretsRunning();
+}
+
+Keychain *SecretServiceKeychain::secrets()
+{
+    std::lock_guard lock(mutex_);
+    if (!std::exchange(loadTried_, true)) {
+        QString error;
+        const auto create = reinterpret_cast<KeyringModule::Create>(
+            OwnModules::resolve(KeyringModule::fileName, KeyringModule::createSymbol, &error));
+        if (create)
+            secrets_.reset(create(deadline_.count()));
+        else
+            Log::line(QStringLiteral("[Mivora] keychain: the keyring module could not be loaded, so keychain "
+                                     "items cannot be read or removed: %1").arg(error));
+    }
+    return secrets_.get();
 }
 
 std::optional<QString> SecretServiceKeychain::readPassword(const QString &service, const QString &account)
 {
-    Conversation talk(deadline_);
-    SecretService *secrets = nullptr;
-    GList *items = findItems(talk, service, account, &secrets);
-    std::optional<QString> text;
-    for (GList *l = items; l && !text; l = l->next) {
-        auto *item = SECRET_ITEM(l->data);
-        if (secret_item_get_locked(item))
-            continue;
-        SecretValue *value = secret_item_get_secret(item);
-        if (!value)
-            continue;
-        gsize length = 0;
-        const gchar *bytes = secret_value_get(value, &length);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = decoder.decode(QByteArrayView(bytes, qsizetype(length)));
-        if (!decoder.hasError())
-            text = decoded;
-        secret_value_unref(value);
-        break;  // the first readable item answers, as a single-item lookup would
-    }
-    release(items, secrets);
-    return text;
+    const std::optional<Items> items = findItems(deadline_, service, account);
+    // A locked item reads as absent: nothing to load libsecret for.
+    if (!items || items->unlocked == 0)
+        return std::nullopt;
+    Keychain *keychain = secrets();
+    return keychain ? keychain->readPassword(service, account) : std::nullopt;
 }
 
 bool SecretServiceKeychain::deletePassword(const QString &service, const QString &account)
 {
-    Conversation talk(deadline_);
-    SecretService *secrets = nullptr;
-    GList *items = findItems(talk, service, account, &secrets);
-    if (!secrets)
+    const std::optional<Items> items = findItems(deadline_, service, account);
+    if (!items)
         return false;  // unknown: the item may still be there
-    bool allGone = true;
-    for (GList *l = items; l; l = l->next) {
-        auto *item = SECRET_ITEM(l->data);
-        // Deleting a locked item would need an unlock prompt.
-        if (secret_item_get_locked(item)) {
-            allGone = false;
-            continue;
-        }
-        ResultRef res{talk.await([item](GCancellable *c, GAsyncReadyCallback cb, gpointer d) {
-            secret_item_delete(item, c, cb, d);
-        })};
-        if (!secret_item_delete_finish(item, res.ptr, nullptr))
-            allGone = false;
-    }
-    release(items, secrets);
-    return allGone;
+    if (items->unlocked == 0)
+        return items->locked == 0;  // deleting a locked item would need an unlock prompt
+    Keychain *keychain = secrets();
+    return keychain && keychain->deletePassword(service, account);
 }

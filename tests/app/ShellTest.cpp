@@ -231,7 +231,11 @@ QStringList installCopy(const QString &prefix)
     // Another application's icon in the same folders stays.
     touch(prefix + QStringLiteral("/share/icons/hicolor/16x16/apps/org.example.Other.png"));
     touch(prefix + QStringLiteral("/share/doc/mivora/fonts-OFL.txt"));
-    return QStringList{program, entry} + icons + QStringList{prefix + QStringLiteral("/share/doc/mivora")};
+    touch(prefix + QStringLiteral("/lib/mivora/libmivora-keyring.so"));
+    // Another application's library beside ours stays.
+    touch(prefix + QStringLiteral("/lib/libother.so"));
+    return QStringList{program, entry} + icons +
+           QStringList{prefix + QStringLiteral("/share/doc/mivora"), prefix + QStringLiteral("/lib/mivora")};
 }
 
 }  // namespace
@@ -253,6 +257,7 @@ TEST(Uninstaller, AnInstallInTheHomeGoesWithItsLauncherEntryAndIcons)
     }
     EXPECT_TRUE(QFileInfo::exists(
         f.home.filePath(QStringLiteral(".local/share/icons/hicolor/16x16/apps/org.example.Other.png"))));
+    EXPECT_TRUE(QFileInfo::exists(f.home.filePath(QStringLiteral(".local/lib/libother.so"))));
 }
 
 TEST(Uninstaller, OnlyTheInstallOfThisProgramCounts)

@@ -140,6 +140,8 @@ protected:
 TEST_F(Install, LaysOutADesktopApplication)
 {
     EXPECT_TRUE(QFileInfo(staged(QStringLiteral("/bin/mivora"))).isExecutable());
+    // Its modules, where the program looks for them: ../lib/mivora from its own folder.
+    EXPECT_TRUE(QFileInfo(staged(QStringLiteral("/lib/mivora/libmivora-keyring.so"))).isFile());
     // Nothing lands outside the staging folder.
     EXPECT_FALSE(QFileInfo::exists(kPrefix));
 

@@ -3,15 +3,21 @@
 #include <libsecret/secret.h>
 #pragma pop_macro("signals")
 
+#include "keyring/KeyringModule.h"
 #include "model/AppIdentity.h"
+#include "model/Log.h"
 #include "model/SettingsStore.h"
+#include "platform/OwnModules.h"
 #include "platform/SecretServiceKeychain.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+
+#include <dlfcn.h>
 
 // These run against the real Secret Service of the session (gnome-keyring in a
 // private D-Bus session under the test script); without one they are skipped.
@@ -116,6 +122,49 @@ TEST_F(SecretServiceKeychainTest, SettingsStoreMovesTheLegacyItemIntoThePreferen
     EXPECT_FALSE(prefs->contains(account));
     EXPECT_EQ(prefs->value(QStringLiteral("mivora.calendarURLs")).toList().size(), 1);
     EXPECT_FALSE(itemExists(service, account));
+}
+
+bool keyringModuleLoaded()
+{
+    const QByteArray path = QFile::encodeName(OwnModules::directory() + QLatin1Char('/') +
+                                              QLatin1String(KeyringModule::fileName));
+    void *handle = ::dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        ::dlclose(handle);
+    return handle != nullptr;
+}
+
+// argv: what to do before looking whether the module came in.
+MIVORA_TEST_CHILD(keyringModuleUse)
+{
+    SecretServiceKeychain keychain(std::chrono::seconds(20));
+    if (args.value(0) == QLatin1String("absent")) {
+        if (keychain.readPassword(kService, QStringLiteral("absent")) || !keychain.deletePassword(kService, QStringLiteral("absent")))
+            return 2;
+    } else if (keychain.readPassword(kService, QStringLiteral("present")) != QStringLiteral("here")) {
+        return 2;
+    }
+    return keyringModuleLoaded() ? 10 : 11;
+}
+
+TEST_F(SecretServiceKeychainTest, OnlyAnItemToReadLoadsTheKeyringModule)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    EXPECT_EQ(TestEnv::runChild(QStringLiteral("keyringModuleUse"), env, nullptr, {QStringLiteral("absent")}), 11);
+    ASSERT_TRUE(storeBytes(kService, QStringLiteral("present"), "here"));
+    EXPECT_EQ(TestEnv::runChild(QStringLiteral("keyringModuleUse"), env, nullptr, {QStringLiteral("present")}), 10);
+    EXPECT_TRUE(SecretServiceKeychain().deletePassword(kService, QStringLiteral("present")));
+}
+
+TEST(OwnModules, AModuleThatCannotBeLoadedIsNamedInTheError)
+{
+    QString error;
+    EXPECT_EQ(OwnModules::resolve("libmivora-none.so", "anything", &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("libmivora-none.so"))) << error.toStdString();
+    // Present, but without the symbol asked for.
+    EXPECT_EQ(OwnModules::resolve(KeyringModule::fileName, "mivoraNoSuchEntry", &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("mivoraNoSuchEntry"))) << error.toStdString();
+    EXPECT_NE(OwnModules::resolve(KeyringModule::fileName, KeyringModule::createSymbol, &error), nullptr);
 }
 
 MIVORA_TEST_CHILD(keychainWithoutBus)
