@@ -191,8 +191,6 @@ void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &h
     t->total.setSingleShot(true);
     QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
     QObject::connect(&t->total, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
-    t->idle.start(options_.idleTimeout);
-    t->total.start(options_.totalTimeout);
     dispatch(t);
 }
 
@@ -205,11 +203,19 @@ void HttpFetcher::Downloads::dispatch(Transfer *t)
     }
     t->url.setScheme(scheme);
     const QString server = serverOf(t->url);
+    // The clocks run from the moment the download has a connection: waiting for
+    // its turn behind a server's slow answers is not the download being slow.
+    const auto underway = [this, t] {
+        t->idle.start(options_.idleTimeout);
+        if (!t->total.isActive())
+            t->total.start(options_.totalTimeout);
+    };
     int open = 0;
     for (const auto &c : connections_) {
         if (c->server != server)
             continue;
         if (!c->transfer && c->ready) {
+            underway();
             c->transfer = t;
             t->connection = c.get();
             send(c.get());
@@ -218,9 +224,11 @@ void HttpFetcher::Downloads::dispatch(Transfer *t)
         ++open;
     }
     if (open >= kConnectionsPerServer) {
+        t->idle.stop();
         waiting_.push_back(t);
         return;
     }
+    underway();
     connect(t);
 }
 
