@@ -114,13 +114,54 @@ private:
 };
 }  // namespace
 
+namespace {
+// Pictures of rows that have faded, kept for the next fade of a row of the
+// same size (the rows of a list share one): a new picture is fresh memory,
+// which the first frame of every fade would pay for in page faults.
+constexpr qsizetype kSparePictureBytes = 1024 * 1024;
+
+QList<QPixmap> &sparePictures()
+{
+    static QList<QPixmap> spare;
+    return spare;
+}
+
+QPixmap takePicture(QSize pixels, qreal dpr)
+{
+    QList<QPixmap> &spare = sparePictures();
+    for (qsizetype i = spare.size() - 1; i >= 0; --i)
+        if (spare[i].size() == pixels && spare[i].devicePixelRatio() == dpr)
+            return spare.takeAt(i);
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(dpr);
+    return picture;
+}
+
+void giveBackPicture(QPixmap picture)
+{
+    if (picture.isNull())
+        return;
+    QList<QPixmap> &spare = sparePictures();
+    spare.append(std::move(picture));
+    qsizetype bytes = 0;
+    for (qsizetype i = spare.size() - 1; i >= 0; --i) {
+        bytes += qsizetype(spare[i].width()) * spare[i].height() * spare[i].depth() / 8;
+        if (bytes > kSparePictureBytes) {
+            spare.remove(0, i + 1);  // the oldest go first
+            break;
+        }
+    }
+}
+}  // namespace
+
 // Fades a Reveal's content from one picture of it, taken at the first frame:
 // a moving or growing row then costs a picture copy a frame, not a paint of
 // the row and its children into an offscreen pass. A content that changes
 // its size is pictured again.
 class PictureFade final : public QGraphicsEffect {
 public:
-    explicit PictureFade(QObject *parent) : QGraphicsEffect(parent) {}
+    PictureFade(QWidget *source, QObject *parent) : QGraphicsEffect(parent), source_(source) {}
+    ~PictureFade() override { giveBackPicture(std::move(picture_)); }
     void setOpacity(qreal opacity)
     {
         opacity_ = opacity;
@@ -130,23 +171,28 @@ public:
 protected:
     void draw(QPainter *painter) override
     {
-        if (picture_.isNull())
-            picture_ = sourcePixmap(Qt::LogicalCoordinates, &offset_, QGraphicsEffect::NoPad);
+        if (picture_.isNull()) {
+            // As sourcePixmap() pictures it, in a picture of an earlier fade.
+            const qreal dpr = painter->device()->devicePixelRatio();
+            picture_ = takePicture(source_->size() * dpr, dpr);
+            picture_.fill(Qt::transparent);
+            source_->render(&picture_, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
         painter->save();
         painter->setOpacity(painter->opacity() * opacity_);
-        painter->drawPixmap(offset_, picture_);
+        painter->drawPixmap(0, 0, picture_);
         painter->restore();
     }
     void sourceChanged(ChangeFlags flags) override
     {
         if (flags & SourceBoundingRectChanged)
-            picture_ = QPixmap();
+            giveBackPicture(std::exchange(picture_, QPixmap()));
     }
 
 private:
+    QWidget *source_;
     qreal opacity_ = 1;
     QPixmap picture_;
-    QPoint offset_;
 };
 
 QEasingCurve Transition::easeInOut()
@@ -201,6 +247,8 @@ void Transition::finishAll(const QWidget *window)
             finish(animation);
     }
 }
+
+void Transition::releaseSparePictures() { sparePictures().clear(); }
 
 int Transition::runningCount() { return int(liveAnimations().size()); }
 
@@ -378,7 +426,7 @@ void Reveal::setProgress(qreal progress)
 {
     progress_ = progress;
     if (progress_ < 1 && !fade_) {
-        fade_ = new PictureFade(this);
+        fade_ = new PictureFade(content_, this);
         content_->setGraphicsEffect(fade_);
     }
     if (fade_)

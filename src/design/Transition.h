@@ -45,6 +45,9 @@ public:
     static void finishAll(const QWidget *window = nullptr);
     static int runningCount();
 
+    // Lets go of the pictures kept from ended fades for the next ones.
+    static void releaseSparePictures();
+
     static void setSteppedClock(bool stepped);
     static bool isSteppedClock();
     // Moves every running transition on by `ms` (stepped clock).

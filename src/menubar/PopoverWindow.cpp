@@ -86,8 +86,16 @@ void PopoverWindow::open()
     settleLayouts();
     fitToContent();
     show();
+    // Room for what it can grow to while open, before its first frame: the
+    // buffer made for that frame is then the one every later growth draws in.
+    reserveBuffer(popoverGeometry(QSize(width(), QWIDGETSIZE_MAX), anchor_, screenAreas()).height());
     raise();
     activateWindow();
+}
+
+QList<QRect> PopoverWindow::screenAreas() const
+{
+    return deps_.screenAreas ? deps_.screenAreas() : QList<QRect>();
 }
 
 void PopoverWindow::settleLayouts()
@@ -117,8 +125,8 @@ void PopoverWindow::fitToContent()
     // The window takes its new size before the content does, so the column
     // never meets a smaller view (and shows no scroll bar for a moment).
     const QSize wanted = content_->sizeHint().expandedTo(content_->minimumSizeHint());
-    QRect geometry = popoverGeometry(QSize(MenuBarView::kWidth, wanted.height()), anchor_,
-                                     deps_.screenAreas ? deps_.screenAreas() : QList<QRect>());
+    const QList<QRect> areas = screenAreas();
+    QRect geometry = popoverGeometry(QSize(MenuBarView::kWidth, wanted.height()), anchor_, areas);
     // A column taller than the screen scrolls: make room for the bar beside it.
     // One that fits never shows the bar, not even while the window manager
     // still reports an older, shorter size of the window.
@@ -126,8 +134,7 @@ void PopoverWindow::fitToContent()
     scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (scrolls) {
         const int bar = scroll_->verticalScrollBar()->sizeHint().width();
-        geometry = popoverGeometry(QSize(MenuBarView::kWidth + bar, wanted.height()), anchor_,
-                                   deps_.screenAreas ? deps_.screenAreas() : QList<QRect>());
+        geometry = popoverGeometry(QSize(MenuBarView::kWidth + bar, wanted.height()), anchor_, areas);
     }
     const int grows = geometry.height() - height();
     if (asWindow_ && isVisible())
@@ -135,11 +142,8 @@ void PopoverWindow::fitToContent()
     else
         setGeometry(geometry);
     if (grows > 0 && isVisible()) {
-        if (const int more = Reveal::heightToCome(content_); more > 0) {
-            const QList<QRect> areas = deps_.screenAreas ? deps_.screenAreas() : QList<QRect>();
-            reserveBuffer(QSize(geometry.width(),
-                                popoverGeometry(QSize(geometry.width(), wanted.height() + more), anchor_, areas).height()));
-        }
+        if (const int more = Reveal::heightToCome(content_); more > 0)
+            reserveBuffer(popoverGeometry(QSize(geometry.width(), wanted.height() + more), anchor_, areas).height());
     }
     layout()->activate();  // the scroll view takes the window's new size now, not at the next pass
     content_->adjustSize();
@@ -147,21 +151,22 @@ void PopoverWindow::fitToContent()
     fitting_ = false;
 }
 
-void PopoverWindow::reserveBuffer(const QSize &end)
+void PopoverWindow::reserveBuffer(int endHeight)
 {
     // A window that grows gets a new buffer from the platform at each new
     // size, fresh memory that each frame of a transition pays for in page
     // faults. X11 keeps a buffer that is big enough, down to half its size:
-    // asked for the end size at the first step, every later step fits in it.
+    // asked for the end height before the first step, every step fits in it.
+    // Rows of it that were never drawn in take no memory.
     QBackingStore *store = backingStore();
     if (!store)
         return;
     if (store != reservedStore_ || height() * 2 <= reservedHeight_)
         reservedHeight_ = 0;  // a new store, or the old buffer was let go
-    const int reserve = std::min(end.height(), height() * 2 - 1);
+    const int reserve = std::min(endHeight, height() * 2 - 1);
     if (reserve <= std::max(reservedHeight_, store->size().height()))
         return;
-    store->resize(QSize(end.width(), reserve));
+    store->resize(QSize(width(), reserve));
     reservedStore_ = store;
     reservedHeight_ = reserve;
 }
@@ -184,6 +189,7 @@ bool PopoverWindow::event(QEvent *e)
     if (e->type() == QEvent::Hide && !e->spontaneous()) {
         content_->setShown(false);
         Transition::finishAll(this);  // closed mid-transition: it opens again in the end state
+        Transition::releaseSparePictures();  // a closed popover holds no pictures for fades to come
     }
     return QWidget::event(e);
 }

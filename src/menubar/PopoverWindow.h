@@ -52,7 +52,8 @@ protected:
 
 private:
     void fitToContent();
-    void reserveBuffer(const QSize &end);
+    void reserveBuffer(int endHeight);
+    QList<QRect> screenAreas() const;
     void settleLayouts();
     void closeUnlessStillOurs();
     bool ownsWindow(const QWidget *window) const;

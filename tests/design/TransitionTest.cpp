@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHoverEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -230,6 +231,64 @@ TEST_F(Transitions, AFadingRowShowsItsLookOfThatMomentNotOfAnEarlierFade)
     EXPECT_GT(coming.blue(), 100);
     EXPECT_LT(coming.blue(), 160);
     EXPECT_EQ(coming.red(), 0);  // nothing of the red picture
+}
+
+// Rows of one size fade in pictures the earlier fades drew in: a row that
+// leaves part of itself unpainted shows nothing of the row pictured before.
+TEST_F(Transitions, AFadeInAPictureOfAnEarlierRowShowsOnlyItsOwnRow)
+{
+    // Paints its left half in its colour and leaves the right half untouched.
+    class HalfRow final : public QWidget {
+    public:
+        explicit HalfRow(QColor colour) : colour_(colour) { setFixedHeight(40); }
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter(this).fillRect(QRect(0, 0, width() / 2, height()), colour_);
+        }
+
+    private:
+        QColor colour_;
+    };
+    QPalette black = window.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    window.setPalette(black);
+    window.setAutoFillBackground(true);
+    const auto fadeOut = [&](QWidget *content, qreal until) {
+        auto *reveal = new Reveal(content);
+        column->insertWidget(0, reveal);
+        settle();
+        {
+            const Transaction t(Motion::kPopoverMs);
+            reveal->leave();
+        }
+        Transition::advance(int(Motion::kPopoverMs * until));
+        settle();
+        return window.grab().toImage();
+    };
+    // A full red row fades out and is gone: its picture is kept for the next.
+    auto *full = new QWidget;
+    full->setFixedHeight(40);
+    full->setAutoFillBackground(true);
+    QPalette red = full->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    full->setPalette(red);
+    fadeOut(full, 0.5);
+    Transition::advance(Motion::kPopoverMs);
+    settle();
+    // Half a blue row, halfway: blue fading over black on the left, black on the right.
+    const QImage frame = fadeOut(new HalfRow(Qt::blue), 0.5);
+    const QColor left = frame.pixelColor(20, 5), right = frame.pixelColor(180, 5);
+    EXPECT_EQ(left.red(), 0);
+    EXPECT_GT(left.blue(), 100);
+    EXPECT_LT(left.blue(), 160);
+    EXPECT_EQ(right, QColor(Qt::black));
+    // The same frame as in a picture of its own.
+    Transition::advance(Motion::kPopoverMs);
+    settle();
+    Transition::releaseSparePictures();
+    EXPECT_EQ(fadeOut(new HalfRow(Qt::blue), 0.5), frame);
 }
 
 TEST_F(Transitions, KeyedRowsKeepTheirWidgetsComeBackWhileLeavingAndFollowTheOrder)
