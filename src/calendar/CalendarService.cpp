@@ -89,11 +89,11 @@ bool CalendarService::isCalendarBody(QByteArrayView body)
 struct CalendarService::Run {
     quint64 number = 0;
     QList<QUrl> urls;
-    qsizetype next = 0;
+    qsizetype pending = 0;  // feeds not settled yet
     QDateTime windowStart;
     QDateTime windowEnd;
     QByteArray zone;
-    QList<Part> parts;
+    QList<Part> parts;  // one per feed, in the feeds' order
     std::function<void()> done;
 };
 
@@ -189,35 +189,36 @@ void CalendarService::refresh(std::function<void()> done)
     run->windowStart = now.addSecs(-kRefreshBack);
     run->windowEnd = now.addSecs(kRefreshAhead);
     run->zone = deps_.clock->timeZone().id();
-    step(run);
+    // All feeds are asked at once, each on a connection of its own: their
+    // answers come in one burst, and each settles its own place in the list.
+    run->parts.resize(run->urls.size());
+    run->pending = run->urls.size();
+    for (qsizetype feed = 0; feed < run->urls.size(); ++feed)
+        fetch(run, feed);
 }
 
-void CalendarService::step(const std::shared_ptr<Run> &run)
+void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed)
 {
-    while (run->next < run->urls.size()) {
-        const QUrl url = run->urls[run->next++];
-        if (!isSupportedCalendarScheme(url)) {
-            addError(*run, url, formatText(Mivora::tr("%@: rejected (not https)"), label(url)));
-            continue;
-        }
-        // Asked conditionally only while what was read last still covers the window:
-        // otherwise the body is needed to read it again.
-        HttpFetcher::Headers headers;
-        const auto memo = memos_.constFind(url);
-        if (memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
-            if (!memo->etag.isEmpty())
-                headers.append({"If-None-Match", memo->etag});
-            if (!memo->lastModified.isEmpty())
-                headers.append({"If-Modified-Since", memo->lastModified});
-        }
-        QPointer<CalendarService> self(this);
-        fetcher_->get(rewriteToHTTPS(url), headers, [self, run, url](HttpResult result) {
-            if (self)
-                self->received(run, url, std::move(result));
-        });
+    const QUrl &url = run->urls[feed];
+    if (!isSupportedCalendarScheme(url)) {
+        addError(*run, feed, formatText(Mivora::tr("%@: rejected (not https)"), label(url)));
         return;
     }
-    finishRun(*run);
+    // Asked conditionally only while what was read last still covers the window:
+    // otherwise the body is needed to read it again.
+    HttpFetcher::Headers headers;
+    const auto memo = memos_.constFind(url);
+    if (memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
+        if (!memo->etag.isEmpty())
+            headers.append({"If-None-Match", memo->etag});
+        if (!memo->lastModified.isEmpty())
+            headers.append({"If-Modified-Since", memo->lastModified});
+    }
+    QPointer<CalendarService> self(this);
+    fetcher_->get(rewriteToHTTPS(url), headers, [self, run, feed](HttpResult result) {
+        if (self)
+            self->received(run, feed, std::move(result));
+    });
 }
 
 bool CalendarService::FeedMemo::covers(const QDateTime &start, const QDateTime &end, const QByteArray &zoneID) const
@@ -225,23 +226,21 @@ bool CalendarService::FeedMemo::covers(const QDateTime &start, const QDateTime &
     return zone == zoneID && from <= start && end <= to;
 }
 
-void CalendarService::received(const std::shared_ptr<Run> &run, const QUrl &url, HttpResult result)
+void CalendarService::received(const std::shared_ptr<Run> &run, qsizetype feed, HttpResult result)
 {
+    const QUrl &url = run->urls[feed];
     if (!result.succeeded()) {
-        addError(*run, url, formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
-        step(run);
+        addError(*run, feed, formatText(QStringLiteral("%@: %@"), label(url), HttpResult::describe(result.failure)));
         return;
     }
     const auto memo = memos_.find(url);
     const bool notModified = result.status == 304 && memo != memos_.end();
     if (result.status >= 400) {
-        addError(*run, url, formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
-        step(run);
+        addError(*run, feed, formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
         return;
     }
     if (result.status != 304 && !isCalendarBody(result.body)) {
-        addError(*run, url, formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
-        step(run);
+        addError(*run, feed, formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
         return;
     }
     const std::pair<size_t, size_t> digest{qHashBits(result.body.constData(), result.body.size(), 0x6d69766f),
@@ -254,8 +253,7 @@ void CalendarService::received(const std::shared_ptr<Run> &run, const QUrl &url,
             memo->etag = result.etag;
         if (!result.lastModified.isEmpty())
             memo->lastModified = result.lastModified;
-        absorb(*run, url, *memo);
-        step(run);
+        absorb(*run, feed, *memo);
         return;
     }
     // Read over a day more than this refresh needs, so the next refreshes of an
@@ -270,17 +268,16 @@ void CalendarService::received(const std::shared_ptr<Run> &run, const QUrl &url,
     next.to = run->windowEnd.addSecs(kReuseAhead);
     QPointer<CalendarService> self(this);
     parseInBackground(std::move(result.body), next.from, next.to, ICSParser::emailFromFeedURL(url), run->windowStart,
-                      run->windowEnd, [self, run, url, next](ICSParser::Result parsed, bool narrowed) mutable {
+                      run->windowEnd, [self, run, feed, url, next](ICSParser::Result parsed, bool narrowed) mutable {
                           if (!self)
                               return;
                           if (narrowed) {
                               self->memos_.remove(url);  // read for this window alone: nothing to keep
-                              self->absorb(*run, url, parsed);
+                              self->absorb(*run, feed, parsed);
                           } else {
                               next.parsed = std::move(parsed);
-                              self->absorb(*run, url, *self->memos_.insert(url, next));
+                              self->absorb(*run, feed, *self->memos_.insert(url, next));
                           }
-                          self->step(run);
                       });
 }
 
@@ -305,30 +302,39 @@ void CalendarService::parseInBackground(QByteArray body, const QDateTime &from, 
     });
 }
 
-void CalendarService::absorb(Run &run, const QUrl &url, const ICSParser::Result &parsed)
+void CalendarService::absorb(Run &run, qsizetype feed, const ICSParser::Result &parsed)
 {
     if (parsed.error)
-        addError(run, url, formatText(QStringLiteral("%@: %@"), label(url), describe(*parsed.error)));
+        addError(run, feed, formatText(QStringLiteral("%@: %@"), label(run.urls[feed]), describe(*parsed.error)));
     else
-        absorb(run, url, parsed.meetings);
+        absorb(run, feed, parsed.meetings);
 }
 
-void CalendarService::absorb(Run &run, const QUrl &url, FeedMemo &memo)
+void CalendarService::absorb(Run &run, qsizetype feed, FeedMemo &memo)
 {
     if (memo.parsed.error)
-        absorb(run, url, memo.parsed);
+        absorb(run, feed, memo.parsed);
     else
-        absorb(run, url, memo.meetingsWithin(run.windowStart, run.windowEnd));
+        absorb(run, feed, memo.meetingsWithin(run.windowStart, run.windowEnd));
 }
 
-void CalendarService::absorb(Run &run, const QUrl &url, const QList<Meeting> &meetings)
+void CalendarService::absorb(Run &run, qsizetype feed, const QList<Meeting> &meetings)
 {
-    run.parts.append(Part{url, deps_.settings->calendarName(url), QString(), meetings});
+    const QUrl &url = run.urls[feed];
+    settle(run, feed, Part{url, deps_.settings->calendarName(url), QString(), meetings});
 }
 
-void CalendarService::addError(Run &run, const QUrl &url, const QString &error)
+void CalendarService::addError(Run &run, qsizetype feed, const QString &error)
 {
-    run.parts.append(Part{url, std::nullopt, error, {}});
+    settle(run, feed, Part{run.urls[feed], std::nullopt, error, {}});
+}
+
+// The run ends with its last feed, whichever that is.
+void CalendarService::settle(Run &run, qsizetype feed, Part part)
+{
+    run.parts[feed] = std::move(part);
+    if (--run.pending == 0)
+        finishRun(run);
 }
 
 void CalendarService::finishRun(Run &run)

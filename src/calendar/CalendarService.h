@@ -97,12 +97,14 @@ private:
         QList<Meeting> meetings;
         bool operator==(const Part &other) const;
     };
-    void step(const std::shared_ptr<Run> &run);
-    void received(const std::shared_ptr<Run> &run, const QUrl &url, HttpResult result);
-    void absorb(Run &run, const QUrl &url, const ICSParser::Result &parsed);
-    void absorb(Run &run, const QUrl &url, const QList<Meeting> &meetings);
-    void absorb(Run &run, const QUrl &url, FeedMemo &memo);
-    void addError(Run &run, const QUrl &url, const QString &error);
+    // Feeds are numbered by their place in the run's list.
+    void fetch(const std::shared_ptr<Run> &run, qsizetype feed);
+    void received(const std::shared_ptr<Run> &run, qsizetype feed, HttpResult result);
+    void absorb(Run &run, qsizetype feed, const ICSParser::Result &parsed);
+    void absorb(Run &run, qsizetype feed, const QList<Meeting> &meetings);
+    void absorb(Run &run, qsizetype feed, FeedMemo &memo);
+    void addError(Run &run, qsizetype feed, const QString &error);
+    void settle(Run &run, qsizetype feed, Part part);
     // Parses from..to on a worker thread, or cutFrom..cutTo when the wider window holds
     // too many meetings; `done` runs on this object's thread.
     void parseInBackground(QByteArray body, const QDateTime &from, const QDateTime &to,

@@ -2,45 +2,103 @@
 
 #include "model/Text.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <deque>
+#include <vector>
+
 namespace {
 constexpr int kMaxRedirects = 10;
-// Qt buffers no more than this between two reads of ours.
-constexpr qint64 kReadBuffer = 256 * 1024;
 // How long the download thread sleeps between two looks while a download runs:
-// short beside a refresh, long beside the network thread's pieces of 4 KB.
+// short beside a refresh, long enough that what several answers sent meanwhile
+// is taken in one go.
 constexpr unsigned long kLookEveryMs = 25;
+// Connections at once to one server, as browsers keep; more downloads wait their turn.
+constexpr int kConnectionsPerServer = 6;
+// Status line and headers of one answer, at most.
+constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+
+int defaultPort(const QUrl &url) { return url.scheme() == QLatin1String("https") ? 443 : 80; }
+
+// The connections that may carry a request to this address.
+QString serverOf(const QUrl &url)
+{
+    return url.scheme() + QLatin1String("://") + url.host() + QLatin1Char(':') + QString::number(url.port(defaultPort(url)));
+}
+
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 }  // namespace
 
-// The downloads themselves, on the download thread.
+// The downloads themselves, on the download thread: HTTP/1.1 over connections
+// of their own, each carrying one request at a time and kept open for the next
+// where the server allows it. A connection that breaks takes only its own
+// download with it.
 class HttpFetcher::Downloads final : public QObject {
 public:
-    explicit Downloads(const HttpOptions &options, HttpFetcher *owner);
+    Downloads(const HttpOptions &options, HttpFetcher *owner);
     ~Downloads() override;
-    void start(quint64 id, const QNetworkRequest &request);
+    void start(quint64 id, const QUrl &url, const Headers &headers);
 
 private:
+    struct Connection;
     struct Transfer {
         quint64 id = 0;
-        QByteArray body;
+        QUrl url;  // the current address, after redirects
+        Headers headers;
+        int redirects = 0;
+        bool retried = false;  // once on a new connection when a kept one was found closed
+        Connection *connection = nullptr;
         QTimer idle;
         QTimer total;
+        // The answer as it arrives.
+        bool answering = false;  // a byte of it came
+        bool headRead = false;
+        int status = 0;
+        bool keepAlive = true;
+        enum class Framing { length, chunked, close } framing = Framing::length;
+        enum class Chunk { size, data, dataEnd, trailer } chunk = Chunk::size;
+        qint64 left = 0;  // of the body (length) or of the current chunk
+        QByteArray location;
+        QByteArray etag;
+        QByteArray lastModified;
+        QByteArray body;
     };
-    void finish(QNetworkReply *reply, HttpResult result);
-    void finishFromReply(QNetworkReply *reply);
+    struct Connection {
+        QString server;
+        QSslSocket *socket = nullptr;
+        QByteArray in;  // read, not yet taken
+        Transfer *transfer = nullptr;
+        bool ready = false;  // connected, and encrypted where asked
+        bool used = false;   // has answered before
+    };
+    enum class Parse { more, done, failed };
+
+    void dispatch(Transfer *t);
+    void startWaiting();
+    void connect(Transfer *t);
+    void send(Connection *c);
+    bool readable(Connection *c);
+    void closed(Connection *c, QAbstractSocket::SocketError error);
+    Parse parse(Connection *c, HttpResult::Failure &failure);
+    Parse parseHead(Transfer &t, QByteArray &in, HttpResult::Failure &failure);
+    Parse parseBody(Transfer &t, QByteArray &in, HttpResult::Failure &failure);
+    void answered(Transfer *t);
+    void drop(Connection *c);
+    void fail(Transfer *t, HttpResult::Failure failure);
+    void finish(Transfer *t, HttpResult result);
 
     const HttpOptions options_;
     HttpFetcher *const owner_;  // outlives this: it waits for this thread to end
-    QNetworkAccessManager *manager_;
-    std::unordered_map<QNetworkReply *, std::unique_ptr<Transfer>> transfers_;
+    QSslConfiguration tls_;
+    std::vector<std::unique_ptr<Connection>> connections_;
+    std::unordered_map<quint64, std::unique_ptr<Transfer>> transfers_;
+    std::deque<Transfer *> waiting_;
     // Runs at every turn of the loop while a download is on its way and sleeps
-    // there: the pieces that came meanwhile are then handled in one go.
+    // there: what came meanwhile, on every connection, is then handled in one go.
     QTimer *pace_;  // a child, so it moves to the download thread with this
 };
 
@@ -77,27 +135,6 @@ HttpFetcher::~HttpFetcher()
 
 void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    // A body of announced length goes straight into one buffer of that size on
-    // Qt's network thread, instead of chunk by chunk through both threads' queues.
-    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, options_.maxBodyBytes);
-    if (!options_.userAgent.isEmpty())
-        request.setRawHeader("User-Agent", options_.userAgent);
-    for (const auto &[name, value] : headers)
-        request.setRawHeader(name, value);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!options_.extraTrustedCertificates.isEmpty())
-        tls.addCaCertificates(options_.extraTrustedCertificates);
-    request.setSslConfiguration(tls);
-
     if (!thread_) {
         thread_ = new QThread;
         thread_->setObjectName(QStringLiteral("HttpFetcher"));
@@ -107,7 +144,7 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
     }
     const quint64 id = ++lastId_;
     callbacks_.emplace(id, std::move(done));
-    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, id, request] { downloads->start(id, request); });
+    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, id, url, headers] { downloads->start(id, url, headers); });
 }
 
 void HttpFetcher::deliver(quint64 id, HttpResult result)
@@ -122,142 +159,444 @@ void HttpFetcher::deliver(quint64 id, HttpResult result)
 }
 
 HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner)
-    : options_(options), owner_(owner), manager_(new QNetworkAccessManager(this)), pace_(new QTimer(this))
+    : options_(options), owner_(owner), tls_(QSslConfiguration::defaultConfiguration()), pace_(new QTimer(this))
 {
-    manager_->setCache(nullptr);
-    manager_->setAutoDeleteReplies(false);
+    tls_.setProtocol(QSsl::TlsV1_2OrLater);
+    tls_.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!options_.extraTrustedCertificates.isEmpty())
+        tls_.addCaCertificates(options_.extraTrustedCertificates);
     pace_->setInterval(0);
-    connect(pace_, &QTimer::timeout, this, [] { QThread::msleep(kLookEveryMs); });
+    QObject::connect(pace_, &QTimer::timeout, this, [] { QThread::msleep(kLookEveryMs); });
 }
 
 HttpFetcher::Downloads::~Downloads()
 {
-    auto transfers = std::move(transfers_);
-    for (auto &[reply, transfer] : transfers) {
-        reply->disconnect(this);
-        reply->abort();
-        delete reply;
+    for (const auto &c : connections_) {
+        c->socket->disconnect(this);
+        c->socket->abort();
     }
 }
 
-void HttpFetcher::Downloads::start(quint64 id, const QNetworkRequest &request)
+void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &headers)
 {
-    QNetworkReply *reply = manager_->get(request);
-    reply->setReadBufferSize(kReadBuffer);
     auto transfer = std::make_unique<Transfer>();
-    transfer->id = id;
     Transfer *t = transfer.get();
-    transfers_.emplace(reply, std::move(transfer));
+    t->id = id;
+    t->url = url;
+    t->headers = headers;
+    transfers_.emplace(id, std::move(transfer));
     if (!pace_->isActive())
         pace_->start();
-
-    const auto timedOut = [this, reply] {
-        HttpResult r;
-        r.failure = HttpResult::Failure::timedOut;
-        finish(reply, std::move(r));
-    };
     t->idle.setSingleShot(true);
     t->total.setSingleShot(true);
-    connect(&t->idle, &QTimer::timeout, this, timedOut);
-    connect(&t->total, &QTimer::timeout, this, timedOut);
+    QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
+    QObject::connect(&t->total, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
     t->idle.start(options_.idleTimeout);
     t->total.start(options_.totalTimeout);
-
-    const auto tooLarge = [this, reply] {
-        HttpResult r;
-        r.failure = HttpResult::Failure::tooLarge;
-        finish(reply, std::move(r));
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, t, tooLarge] {
-        t->idle.start(options_.idleTimeout);
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > options_.maxBodyBytes)
-            tooLarge();
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, t, tooLarge] {
-        t->idle.start(options_.idleTimeout);
-        // Held whole in Qt's buffer of the announced length: taken in one piece at the end.
-        if (reply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid())
-            return;
-        if (t->body.size() + reply->bytesAvailable() > options_.maxBodyBytes) {
-            tooLarge();
-            return;
-        }
-        t->body.append(reply->readAll());
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finishFromReply(reply); });
+    dispatch(t);
 }
 
-void HttpFetcher::Downloads::finishFromReply(QNetworkReply *reply)
+// Onto a kept connection to its server, a new one, or the queue when the server has enough.
+void HttpFetcher::Downloads::dispatch(Transfer *t)
 {
-    const auto it = transfers_.find(reply);
-    if (it == transfers_.end())
+    const QString scheme = t->url.scheme().toLower();
+    if ((scheme != QLatin1String("https") && scheme != QLatin1String("http")) || t->url.host().isEmpty()) { fail(t, HttpResult::Failure::other);
         return;
-    Transfer &t = *it->second;
-    HttpResult r;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    using E = QNetworkReply::NetworkError;
-    const E error = reply->error();
-    // Qt reports an HTTP error status as a content, protocol or server error
-    // (codes from 200 up); below that the transfer itself broke.
-    const bool redirectRefused = error == E::InsecureRedirectError || error == E::TooManyRedirectsError;
-    const bool transportBroke = error != E::NoError && int(error) < 200 && !redirectRefused &&
-                                error != E::OperationCanceledError && error != E::SslHandshakeFailedError;
-    if (status.isValid() && !transportBroke && !redirectRefused) {
-        // An HTTP answer, error statuses included; the caller judges the status.
-        if (t.body.size() + reply->bytesAvailable() > options_.maxBodyBytes) {
-            r.failure = HttpResult::Failure::tooLarge;
-        } else {
-            t.body.append(reply->readAll());
-            r.status = status.toInt();
-            r.body = std::move(t.body);
-            r.etag = reply->rawHeader("ETag");
-            r.lastModified = reply->rawHeader("Last-Modified");
-            // A body shorter than announced was cut off, whatever the socket said.
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            const bool bodyExpected = r.status >= 200 && r.status != 204 && r.status != 304;
-            if (bodyExpected && length.isValid() && reply->rawHeader("Content-Encoding").isEmpty() &&
-                r.body.size() < length.toLongLong()) {
-                r = HttpResult{};
-                r.failure = HttpResult::Failure::incomplete;
-            }
+    }
+    t->url.setScheme(scheme);
+    const QString server = serverOf(t->url);
+    int open = 0;
+    for (const auto &c : connections_) {
+        if (c->server != server)
+            continue;
+        if (!c->transfer && c->ready) {
+            c->transfer = t;
+            t->connection = c.get();
+            send(c.get());
+            return;
         }
-    } else if (status.isValid() && transportBroke) {
-        // The answer began but the connection broke before its end.
-        r.failure = HttpResult::Failure::incomplete;
+        ++open;
+    }
+    if (open >= kConnectionsPerServer) {
+        waiting_.push_back(t);
+        return;
+    }
+    connect(t);
+}
+
+void HttpFetcher::Downloads::startWaiting()
+{
+    auto waiting = std::exchange(waiting_, {});
+    for (Transfer *t : waiting)
+        dispatch(t);
+}
+
+// A new connection for the download, which it carries first. (Its signals may
+// already end the download.)
+void HttpFetcher::Downloads::connect(Transfer *t)
+{
+    const QUrl &url = t->url;
+    auto connection = std::make_unique<Connection>();
+    Connection *c = connection.get();
+    c->server = serverOf(url);
+    c->transfer = t;
+    t->connection = c;
+    c->socket = new QSslSocket(this);
+    connections_.push_back(std::move(connection));
+    QSslSocket *s = c->socket;
+    const auto ready = [this, c] {
+        c->ready = true;
+        if (c->transfer)
+            send(c);
+    };
+    if (url.scheme() == QLatin1String("https"))
+        QObject::connect(s, &QSslSocket::encrypted, this, ready);
+    else
+        QObject::connect(s, &QAbstractSocket::connected, this, ready);
+    QObject::connect(s, &QIODevice::readyRead, this, [this, c] { readable(c); });
+    QObject::connect(s, &QAbstractSocket::errorOccurred, this, [this, c](QAbstractSocket::SocketError e) { closed(c, e); });
+    QObject::connect(s, &QAbstractSocket::disconnected, this,
+                     [this, c] { closed(c, QAbstractSocket::RemoteHostClosedError); });
+    const quint16 port = quint16(url.port(defaultPort(url)));
+    if (url.scheme() == QLatin1String("https")) {
+        s->setSslConfiguration(tls_);
+        s->connectToHostEncrypted(url.host(), port);
     } else {
-        switch (error) {
-        case E::NoError: r.failure = HttpResult::Failure::other; break;
-        case E::ConnectionRefusedError:
-        case E::RemoteHostClosedError:
-        case E::NetworkSessionFailedError:
-        case E::TemporaryNetworkFailureError:
-        case E::UnknownNetworkError: r.failure = HttpResult::Failure::cannotConnect; break;
-        case E::HostNotFoundError: r.failure = HttpResult::Failure::hostNotFound; break;
-        case E::TimeoutError: r.failure = HttpResult::Failure::timedOut; break;
-        case E::SslHandshakeFailedError: r.failure = HttpResult::Failure::secureConnectionFailed; break;
-        case E::InsecureRedirectError: r.failure = HttpResult::Failure::insecureRedirect; break;
-        case E::TooManyRedirectsError: r.failure = HttpResult::Failure::tooManyRedirects; break;
-        default: r.failure = HttpResult::Failure::other; break;
+        s->connectToHost(url.host(), port);
+    }
+}
+
+void HttpFetcher::Downloads::send(Connection *c)
+{
+    Transfer &t = *c->transfer;
+    const QUrl &url = t.url;
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith('/'))
+        target.prepend('/');
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1 && url.port() != defaultPort(url))
+        host += ':' + QByteArray::number(url.port());
+    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    if (!options_.userAgent.isEmpty())
+        request += "User-Agent: " + options_.userAgent + "\r\n";
+    // Credentials written into the address go only over a secure connection.
+    if (!url.userName().isEmpty() && url.scheme() == QLatin1String("https"))
+        request += "Authorization: Basic " +
+                   (url.userName(QUrl::FullyDecoded) + QLatin1Char(':') + url.password(QUrl::FullyDecoded)).toUtf8().toBase64() +
+                   "\r\n";
+    for (const auto &[name, value] : t.headers)
+        request += name + ": " + value + "\r\n";
+    request += "\r\n";
+    t.answering = t.headRead = false;
+    t.body.clear();
+    c->socket->write(request);
+}
+
+// What came on a connection; false when the connection was let go meanwhile.
+bool HttpFetcher::Downloads::readable(Connection *c)
+{
+    c->in.append(c->socket->readAll());
+    Transfer *t = c->transfer;
+    if (!t) {
+        if (c->in.isEmpty())
+            return true;
+        drop(c);  // nothing was asked: a server that talks out of turn is not used again
+        return false;
+    }
+    if (c->in.isEmpty())
+        return true;
+    t->answering = true;
+    t->idle.start(options_.idleTimeout);
+    HttpResult::Failure failure = HttpResult::Failure::none;
+    switch (parse(c, failure)) {
+    case Parse::more: return true;
+    case Parse::failed: fail(t, failure); return false;
+    case Parse::done: break;
+    }
+    // Kept for the next request when the server allows it and said no more than asked.
+    c->transfer = nullptr;
+    t->connection = nullptr;
+    c->used = true;
+    const bool keep = t->keepAlive && c->in.isEmpty();
+    if (!keep)
+        drop(c);
+    answered(t);  // may give the kept connection its next request
+    return keep;
+}
+
+// The connection ended, by the server or by an error.
+void HttpFetcher::Downloads::closed(Connection *c, QAbstractSocket::SocketError error)
+{
+    // What arrived before the end is still the answer's.
+    if (c->transfer && c->socket->bytesAvailable() > 0 && !readable(c))
+        return;
+    Transfer *t = c->transfer;
+    const bool wasUsed = c->used;
+    if (t)
+        t->connection = nullptr;
+    c->transfer = nullptr;
+    drop(c);
+    if (!t) {
+        startWaiting();
+        return;
+    }
+    using E = QAbstractSocket::SocketError;
+    if (t->headRead && t->framing == Transfer::Framing::close && error == E::RemoteHostClosedError) {
+        answered(t);  // a body without a length ends with the connection
+        return;
+    }
+    if (!t->answering && wasUsed && !t->retried &&
+        (error == E::RemoteHostClosedError || error == E::NetworkError)) {
+        // A kept connection the server had closed meanwhile: once more on a new one.
+        t->retried = true;
+        dispatch(t);
+        return;
+    }
+    if (t->headRead) {
+        fail(t, HttpResult::Failure::incomplete);
+        return;
+    }
+    switch (error) {
+    case E::HostNotFoundError: fail(t, HttpResult::Failure::hostNotFound); return;
+    case E::SocketTimeoutError: fail(t, HttpResult::Failure::timedOut); return;
+    case E::SslHandshakeFailedError:
+    case E::SslInternalError:
+    case E::SslInvalidUserDataError: fail(t, HttpResult::Failure::secureConnectionFailed); return;
+    case E::ConnectionRefusedError:
+    case E::RemoteHostClosedError:
+    case E::NetworkError:
+    case E::ProxyConnectionRefusedError:
+    case E::ProxyConnectionClosedError:
+    case E::ProxyNotFoundError:
+    case E::TemporaryError: fail(t, HttpResult::Failure::cannotConnect); return;
+    default: fail(t, HttpResult::Failure::other); return;
+    }
+}
+
+HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parse(Connection *c, HttpResult::Failure &failure)
+{
+    Transfer &t = *c->transfer;
+    while (!t.headRead) {
+        const Parse head = parseHead(t, c->in, failure);
+        if (head != Parse::done)
+            return head;
+    }
+    return parseBody(t, c->in, failure);
+}
+
+// Status line and headers; an interim answer (1xx) is skipped.
+HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseHead(Transfer &t, QByteArray &in, HttpResult::Failure &failure)
+{
+    qsizetype end = in.indexOf("\r\n\r\n");
+    qsizetype skip = 4;
+    const qsizetype bare = in.indexOf("\n\n");
+    if (bare >= 0 && (end < 0 || bare < end)) {
+        end = bare;
+        skip = 2;
+    }
+    if (end < 0) {
+        if (in.size() <= kMaxHeadBytes)
+            return Parse::more;
+        failure = HttpResult::Failure::other;
+        return Parse::failed;
+    }
+    const QList<QByteArray> lines = in.left(end).split('\n');
+    in.remove(0, end + skip);
+    const QByteArray statusLine = lines.value(0).trimmed();
+    bool ok = statusLine.startsWith("HTTP/1.") && statusLine.size() >= 12 && statusLine[8] == ' ';
+    const int status = ok ? statusLine.mid(9, 3).toInt(&ok) : 0;
+    if (!ok || status < 100) {
+        failure = HttpResult::Failure::other;
+        return Parse::failed;
+    }
+    if (status < 200)
+        return Parse::done;  // not headRead: the real answer follows
+    t.status = status;
+    t.keepAlive = statusLine.startsWith("HTTP/1.1");
+    t.location.clear();
+    t.etag.clear();
+    t.lastModified.clear();
+    std::optional<qint64> length;
+    bool chunked = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length") {
+            const qint64 n = value.toLongLong(&ok);
+            if (!ok || n < 0) { failure = HttpResult::Failure::other;
+                return Parse::failed;
+            }
+            length = n;
+        } else if (name == "transfer-encoding") {
+            chunked = value.toLower().endsWith("chunked");
+        } else if (name == "connection") {
+            const QByteArray v = value.toLower();
+            if (v.contains("close"))
+                t.keepAlive = false;
+            else if (v.contains("keep-alive"))
+                t.keepAlive = true;
+        } else if (name == "location") {
+            t.location = value;
+        } else if (name == "etag") {
+            t.etag = value;
+        } else if (name == "last-modified") {
+            t.lastModified = value;
         }
     }
-    finish(reply, std::move(r));
+    t.headRead = true;
+    t.chunk = Transfer::Chunk::size;
+    if (status == 204 || status == 304) {
+        t.framing = Transfer::Framing::length;
+        t.left = 0;
+    } else if (chunked) {
+        t.framing = Transfer::Framing::chunked;
+    } else if (length) {
+        if (*length > options_.maxBodyBytes) {
+            failure = HttpResult::Failure::tooLarge;
+            return Parse::failed;
+        }
+        t.framing = Transfer::Framing::length;
+        t.left = *length;
+        t.body.reserve(*length);
+    } else {
+        t.framing = Transfer::Framing::close;
+        t.keepAlive = false;
+    }
+    return Parse::done;
 }
 
-void HttpFetcher::Downloads::finish(QNetworkReply *reply, HttpResult result)
+HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseBody(Transfer &t, QByteArray &in, HttpResult::Failure &failure)
 {
-    const auto it = transfers_.find(reply);
-    if (it == transfers_.end())
+    const auto take = [&](qsizetype n) {
+        if (t.body.size() + n > options_.maxBodyBytes) {
+            failure = HttpResult::Failure::tooLarge;
+            return false;
+        }
+        t.body.append(in.constData(), n);
+        in.remove(0, n);
+        return true;
+    };
+    switch (t.framing) {
+    case Transfer::Framing::close:
+        return take(in.size()) ? Parse::more : Parse::failed;
+    case Transfer::Framing::length: {
+        const qsizetype n = qsizetype(std::min<qint64>(t.left, in.size()));
+        if (!take(n))
+            return Parse::failed;
+        t.left -= n;
+        return t.left == 0 ? Parse::done : Parse::more;
+    }
+    case Transfer::Framing::chunked: break;
+    }
+    for (;;) {
+        switch (t.chunk) {
+        case Transfer::Chunk::data: {
+            const qsizetype n = qsizetype(std::min<qint64>(t.left, in.size()));
+            if (!take(n))
+                return Parse::failed;
+            t.left -= n;
+            if (t.left > 0)
+                return Parse::more;
+            t.chunk = Transfer::Chunk::dataEnd;
+            break;
+        }
+        case Transfer::Chunk::size:
+        case Transfer::Chunk::dataEnd:
+        case Transfer::Chunk::trailer: {
+            const qsizetype eol = in.indexOf('\n');
+            if (eol < 0) {
+                if (in.size() <= kMaxHeadBytes)
+                    return Parse::more;
+                failure = HttpResult::Failure::incomplete;
+                return Parse::failed;
+            }
+            const QByteArray line = in.left(eol).trimmed();
+            in.remove(0, eol + 1);
+            if (t.chunk == Transfer::Chunk::dataEnd) {
+                t.chunk = Transfer::Chunk::size;
+            } else if (t.chunk == Transfer::Chunk::trailer) {
+                if (line.isEmpty())
+                    return Parse::done;
+            } else {
+                bool ok = false;
+                const qsizetype extension = line.indexOf(';');
+                const qint64 size = (extension < 0 ? line : line.left(extension)).trimmed().toLongLong(&ok, 16);
+                if (!ok || size < 0) {
+                    failure = HttpResult::Failure::incomplete;
+                    return Parse::failed;
+                }
+                t.left = size;
+                t.chunk = size == 0 ? Transfer::Chunk::trailer : Transfer::Chunk::data;
+            }
+            break;
+        }
+        }
+    }
+}
+
+// A whole answer: given back, or followed when it sends elsewhere.
+void HttpFetcher::Downloads::answered(Transfer *t)
+{
+    if (isRedirect(t->status) && !t->location.isEmpty()) {
+        const QUrl next = t->url.resolved(QUrl::fromEncoded(t->location));
+        if (++t->redirects > kMaxRedirects) {
+            fail(t, HttpResult::Failure::tooManyRedirects);
+        } else if (t->url.scheme() == QLatin1String("https") && next.scheme().toLower() != QLatin1String("https")) {
+            fail(t, HttpResult::Failure::insecureRedirect);
+        } else {
+            t->url = next;
+            t->retried = false;
+            t->idle.start(options_.idleTimeout);
+            dispatch(t);
+            startWaiting();
+        }
         return;
-    const quint64 id = it->second->id;
-    transfers_.erase(it);
-    reply->disconnect(this);
-    if (reply->isRunning())
-        reply->abort();
-    reply->deleteLater();
+    }
+    HttpResult r;
+    r.status = t->status;
+    r.body = std::move(t->body);
+    r.etag = t->etag;
+    r.lastModified = t->lastModified;
+    finish(t, std::move(r));
+}
+
+void HttpFetcher::Downloads::drop(Connection *c)
+{
+    c->socket->disconnect(this);
+    c->socket->abort();
+    c->socket->deleteLater();
+    const auto it = std::find_if(connections_.begin(), connections_.end(), [c](const auto &k) { return k.get() == c; });
+    if (it != connections_.end())
+        connections_.erase(it);
+}
+
+void HttpFetcher::Downloads::fail(Transfer *t, HttpResult::Failure failure)
+{
+    if (Connection *c = t->connection) {
+        c->transfer = nullptr;
+        t->connection = nullptr;
+        drop(c);  // mid-answer: it cannot carry another
+    }
+    HttpResult r;
+    r.failure = failure;
+    finish(t, std::move(r));
+}
+
+void HttpFetcher::Downloads::finish(Transfer *t, HttpResult result)
+{
+    const quint64 id = t->id;
+    std::erase(waiting_, t);
+    transfers_.erase(id);  // t is gone from here
     if (transfers_.empty())
         pace_->stop();
     QMetaObject::invokeMethod(owner_, [owner = owner_, id, result = std::move(result)]() mutable {
         owner->deliver(id, std::move(result));
     });
+    startWaiting();
 }

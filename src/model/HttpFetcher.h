@@ -50,15 +50,16 @@ struct HttpResult {
     static QString describe(Failure failure);
 };
 
-// One GET at a time per call, over TLS 1.2 or later with the peer verified, no
-// cookies, no cache, and redirects only to addresses at least as safe.
-// Connections stay open between calls where the server allows it. Results
-// arrive on the thread that asked; a fetcher destroyed first calls back nobody.
+// One GET per call, over TLS 1.2 or later with the peer verified, no cookies,
+// no cache, and redirects only to addresses at least as safe. Connections stay
+// open between calls where the server allows it. Results arrive on the thread
+// that asked; a fetcher destroyed first calls back nobody.
 //
-// Downloads run on a thread of their own, made at the first request. Qt's
-// network thread hands a body over in pieces of 4 KB; while a download runs,
-// that thread takes them every few tens of milliseconds instead of waking for
-// each, and the caller's thread wakes once per download, for its result.
+// Downloads run on a thread of their own, made at the first request, over
+// HTTP/1.1 connections of that thread: each carries one request at a time, so
+// downloads asked together run side by side and a connection that breaks ends
+// only its own. While any runs, the thread looks at its connections every few
+// tens of milliseconds instead of waking for each piece that arrives.
 class HttpFetcher final : public QObject {
 public:
     explicit HttpFetcher(HttpOptions options, QObject *parent = nullptr);

@@ -106,18 +106,19 @@ protected:
 TEST_F(CalendarServiceTest, MergesFeedsInOrderNamedDeduplicatedAndSorted)
 {
     // The user's address comes from the stored path, so the declined event is recognised.
-    server.route(QStringLiteral("/me%40example.com/work.ics"),
-                 ok(ics({{QStringLiteral("shared"), 5, QStringLiteral("Planning")},
-                         {QStringLiteral("nope"), 3, QStringLiteral("Declined"), true},
-                         {QStringLiteral("late"), 30, QStringLiteral("Review")},
-                         {QStringLiteral("gone"), 24 * 9, QStringLiteral("Outside")}})));
+    // The first feed answers last: the merge follows the feeds' order, not the answers'.
+    LoopbackRoute work = ok(ics({{QStringLiteral("shared"), 5, QStringLiteral("Planning")},
+                                 {QStringLiteral("nope"), 3, QStringLiteral("Declined"), true},
+                                 {QStringLiteral("late"), 30, QStringLiteral("Review")},
+                                 {QStringLiteral("gone"), 24 * 9, QStringLiteral("Outside")}}));
+    work.delayMs = 300;
+    server.route(QStringLiteral("/me%40example.com/work.ics"), work);
     server.route(QStringLiteral("/team.ics"),
                  ok(ics({{QStringLiteral("shared"), 5, QStringLiteral("Planning")},
                          {QStringLiteral("nope"), 3, QStringLiteral("Declined")},
                          {QStringLiteral("early"), -2, QStringLiteral("Retro")}})));
-    const QUrl work = server.url(QStringLiteral("/me%40example.com/work.ics"));
+    settings->addCalendar(server.url(QStringLiteral("/me%40example.com/work.ics")), QStringLiteral("Work"));
     const QUrl team = server.url(QStringLiteral("/team.ics"), QStringLiteral("webcal"));
-    settings->addCalendar(work, QStringLiteral("Work"));
     settings->addCalendar(team, QStringLiteral("Team"));
 
     QSignalSpy fetching(service.get(), &CalendarService::isFetchingChanged);
@@ -132,7 +133,7 @@ TEST_F(CalendarServiceTest, MergesFeedsInOrderNamedDeduplicatedAndSorted)
 
     // The webcal address was fetched over https at the same host and path, with our agent, no cookies.
     ASSERT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(server.requests()[1].path, QByteArray("/team.ics"));
+    EXPECT_EQ(server.hits(QStringLiteral("/team.ics")), 1);
     for (const LoopbackRequest &r : server.requests()) {
         EXPECT_EQ(r.method, QByteArray("GET"));
         EXPECT_EQ(r.headers.value("user-agent"), QByteArray("Mivora/1.0 (macOS)"));

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QTcpServer>
 #include <QThread>
 
 #include <map>
@@ -59,4 +60,99 @@ TEST(HttpFetcher, EachAnswerComesBackOnceAndWholeOnTheAskingThread)
     EXPECT_EQ(answers[QStringLiteral("/unsized")].result.status, 200);
     EXPECT_TRUE(answers[QStringLiteral("/unsized")].result.body == big);
     EXPECT_EQ(answers[QStringLiteral("/missing")].result.status, 404);
+}
+
+namespace {
+HttpResult fetchOne(HttpFetcher &fetcher, const QUrl &url)
+{
+    std::optional<HttpResult> result;
+    fetcher.get(url, [&](HttpResult r) { result = std::move(r); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    return result.value_or(HttpResult{});
+}
+}  // namespace
+
+// Bodies in chunks, split anywhere by the network, are put together; one whose
+// last chunk never came is cut off, not whole.
+TEST(HttpFetcher, ChunkedBodiesArePutTogetherAndACutOneFails)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    const QByteArray chunks = "4;note=x\r\nWiki\r\n5\r\npedia\r\nE\r\n in\r\n\r\nchunks.\r\n";
+    struct Case {
+        QString path;
+        QByteArray sent;
+        HttpResult::Failure failure;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/whole"), chunks + "0\r\nExpires: never\r\n\r\n", HttpResult::Failure::none},
+        {QStringLiteral("/cut"), chunks, HttpResult::Failure::incomplete},
+        {QStringLiteral("/cut-in-size"), chunks + "1", HttpResult::Failure::incomplete},
+    };
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    HttpFetcher fetcher(options);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        LoopbackRoute route;
+        route.body = c.sent;
+        route.headers = {{"Transfer-Encoding", "chunked"}};
+        route.noLength = true;  // the server hangs up after what it sent
+        route.chunkBytes = 3;   // sizes, data and line ends split across reads
+        route.chunkIntervalMs = 1;
+        server.route(c.path, route);
+        const HttpResult r = fetchOne(fetcher, server.url(c.path));
+        EXPECT_EQ(r.failure, c.failure);
+        if (c.failure == HttpResult::Failure::none) {
+            EXPECT_EQ(r.status, 200);
+            EXPECT_EQ(r.body, QByteArray("Wikipedia in\r\n\r\nchunks."));
+        }
+    }
+}
+
+// A server may close a kept connection just as the next request goes out on
+// it: that request is sent once more on a new connection. A new connection
+// closed before any answer is a failure, asked no more.
+TEST(HttpFetcher, AKeptConnectionFoundClosedIsTriedOnceMoreOnANewOne)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    bool answer = true;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            ++connections;
+            socket->setParent(&server);
+            auto served = std::make_shared<int>(0);
+            auto buffer = std::make_shared<QByteArray>();
+            // Answers the first request of each connection and hangs up at the second.
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, served, buffer, &answer] {
+                buffer->append(socket->readAll());
+                for (qsizetype end; (end = buffer->indexOf("\r\n\r\n")) >= 0;) {
+                    buffer->remove(0, end + 4);
+                    if ((*served)++ == 0 && answer) {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+                    } else {
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                }
+            });
+        }
+    });
+    QUrl url(QStringLiteral("http://127.0.0.1/feed.ics"));
+    url.setPort(server.serverPort());
+    HttpFetcher fetcher(HttpOptions{});
+
+    for (int i = 0; i < 2; ++i) {
+        const HttpResult r = fetchOne(fetcher, url);
+        EXPECT_TRUE(r.succeeded());
+        EXPECT_EQ(r.body, QByteArray("ok"));
+    }
+    EXPECT_EQ(connections, 2);
+
+    answer = false;
+    const HttpResult refused = fetchOne(fetcher, url);
+    EXPECT_EQ(refused.failure, HttpResult::Failure::cannotConnect);
+    EXPECT_EQ(connections, 3);  // the kept one found closed, then one new that closed too
 }
