@@ -65,6 +65,7 @@ private:
         QByteArray location;
         QByteArray etag;
         QByteArray lastModified;
+        bool gzip = false;  // the body is gzip-coded
         QByteArray body;
     };
     struct Connection {
@@ -289,6 +290,8 @@ void HttpFetcher::Downloads::send(Connection *c)
     QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
     if (!options_.userAgent.isEmpty())
         request += "User-Agent: " + options_.userAgent + "\r\n";
+    if (options_.inflateGzip)
+        request += "Accept-Encoding: gzip\r\n";
     // Credentials written into the address go only over a secure connection.
     if (!url.userName().isEmpty() && url.scheme() == QLatin1String("https"))
         request += "Authorization: Basic " +
@@ -426,6 +429,7 @@ HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseHead(Transfer &t, QBy
     t.location.clear();
     t.etag.clear();
     t.lastModified.clear();
+    t.gzip = false;
     std::optional<qint64> length;
     bool chunked = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -455,6 +459,9 @@ HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseHead(Transfer &t, QBy
             t.etag = value;
         } else if (name == "last-modified") {
             t.lastModified = value;
+        } else if (name == "content-encoding") {
+            const QByteArray v = value.toLower();
+            t.gzip = v == "gzip" || v == "x-gzip";
         }
     }
     t.headRead = true;
@@ -569,6 +576,14 @@ void HttpFetcher::Downloads::answered(Transfer *t)
     HttpResult r;
     r.status = t->status;
     r.body = std::move(t->body);
+    if (t->gzip && options_.inflateGzip && !r.body.isEmpty()) {
+        Inflated plain = options_.inflateGzip(r.body, options_.maxBodyBytes);
+        if (plain.tooLarge || !plain.whole) {
+            fail(t, plain.tooLarge ? HttpResult::Failure::tooLarge : HttpResult::Failure::incomplete);
+            return;
+        }
+        r.body = std::move(plain.body);
+    }
     r.etag = t->etag;
     r.lastModified = t->lastModified;
     finish(t, std::move(r));
