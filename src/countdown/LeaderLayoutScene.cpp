@@ -82,15 +82,7 @@ void LeaderLayoutScene::paintSweepLines(QPainter &p, const QPointF &c)
 }
 
 namespace {
-// Qt's rounding of a premultiplied pixel times a / 255.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return x | t;
-}
+using SceneKit::byteMul;
 
 // The share of a pixel inside a half-plane whose edge lies `d` pixels from
 // the pixel's centre (inside positive) along the unit normal (nx, ny): the

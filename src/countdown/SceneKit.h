@@ -53,6 +53,15 @@ void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &targe
 // (made anew only when it is smaller or of another format).
 void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, QImage &target,
                const QRect &area = QRect());
+// A premultiplied pixel times a / 255 per channel, rounded as the painter rounds.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return x | t;
+}
 // One row of that: dst = a and b mixed, b weighing `secondWeight` of 256.
 void mixPixels(const quint32 *a, const quint32 *b, quint32 secondWeight, quint32 *dst, int count);
 // dst = a premultiplied colour laid over src, blended as the painter's fill blends it.

@@ -287,16 +287,6 @@ void mixPixels(const quint32 *a, const quint32 *b, quint32 secondWeight, quint32
 }
 
 namespace {
-// x * a / 255 per channel with the painter's rounding (its BYTE_MUL).
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return x | t;
-}
-
 #ifdef __SSE2__
 // The same for four pixels, `a` holding each pixel's factor in both of its 16-bit halves.
 inline __m128i byteMul4(__m128i x, __m128i a)
