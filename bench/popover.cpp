@@ -104,12 +104,15 @@ struct Popover {
         window = std::make_unique<PopoverWindow>(new MenuBarView(std::move(deps)), std::move(windowDeps));
     }
 
-    // Opens it and paints it once, as the first frame on screen.
+    // Opens it and paints it once, as the first frame on screen, then lets
+    // it do what it leaves for the idle moment after that frame (a click
+    // comes later than that).
     void openAndPaint()
     {
         window->open();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());
+        QCoreApplication::processEvents();
     }
 
     void close()
@@ -125,6 +128,7 @@ constexpr int kFrameMs = 16;
 
 struct TransitionCost {
     double pressMs = 0;  // the press: the change itself and the first frame's setup
+    long pressFaults = 0;
     double totalMs = 0;  // the press and every frame
     double worstFrameMs = 0;
     long worstFrameFaults = 0;  // page faults of the worst frame
@@ -142,7 +146,7 @@ TransitionCost measureTransition(const std::function<void()> &press)
     QCoreApplication::processEvents();
     cost.pressMs = processCpuMs() - before;
     cost.totalMs = cost.pressMs;
-    cost.faults = minorFaults() - faultsBefore;
+    cost.faults = cost.pressFaults = minorFaults() - faultsBefore;
     while (Transition::runningCount() > 0) {
         before = processCpuMs();
         faultsBefore = minorFaults();
@@ -165,9 +169,9 @@ TransitionCost measureTransition(const std::function<void()> &press)
 
 void printTransition(const char *name, const TransitionCost &c)
 {
-    std::printf("%s: %.1f ms process CPU in all (press %.1f ms, %d frames, %ld page faults), worst frame "
-                "%.2f ms with %ld page faults (target <= 4 ms)\n",
-                name, c.totalMs, c.pressMs, c.frames, c.faults, c.worstFrameMs, c.worstFrameFaults);
+    std::printf("%s: %.1f ms process CPU in all (press %.1f ms with %ld page faults, %d frames, %ld page faults "
+                "in all), worst frame %.2f ms with %ld page faults (target <= 4 ms)\n",
+                name, c.totalMs, c.pressMs, c.pressFaults, c.frames, c.faults, c.worstFrameMs, c.worstFrameFaults);
 }
 
 // The worst of a few runs of each, after a warm-up run.
@@ -178,6 +182,7 @@ void measureTransitions(Popover &p)
     auto *themeButton = p.window->findChild<AppearanceToggleButton *>();
     const auto worst = [](TransitionCost a, const TransitionCost &b) {
         a.pressMs = std::max(a.pressMs, b.pressMs);
+        a.pressFaults = std::max(a.pressFaults, b.pressFaults);
         a.totalMs = std::max(a.totalMs, b.totalMs);
         a.faults = std::max(a.faults, b.faults);
         if (b.worstFrameMs > a.worstFrameMs) {

@@ -126,6 +126,8 @@ QList<QPixmap> &sparePictures()
     return spare;
 }
 
+qsizetype bytesOf(const QPixmap &picture) { return qsizetype(picture.width()) * picture.height() * picture.depth() / 8; }
+
 QPixmap takePicture(QSize pixels, qreal dpr)
 {
     QList<QPixmap> &spare = sparePictures();
@@ -145,12 +147,38 @@ void giveBackPicture(QPixmap picture)
     spare.append(std::move(picture));
     qsizetype bytes = 0;
     for (qsizetype i = spare.size() - 1; i >= 0; --i) {
-        bytes += qsizetype(spare[i].width()) * spare[i].height() * spare[i].depth() / 8;
+        bytes += bytesOf(spare[i]);
         if (bytes > kSparePictureBytes) {
             spare.remove(0, i + 1);  // the oldest go first
             break;
         }
     }
+}
+// Adds spare pictures until `count` of that size are there, within the limit.
+void prepareSparePictures(QSize pixels, qreal dpr, int count)
+{
+    QList<QPixmap> &spare = sparePictures();
+    qsizetype bytes = 0;
+    for (const QPixmap &picture : std::as_const(spare)) {
+        bytes += bytesOf(picture);
+        if (picture.size() == pixels && picture.devicePixelRatio() == dpr)
+            --count;
+    }
+    for (; count > 0; --count) {
+        QPixmap picture(pixels);
+        if (picture.isNull() || bytes + bytesOf(picture) > kSparePictureBytes)
+            return;
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);  // made resident now, not in a frame
+        bytes += bytesOf(picture);
+        spare.append(std::move(picture));
+    }
+}
+
+QList<RevealRows *> &revealRowsAlive()
+{
+    static QList<RevealRows *> all;
+    return all;
 }
 }  // namespace
 
@@ -249,6 +277,8 @@ void Transition::finishAll(const QWidget *window)
 }
 
 void Transition::releaseSparePictures() { sparePictures().clear(); }
+
+int Transition::sparePictureCount() { return int(sparePictures().size()); }
 
 int Transition::runningCount() { return int(liveAnimations().size()); }
 
@@ -459,6 +489,24 @@ void setPresent(QWidget *widget, bool present)
         reveal->setRevealed(present);
     else
         widget->setVisible(present);
+}
+
+RevealRows::RevealRows(QVBoxLayout *layout) : layout_(layout) { revealRowsAlive().append(this); }
+
+RevealRows::~RevealRows() { revealRowsAlive().removeOne(this); }
+
+void RevealRows::prepareFades(const QWidget *window)
+{
+    if (!window || !Transition::animates(window))
+        return;
+    const qreal dpr = window->devicePixelRatioF();
+    for (const RevealRows *list : std::as_const(revealRowsAlive())) {
+        const QWidget *place = list->layout_->parentWidget();
+        if (list->rowsToCome_ <= 0 || !place || !place->isVisible() || !window->isAncestorOf(place))
+            continue;
+        if (const QList<QWidget *> shown = list->rows(); !shown.isEmpty())
+            prepareSparePictures(shown.first()->size() * dpr, dpr, list->rowsToCome_);
+    }
 }
 
 void RevealRows::place(const QStringList &keys, const std::function<QWidget *(const QString &)> &make)

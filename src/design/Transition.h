@@ -47,6 +47,7 @@ public:
 
     // Lets go of the pictures kept from ended fades for the next ones.
     static void releaseSparePictures();
+    static int sparePictureCount();
 
     static void setSteppedClock(bool stepped);
     static bool isSteppedClock();
@@ -151,7 +152,10 @@ void setPresent(QWidget *widget, bool present);
 // the same row back.
 class RevealRows {
 public:
-    explicit RevealRows(QVBoxLayout *layout) : layout_(layout) {}
+    explicit RevealRows(QVBoxLayout *layout);
+    ~RevealRows();
+    RevealRows(const RevealRows &) = delete;
+    RevealRows &operator=(const RevealRows &) = delete;
 
     // `make` builds the row of a new key; `parent` is the layout's widget.
     void place(const QStringList &keys, const std::function<QWidget *(const QString &key)> &make);
@@ -160,8 +164,17 @@ public:
     // Shown rows in order (leaving ones left out).
     QList<QWidget *> rows() const;
 
+    // How many rows the list's next change is likely to bring in (what its
+    // "See more" would add).
+    void setRowsToCome(int count) { rowsToCome_ = count; }
+    // Makes ready the pictures that the fades of the rows to come of the
+    // lists inside `window` will take, in the size of their shown rows: the
+    // first frame of their fade then finds memory already in use.
+    static void prepareFades(const QWidget *window);
+
 private:
     QVBoxLayout *layout_;
+    int rowsToCome_ = 0;
     QList<QPair<QString, QPointer<Reveal>>> shown_;
 };
 

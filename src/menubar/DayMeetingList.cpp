@@ -174,6 +174,7 @@ void DayMeetingList::updateSection()
     const bool expanded = view().state().showAllMeetings || all.size() < 3;
     const QList<Meeting> shown = expanded ? all : all.mid(0, 2);
     placeRows(shown);
+    rows_->setRowsToCome(int(all.size() - shown.size()));
     seeMore_->setText(view().state().showAllMeetings ? Mivora::tr("See less") : Mivora::tr("See more"));
     seeMore_->setAccessibleName(seeMore_->text());
     setPresent(seeMore_, all.size() >= 3);

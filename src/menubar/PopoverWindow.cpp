@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 PopoverWindow::Dependencies PopoverWindow::Dependencies::system(Clock *clock, std::function<PopoverAnchor()> anchor)
 {
     Dependencies deps;
@@ -91,6 +93,7 @@ void PopoverWindow::open()
     reserveBuffer(popoverGeometry(QSize(width(), QWIDGETSIZE_MAX), anchor_, screenAreas()).height());
     raise();
     activateWindow();
+    fadesToPrepare_ = true;
 }
 
 QList<QRect> PopoverWindow::screenAreas() const
@@ -178,6 +181,13 @@ bool PopoverWindow::eventFilter(QObject *watched, QEvent *event)
     // size (a transition changes it every frame).
     if (watched == content_ && event->type() == QEvent::LayoutRequest && isVisible())
         fitToContent();
+    // After the first frame, when idle: the pictures that the fades of a
+    // first "See more" take, so its first frame finds them made.
+    if (watched == content_ && event->type() == QEvent::Paint && std::exchange(fadesToPrepare_, false))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                RevealRows::prepareFades(this);
+        });
     return QWidget::eventFilter(watched, event);
 }
 

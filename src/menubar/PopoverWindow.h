@@ -64,6 +64,7 @@ private:
     PopoverAnchor anchor_;
     bool asWindow_ = false;
     bool fitting_ = false;
+    bool fadesToPrepare_ = false;
     qint64 closedAt_ = -1;
     QBackingStore *reservedStore_ = nullptr;
     int reservedHeight_ = 0;

@@ -179,6 +179,7 @@ void ReminderList::updateRows()
         keys.append(r.id.toString());
     // Rows of reminders gone leave, and are deleted after (never inside their own click).
     rows_->place(keys, [&](const QString &key) { return makeRow(shown[keys.indexOf(key)]); });
+    rows_->setRowsToCome(int(others.size() - shown.size()));
     for (const Reminder &r : shown) {
         auto *row = static_cast<ReminderRow *>(rows_->row(r.id.toString()));
         static_cast<RowLabel *>(row->labelButton())->locale = clock.locale();

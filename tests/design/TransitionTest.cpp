@@ -291,6 +291,39 @@ TEST_F(Transitions, AFadeInAPictureOfAnEarlierRowShowsOnlyItsOwnRow)
     EXPECT_EQ(fadeOut(new HalfRow(Qt::blue), 0.5), frame);
 }
 
+// The pictures made ahead for a list's rows to come are the ones their
+// fades take (same size and density), and only while fades can happen.
+TEST_F(Transitions, TheRowsToComeFindTheirFadePicturesMadeAhead)
+{
+    RevealRows rows(column);
+    const auto make = [](const QString &) { return block(30); };
+    rows.place({"a", "b"}, make);
+    settle();
+    Transition::releaseSparePictures();
+    rows.setRowsToCome(3);
+
+    ReducedMotion::shared().setReduced(true);
+    RevealRows::prepareFades(&window);
+    EXPECT_EQ(Transition::sparePictureCount(), 0);
+    ReducedMotion::shared().setReduced(false);
+    RevealRows::prepareFades(&window);
+    RevealRows::prepareFades(&window);  // made once
+    EXPECT_EQ(Transition::sparePictureCount(), 3);
+
+    {
+        const Transaction t(Motion::kPopoverMs);
+        rows.place({"a", "b", "c", "d", "e"}, make);
+    }
+    Transition::advance(Motion::kPopoverMs / 2);
+    settle();
+    window.grab();  // a frame: each growing row takes its picture
+    EXPECT_EQ(Transition::sparePictureCount(), 0);
+    Transition::finishAll();
+    settle();
+    EXPECT_EQ(Transition::sparePictureCount(), 3);  // back for the next fades
+    Transition::releaseSparePictures();
+}
+
 TEST_F(Transitions, KeyedRowsKeepTheirWidgetsComeBackWhileLeavingAndFollowTheOrder)
 {
     RevealRows rows(column);
