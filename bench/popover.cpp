@@ -18,6 +18,8 @@
 // platform allocates a new window image at every resize, X11 keeps one that
 // is big enough. MIVORA_BENCH_FRAMES=1 prints every frame,
 // MIVORA_BENCH_RUNS=N runs each transition N times (for a profiler).
+// Under valgrind --tool=callgrind --instr-atstart=no it counts the
+// instructions of each frame (bench/callgrind-frames.py sums them up).
 
 #include "design/Appearance.h"
 #include "design/Fonts.h"
@@ -40,6 +42,14 @@
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(label)
+#endif
 
 namespace {
 
@@ -137,7 +147,10 @@ struct TransitionCost {
 };
 
 // Presses, then steps the transition a frame at a time until it ends.
-TransitionCost measureTransition(const std::function<void()> &press)
+// Under callgrind (--instr-atstart=no) the frames of a transition with a
+// `label` are counted, one dump a frame named after it: instructions, which
+// the machine's load does not change.
+TransitionCost measureTransition(const std::function<void()> &press, const char *label = nullptr)
 {
     TransitionCost cost;
     double before = processCpuMs();
@@ -148,12 +161,18 @@ TransitionCost measureTransition(const std::function<void()> &press)
     cost.totalMs = cost.pressMs;
     cost.faults = cost.pressFaults = minorFaults() - faultsBefore;
     while (Transition::runningCount() > 0) {
+        if (label)
+            CALLGRIND_START_INSTRUMENTATION;
         before = processCpuMs();
         faultsBefore = minorFaults();
         Transition::advance(kFrameMs);
         QCoreApplication::processEvents();
         const double frame = processCpuMs() - before;
         const long faults = minorFaults() - faultsBefore;
+        if (label) {
+            CALLGRIND_STOP_INSTRUMENTATION;
+            CALLGRIND_DUMP_STATS_AT(label);
+        }
         if (qEnvironmentVariableIsSet("MIVORA_BENCH_FRAMES"))
             std::printf("  frame %d: %.2f ms, %ld page faults\n", cost.frames, frame, faults);
         cost.totalMs += frame;
@@ -195,9 +214,10 @@ void measureTransitions(Popover &p)
     TransitionCost firstMore, more, fade;
     const int runs = std::max(6, qEnvironmentVariableIntValue("MIVORA_BENCH_RUNS"));
     for (int run = 0; run < runs; ++run) {
-        const TransitionCost m = measureTransition([&] { list->seeMoreButton()->click(); });
+        const TransitionCost m =
+            measureTransition([&] { list->seeMoreButton()->click(); }, run == 0 ? "first see more" : "see more");
         measureTransition([&] { list->seeMoreButton()->click(); });  // "See less", not counted
-        const TransitionCost f = measureTransition([&] { themeButton->click(); });
+        const TransitionCost f = measureTransition([&] { themeButton->click(); }, "theme fade");
         if (run == 0)
             firstMore = m;
         if (run > 0) {
