@@ -29,11 +29,25 @@ MivoraPanel::MivoraPanel(qreal padding, qreal radius, std::function<QColor()> fi
     frame->addLayout(content_);
     frame->addStretch(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setAttribute(Qt::WA_StaticContents);  // only the bottom corners depend on the height (resizeEvent)
 }
 
 MivoraPanel::MivoraPanel(qreal padding, qreal radius, Tone fill, QWidget *parent)
     : MivoraPanel(padding, radius, [fill] { return adaptiveColor(fill); }, parent)
 {
+}
+
+void MivoraPanel::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (e->oldSize().width() != width()) {
+        update();
+        return;
+    }
+    // The rounded bottom moved: the band of its old and new corners.
+    const int corner = int(std::ceil(radius_)) + 1;
+    const int top = std::min(e->oldSize().height(), height()) - corner;
+    update(QRect(0, top, width(), std::abs(height() - e->oldSize().height()) + corner));
 }
 
 void MivoraPanel::paintEvent(QPaintEvent *)

@@ -21,6 +21,7 @@ public:
     QVBoxLayout *contentLayout() const { return content_; }
 
 protected:
+    void resizeEvent(QResizeEvent *e) override;
     void paintEvent(QPaintEvent *) override;
 
 private:

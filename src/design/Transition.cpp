@@ -326,6 +326,7 @@ Reveal::Reveal(QWidget *content, int gapAbove, QWidget *parent) : QWidget(parent
 {
     const bool hidden = content_->isHidden() && content_->testAttribute(Qt::WA_WState_ExplicitShowHide);
     content_->setParent(this);
+    setAttribute(Qt::WA_StaticContents);  // it paints nothing: growing shows more of the content
     // Its height is its hint (the content's, scaled) unless the content asks for more room.
     QSizePolicy policy = content_->sizePolicy();
     if (!(policy.verticalPolicy() & QSizePolicy::ExpandFlag))

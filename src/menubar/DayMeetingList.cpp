@@ -126,6 +126,7 @@ void MeetingRow::setMeeting(const Meeting &meeting)
 
 DayMeetingList::DayMeetingList(MenuBarView &view) : PopoverSection(view)
 {
+    setAttribute(Qt::WA_StaticContents);
     panel_ = new MivoraPanel(0, 20, Tones::surface, this);
     panel_->contentLayout()->setContentsMargins(0, 4, 0, 4);
     panel_->contentLayout()->setSpacing(0);

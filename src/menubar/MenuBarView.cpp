@@ -54,6 +54,7 @@ MenuBarView::MenuBarView(Dependencies deps, QWidget *parent) : QWidget(parent), 
     // It fills all of itself (paintEvent), so the window and the scroll view
     // need not fill their background under it at every frame.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);  // a plain fill: growing, only the new part is painted
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     // Sections below the header bring their gap with them, so it comes and goes with them.

@@ -128,6 +128,8 @@ void PopoverWindow::fitToContent()
     if (fitting_)
         return;
     fitting_ = true;
+    // Nested layouts first, so the content's hint is that of this frame.
+    settleLayouts();
     // The window takes its new size before the content does, so the column
     // never meets a smaller view (and shows no scroll bar for a moment).
     const QSize wanted = content_->sizeHint().expandedTo(content_->minimumSizeHint());
@@ -143,18 +145,47 @@ void PopoverWindow::fitToContent()
         geometry = popoverGeometry(QSize(MenuBarView::kWidth + bar, wanted.height()), anchor_, areas);
     }
     const int grows = geometry.height() - height();
+    const QSize before = size();
     if (asWindow_ && isVisible())
         resize(geometry.size());  // the user may have moved it
     else
         setGeometry(geometry);
+    if (isVisible() && size() != before)
+        keepDrawnContent(before);
     if (grows > 0 && isVisible()) {
         if (const int more = Reveal::heightToCome(content_); more > 0)
             reserveBuffer(popoverGeometry(QSize(geometry.width(), wanted.height() + more), anchor_, areas).height());
     }
     layout()->activate();  // the scroll view takes the window's new size now, not at the next pass
-    content_->adjustSize();
     content_->resize(MenuBarView::kWidth, wanted.height());
     fitting_ = false;
+}
+
+void PopoverWindow::keepDrawnContent(QSize before)
+{
+    // Qt repaints a whole window whose buffer changed size. Where the buffer
+    // keeps its memory (X11 within what was reserved) what is drawn stays
+    // valid: taking the new size here leaves to paint what is new and what
+    // changed (widgets that moved or grew mark themselves).
+    QBackingStore *store = backingStore();
+    const auto image = [store]() -> const QImage * {
+        QPaintDevice *device = store ? store->paintDevice() : nullptr;
+        return device && device->devType() == QInternal::Image ? static_cast<const QImage *>(device) : nullptr;
+    };
+    const QImage *old = image();
+    if (!old || store->size() != before || width() != before.width() || height() > reservedHeight_ ||
+        height() * 2 <= reservedHeight_)
+        return;
+    const uchar *bits = old->constBits();
+    const qsizetype stride = old->bytesPerLine();
+    store->resize(size());
+    const QImage *now = image();
+    if (!now || now->constBits() != bits || now->bytesPerLine() != stride) {
+        update();  // a new buffer: all of it
+        return;
+    }
+    if (height() > before.height())
+        update(QRect(0, before.height(), width(), height() - before.height()));
 }
 
 void PopoverWindow::reserveBuffer(int endHeight)

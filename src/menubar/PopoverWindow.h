@@ -57,6 +57,7 @@ protected:
 private:
     void fitToContent();
     void reserveBuffer(int endHeight);
+    void keepDrawnContent(QSize before);
     QList<QRect> screenAreas() const;
     void settleLayouts();
     void closeUnlessStillOurs();

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
+#include <QImage>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -289,10 +291,20 @@ TEST_F(PopoverMotion, TheWindowKeepsItsAnchoredEdgeThroughAHeightChange)
         click(list->seeMoreButton());
         QList<int> heights;
         const QScrollBar *bar = window.findChild<QScrollArea *>()->verticalScrollBar();
+        // What the window's buffer holds (what reaches the screen).
+        const auto held = [&window] {
+            QPaintDevice *device = window.backingStore()->paintDevice();
+            return device->devType() == QInternal::Image ? static_cast<QImage *>(device)->copy() : QImage();
+        };
         for (int step = 0; step < 4; ++step) {
             QCoreApplication::processEvents();
             Transition::advance(Motion::kPopoverMs / 4);
             QCoreApplication::processEvents();  // one frame
+            // A frame repaints only what changed: it must show what a whole repaint shows.
+            const QImage frame = held();
+            window.repaint();
+            EXPECT_FALSE(frame.isNull());
+            EXPECT_TRUE(frame == held()) << "frame " << step;
             heights.append(window.height());
             EXPECT_EQ(edge(), anchored);
             // Sized to its content in the same frame: never a frame late with a scroll bar.
