@@ -156,3 +156,52 @@ TEST(HttpFetcher, AKeptConnectionFoundClosedIsTriedOnceMoreOnANewOne)
     EXPECT_EQ(refused.failure, HttpResult::Failure::cannotConnect);
     EXPECT_EQ(connections, 3);  // the kept one found closed, then one new that closed too
 }
+
+// A body the caller already has (by its digest) comes back as unchanged,
+// without the body; any other body, even of the same length, comes whole.
+TEST(HttpFetcher, ABodyTheCallerHasComesBackUnchangedWithoutIt)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    const QByteArray body = QByteArray(200 * 1024, 'a') + "BEGIN:VCALENDAR";
+    LoopbackRoute route;
+    route.body = body;
+    route.keepAlive = true;
+    server.route(QStringLiteral("/feed.ics"), route);
+    QByteArray other = body;
+    other[1000] = 'b';
+
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    HttpFetcher fetcher(options);
+    struct Case {
+        const char *name;
+        std::optional<BodyDigest> known;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"nothing known", std::nullopt, false},
+        {"this body", BodyDigest::of(body), true},
+        {"another of the same length", BodyDigest::of(other), false},
+        {"this body again, its buffer reused", BodyDigest::of(body), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<HttpResult> result;
+        fetcher.get(server.url(QStringLiteral("/feed.ics")), {}, c.known, [&](HttpResult r) { result = std::move(r); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        EXPECT_TRUE(result->succeeded());
+        EXPECT_EQ(result->status, 200);
+        EXPECT_EQ(result->unchanged, c.unchanged);
+        EXPECT_TRUE(result->digest == BodyDigest::of(body));
+        EXPECT_TRUE(result->body == (c.unchanged ? QByteArray() : body));
+    }
+    // Reusing a kept body never mixes an old answer into a new one.
+    server.route(QStringLiteral("/feed.ics"), [&] {
+        LoopbackRoute shorter = route;
+        shorter.body = "BEGIN:VCALENDAR";
+        return shorter;
+    }());
+    const HttpResult shorter = fetchOne(fetcher, server.url(QStringLiteral("/feed.ics")));
+    EXPECT_EQ(shorter.body, QByteArray("BEGIN:VCALENDAR"));
+}
