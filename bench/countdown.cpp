@@ -191,11 +191,11 @@ void first(benchmark::State &state, Screen screen, QSize size, bool prepared)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<ScreenScene> scene;
-        if (prepared && screen != Screen::reminder) {
+        if (prepared) {
             PreparedScenes::prepare(QStringLiteral("bench"), {{f, 1.0}});
             PreparedScenes::waitForPainting();
             LeaderLayoutScene::aheadPool().waitForDone();
-            scene = PreparedScenes::take(QStringLiteral("bench"), f.size, 1.0, f.layout);
+            scene = PreparedScenes::take(QStringLiteral("bench"), f.state.kind, f.size, 1.0, f.layout);
         }
         if (!scene)
             scene = sceneFor(screen);
@@ -227,7 +227,9 @@ void panelFirst(benchmark::State &state, Screen screen, int which, bool prepared
     SettingsStore::Dependencies sd;
     sd.preferences = std::make_shared<Preferences>(dir.filePath(QStringLiteral("preferences.json")));
     SettingsStore settings(sd);
-    settings.setCountdownLayout(screen == Screen::leaderColors ? CountdownLayout::leader : CountdownLayout(int(screen)));
+    if (screen != Screen::reminder)
+        settings.setCountdownLayout(screen == Screen::leaderColors ? CountdownLayout::leader
+                                                                   : CountdownLayout(int(screen)));
     if (screen == Screen::leaderColors)
         settings.setColorTheme(ColorThemeID::colors, CountdownLayout::leader);
     FakeClock clock;
@@ -246,9 +248,11 @@ void panelFirst(benchmark::State &state, Screen screen, int which, bool prepared
     FirstFrames tally;
     for (auto _ : state) {
         state.PauseTiming();
-        auto model = makeSharedViewModel(m, CountdownViewModel::Kind::meeting, 10, clock);
+        const auto kind =
+            screen == Screen::reminder ? CountdownViewModel::Kind::reminder : CountdownViewModel::Kind::meeting;
+        auto model = makeSharedViewModel(m, kind, 10, clock);
         if (prepared) {
-            PreparedScenes::prepare(m.id, {{firstMeetingFrame(*model, &settings, target.frame.size()), 1.0}},
+            PreparedScenes::prepare(m.id, {{firstFullScreenFrame(*model, &settings, target.frame.size()), 1.0}},
                                     {{target.frame, target.screen}});
             PreparedScenes::waitForPainting();
             LeaderLayoutScene::aheadPool().waitForDone();
@@ -375,8 +379,6 @@ void registerAll()
     for (const auto &s : screens)
         for (const int which : {0, 3})
             for (bool prepared : {false, true}) {
-                if (s.screen == Screen::reminder)
-                    continue;
                 const std::string name = std::string("panel-first/") + s.name + (which == 3 ? "/4K" : "/1080p") +
                                          (prepared ? "/prepared" : "/cold");
                 auto *b = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {

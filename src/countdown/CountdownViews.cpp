@@ -654,21 +654,22 @@ void CountdownOverlayWidget::adjustFrame(SceneFrame &) const {}
 
 std::unique_ptr<ScreenScene> CountdownOverlayWidget::preparedScene() const
 {
-    if (model()->kind() != CountdownViewModel::Kind::meeting || size().isEmpty())
+    if (size().isEmpty())
         return nullptr;
-    return PreparedScenes::take(model()->meeting().id, size(), devicePixelRatioF(),
+    return PreparedScenes::take(model()->meeting().id, model()->kind(), size(), devicePixelRatioF(),
                                 settings_ ? settings_->countdownLayout() : CountdownLayout::ring);
 }
 
-SceneFrame firstMeetingFrame(const CountdownViewModel &model, const SettingsStore *settings, const QSizeF &size,
+SceneFrame firstFullScreenFrame(const CountdownViewModel &model, const SettingsStore *settings, const QSizeF &size,
                              double ahead)
 {
     // As a new group's first frame: no cross-fade yet, the next palette named.
     SceneFrame f;
     f.size = size;
     f.state = CountdownSnapshot::of(model);
-    f.palette = meetingPalette(settings, f.state.remaining);
-    if (f.state.remaining > 0)
+    const bool reminder = model.kind() == CountdownViewModel::Kind::reminder;
+    f.palette = reminder ? ScenePalette::standard() : meetingPalette(settings, f.state.remaining);
+    if (!reminder && f.state.remaining > 0)
         if (const ScenePalette next = meetingPalette(settings, f.state.remaining - 1); !(next == f.palette))
             f.nextPalette = next;
     f.layout = settings ? settings->countdownLayout() : CountdownLayout::ring;

@@ -139,9 +139,9 @@ public:
 
 // The palette of a meeting screen: the layout's theme at the seconds left.
 ScenePalette meetingPalette(const SettingsStore *settings, int remaining);
-// The frame a full-screen meeting panel of this size paints first, for a
-// model not yet started, its clock `ahead` seconds later.
-SceneFrame firstMeetingFrame(const CountdownViewModel &model, const SettingsStore *settings, const QSizeF &size,
+// The frame a full-screen panel (a meeting's or a reminder's) of this size
+// paints first, for a model not yet started, its clock `ahead` seconds later.
+SceneFrame firstFullScreenFrame(const CountdownViewModel &model, const SettingsStore *settings, const QSizeF &size,
                              double ahead = 0);
 // Each colour t of the way from one palette to the other.
 ScenePalette mixPalettes(const ScenePalette &from, const ScenePalette &to, double t);

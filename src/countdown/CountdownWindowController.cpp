@@ -307,13 +307,13 @@ WindowCountdownPresenter::~WindowCountdownPresenter()
     PreparedScenes::waitForPainting();
 }
 
-void WindowCountdownPresenter::prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt,
-                                                       double duration)
+void WindowCountdownPresenter::prepare(const Meeting &meeting, CountdownViewModel::Kind kind, const QDateTime &showAt,
+                                       double duration)
 {
     CountdownWindowController::Dependencies deps = deps_();
-    const CountdownWindowController controller(meeting, CountdownViewModel::Kind::meeting, duration, deps);
+    const CountdownWindowController controller(meeting, kind, duration, deps);
     // A model not yet started gives the first frame's state.
-    const CountdownViewModel model(meeting, CountdownViewModel::Kind::meeting, duration, *deps.clock);
+    const CountdownViewModel model(meeting, kind, controller.duration(), *deps.clock);
     const double ahead = std::max<qint64>(0, deps.clock->now().msecsTo(showAt)) / 1000.0;
     std::vector<PreparedScenes::Target> targets;
     std::vector<PreparedScenes::Window> windows;
@@ -325,9 +325,20 @@ void WindowCountdownPresenter::prepareMeetingCountdown(const Meeting &meeting, c
         if (std::any_of(targets.begin(), targets.end(),
                         [&](const auto &t) { return t.frame.size == size && t.ratio == ratio; }))
             continue;
-        targets.push_back({firstMeetingFrame(model, deps.settings, size, ahead), ratio});
+        targets.push_back({firstFullScreenFrame(model, deps.settings, size, ahead), ratio});
     }
     PreparedScenes::prepare(meeting.id, targets, windows);
+}
+
+void WindowCountdownPresenter::prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt,
+                                                       double duration)
+{
+    prepare(meeting, CountdownViewModel::Kind::meeting, showAt, duration);
+}
+
+void WindowCountdownPresenter::prepareReminderCountdown(const Reminder &reminder, const QDateTime &showAt)
+{
+    prepare(CountdownWindowController::meetingFromReminder(reminder), CountdownViewModel::Kind::reminder, showAt, 0);
 }
 
 void WindowCountdownPresenter::releasePreparedCountdown() { PreparedScenes::release(); }

@@ -112,12 +112,14 @@ public:
                                                           bool startDocked) override;
     std::unique_ptr<CountdownHandle> makeReminderCountdown(const Reminder &reminder, bool compact,
                                                            double duration) override;
-    // One meeting screen per size of the chosen screens, painted ahead on a worker,
-    // and each chosen screen's window with its buffer written.
+    // One full-screen scene per size of the chosen screens, painted ahead on a
+    // worker, and each chosen screen's window with its buffer written.
     void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) override;
+    void prepareReminderCountdown(const Reminder &reminder, const QDateTime &showAt) override;
     void releasePreparedCountdown() override;
 
 private:
+    void prepare(const Meeting &meeting, CountdownViewModel::Kind kind, const QDateTime &showAt, double duration);
     std::function<CountdownWindowController::Dependencies()> deps_;
 };
 

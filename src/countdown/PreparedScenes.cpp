@@ -20,7 +20,7 @@ namespace {
 // buffer alone. The worker and the list share it: what is released while
 // the worker paints goes when it is done.
 struct Job {
-    std::unique_ptr<MeetingScene> scene;  // none: a window's buffer only
+    std::unique_ptr<ScreenScene> scene;  // none: a window's buffer only
     SceneFrame frame;
     double ratio = 1;
     NonactivatingPanel *window = nullptr;  // owned here until taken; main thread only
@@ -163,7 +163,7 @@ void prepare(const QString &meetingID, const std::vector<Target> &targets, const
     std::vector<std::shared_ptr<Job>> jobs;
     for (const Target &t : targets) {
         auto job = std::make_shared<Job>();
-        job->scene = std::make_unique<MeetingScene>();
+        job->scene = makeScreenScene(t.frame.state.kind);
         job->frame = t.frame;
         job->ratio = t.ratio;
         // The column, here on the main thread; the painting finds it made.
@@ -194,13 +194,16 @@ void prepare(const QString &meetingID, const std::vector<Target> &targets, const
         start(meetingID, job);
 }
 
-std::unique_ptr<ScreenScene> take(const QString &meetingID, const QSizeF &size, double ratio, CountdownLayout layout)
+std::unique_ptr<ScreenScene> take(const QString &meetingID, CountdownViewModel::Kind kind, const QSizeF &size,
+                                  double ratio, CountdownLayout layout)
 {
     auto &list = entries();
     for (auto it = list.begin(); it != list.end(); ++it) {
         Job &job = *it->job;
-        if (!job.scene || it->meetingID != meetingID || job.frame.size != size || job.ratio != ratio ||
-            job.frame.layout != layout)
+        // The reminder screen looks the same in every layout.
+        const bool meeting = kind == CountdownViewModel::Kind::meeting;
+        if (!job.scene || it->meetingID != meetingID || job.frame.state.kind != kind || job.frame.size != size ||
+            job.ratio != ratio || (meeting && job.frame.layout != layout))
             continue;
         if (!job.painted)
             return nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 
-// Meeting screens made ahead of their countdown. Each is painted once, off
-// screen on a worker of its own, so the first frame on screen finds what it
-// draws from (digit faces, stills, soft layers, palette pictures) already
-// made. One scene per screen size and pixel ratio; the panels of the
+// Full-screen countdowns (a meeting's or a reminder's) made ahead. Each is
+// painted once, off screen on a worker of its own, so the first frame on
+// screen finds what it draws from (digit faces, stills, soft layers, palette
+// pictures) already made. One scene per screen size and pixel ratio; the panels of the
 // countdown take them as they come on screen.
 //
 // The panels' windows are made ahead too, one per screen, hidden, with the
@@ -31,15 +31,16 @@ struct Window {
     QRect frame;               // the whole screen
     QScreen *screen = nullptr;  // none in tests
 };
-// Main thread. Starts painting a scene of that meeting for each target and
+// Main thread. Starts painting a scene of that countdown for each target and
 // makes a hidden panel window for each screen; what an earlier call prepared
 // goes. The column is worked out here (the buttons measure themselves with
 // widgets), the painting on the worker.
 void prepare(const QString &meetingID, const std::vector<Target> &targets, const std::vector<Window> &windows = {});
-// The scene prepared for that meeting's screen of this size, ratio and layout,
-// once its painting is done; taken out. None otherwise: a panel never waits.
-std::unique_ptr<ScreenScene> take(const QString &meetingID, const QSizeF &size, double ratio,
-                                  CountdownLayout layout);
+// The scene prepared for that meeting's (or reminder's) screen of this size,
+// ratio and layout, once its painting is done; taken out. None otherwise: a
+// panel never waits.
+std::unique_ptr<ScreenScene> take(const QString &meetingID, CountdownViewModel::Kind kind, const QSizeF &size,
+                                  double ratio, CountdownLayout layout);
 // The hidden window made for that meeting's screen, its buffer written;
 // the caller owns it (it has no content yet). None otherwise.
 NonactivatingPanel *takeWindow(const QString &meetingID, const QRect &frame, const QScreen *screen);

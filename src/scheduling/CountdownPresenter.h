@@ -44,6 +44,9 @@ public:
     // its first frame draws may be made ahead. What is made stays until that
     // countdown takes it or the release below.
     virtual void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) {}
+    // The same for a reminder expected at showAt, full screen (whether it will
+    // show as the compact card is known only then).
+    virtual void prepareReminderCountdown(const Reminder &reminder, const QDateTime &showAt) {}
     // Drops what was made ahead and not taken: the countdown came, or will not.
     virtual void releasePreparedCountdown() {}
 };

@@ -264,30 +264,73 @@ void MeetingScheduler::plan()
     armTick(tickFor(steady + std::max<qint64>(0, now.msecsTo(*due))));
 }
 
+std::optional<std::pair<Reminder, QDateTime>> MeetingScheduler::nextReminder() const
+{
+    std::optional<std::pair<Reminder, QDateTime>> next;
+    const QList<Reminder> reminders = deps_.store->reminders();
+    for (const Reminder &r : reminders) {
+        if (!presentedReminderIDs_.contains(r.id)) {
+            next = {r, r.fireDate};
+            break;  // sorted by fire date
+        }
+    }
+    for (auto it = snoozedUntil_.cbegin(); it != snoozedUntil_.cend(); ++it) {
+        if (next && next->second <= it.value())
+            continue;
+        const auto found =
+            std::find_if(reminders.cbegin(), reminders.cend(), [&](const Reminder &r) { return r.id == it.key(); });
+        if (found != reminders.cend())
+            next = {*found, it.value()};
+    }
+    return next;
+}
+
 void MeetingScheduler::planPreparation()
 {
     const QDateTime now = deps_.clock->now();
     const qint64 steady = deps_.clock->steadyMs();
-    // The meeting whose countdown comes next, and the tick that will show it.
-    std::optional<Meeting> next;
-    qint64 showMs = 0;
     const bool meetingOnScreen = activeCountdown_ && activeCountdown_->kind() == CountdownKind::meeting;
+    if (isRunning_ && meetingOnScreen && activeDocked_ && preparedID_ && preparedID_ == activeMeetingID_) {
+        // Docked: its screens come when the user restores it, and take what was made then.
+        prepareTimer_.reset();
+        prepareAtMs_ = -1;
+        return;
+    }
+    // The countdown that comes next, and the tick that will show it: a meeting's
+    // (it wins a tick it shares with a reminder), or a reminder's while none is on screen.
+    std::optional<Meeting> nextMeeting;
+    std::optional<Reminder> nextReminder;
+    QString nextID;
+    qint64 showMs = 0;
     if (isRunning_ && !meetingOnScreen && !deps_.store->isQuiet(now)) {
         const QList<Meeting> meetings = deps_.meetings->meetings();
         const auto it = std::find_if(meetings.cbegin(), meetings.cend(),
                                      [&](const Meeting &m) { return m.start > now && isEligible(m, now); });
         if (it != meetings.cend() && !triggered_.contains(it->id)) {
-            next = *it;
+            nextMeeting = *it;
+            nextID = it->id;
             const qint64 leadMs = qint64((deps_.settings->countdownSeconds() + dueSlackSecs) * 1000);
             showMs = tickFor(steady + std::max<qint64>(0, now.msecsTo(it->start.addMSecs(-leadMs))));
         }
     }
+    if (isRunning_ && !activeCountdown_) {
+        if (const auto reminder = this->nextReminder()) {
+            const qint64 at = tickFor(steady + std::max<qint64>(0, now.msecsTo(reminder->second)));
+            if (!nextMeeting || at < showMs) {
+                nextMeeting.reset();
+                nextReminder = reminder->first;
+                nextID = QStringLiteral("reminder ") + reminder->first.id.toString();
+                showMs = at;
+            }
+        }
+    }
+    const bool hasNext = nextMeeting || nextReminder;
     const QDateTime showAt = now.addMSecs(showMs - steady);
     // Made for a countdown that will not come (skipped, moved, gone, held back): dropped.
-    if (preparedID_ && (!next || next->id != *preparedID_ || std::abs(preparedShowAt_.msecsTo(showAt)) > 1000))
+    if (preparedID_ && (!hasNext || nextID != *preparedID_ || std::abs(preparedShowAt_.msecsTo(showAt)) > 1000))
         releasePreparation();
     const qint64 prepareAt = showMs - std::chrono::milliseconds(prepareAhead).count();
-    if (!next || preparedID_ || showMs - steady < std::chrono::milliseconds(prepareAtLeast).count()) {
+    if (!hasNext || preparedID_ || showMs - steady < std::chrono::milliseconds(prepareAtLeast).count()) {
         prepareTimer_.reset();
         prepareAtMs_ = -1;
         return;
@@ -310,10 +353,13 @@ void MeetingScheduler::planPreparation()
     }
     prepareTimer_.reset();
     prepareAtMs_ = -1;
-    preparedID_ = next->id;
+    preparedID_ = nextID;
     preparedShowAt_ = showAt;
-    deps_.countdowns->prepareMeetingCountdown(*next, showAt,
-                                              std::max(secondsBetween(showAt, next->start), minimumMeetingDurationSecs));
+    if (nextMeeting)
+        deps_.countdowns->prepareMeetingCountdown(
+            *nextMeeting, showAt, std::max(secondsBetween(showAt, nextMeeting->start), minimumMeetingDurationSecs));
+    else
+        deps_.countdowns->prepareReminderCountdown(*nextReminder, showAt);
 }
 
 void MeetingScheduler::releasePreparation()
@@ -477,6 +523,7 @@ void MeetingScheduler::presentMeeting(const Meeting &meeting, bool docked, doubl
     });
     activeCountdown_ = std::move(handle);
     activeMeetingID_ = meeting.id;
+    activeDocked_ = docked;
     activeCountdown_->show();
     if (!docked && activeCountdown_)
         deps_.sound->play(deps_.settings->alertSound());
@@ -548,6 +595,7 @@ void MeetingScheduler::presentReminder(const Reminder &reminder, bool compact, d
     });
     activeCountdown_ = std::move(handle);
     activeMeetingID_.reset();
+    activeDocked_ = false;
     activeCountdown_->show();
 
     const bool soundAllowed =

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 
@@ -96,9 +97,13 @@ private:
     // Arms the tick timer for the tick of the next due moment.
     void plan();
     void armTick(qint64 steadyMs);
-    // Asks the presenter to make the next meeting's countdown ahead once it is
-    // due within prepareAhead, and to drop what was made when it will not come.
+    // Asks the presenter to make the next countdown (a meeting's or a full-screen
+    // reminder's) ahead once it is due within prepareAhead, and to drop what was
+    // made when it will not come. A docked meeting countdown keeps what was made
+    // for it until it ends: its screens come if the user restores it.
     void planPreparation();
+    // The reminder that fires next (a snoozed one coming back included) and when.
+    std::optional<std::pair<Reminder, QDateTime>> nextReminder() const;
     void releasePreparation();
     qint64 nextWholeSecondAfter(qint64 steadyMs) const;
     qint64 tickFor(qint64 steadyMs) const;
@@ -137,10 +142,11 @@ private:
     QHash<QUuid, QDateTime> snoozedUntil_;
     std::unique_ptr<CountdownHandle> activeCountdown_;
     std::optional<QString> activeMeetingID_;  // the meeting of activeCountdown_, if it is a meeting's
+    bool activeDocked_ = false;               // activeCountdown_ is a meeting's that started docked
     std::optional<qint64> lastSoundPresenceCheckMs_;
     std::unique_ptr<ClockTimer> prepareTimer_;
     qint64 prepareAtMs_ = -1;            // steady time prepareTimer_ fires at
-    std::optional<QString> preparedID_;  // the meeting whose countdown was asked to be made ahead
+    std::optional<QString> preparedID_;  // the meeting (or reminder) whose countdown was asked to be made ahead
     QDateTime preparedShowAt_;
     bool inTick_ = false;
 };

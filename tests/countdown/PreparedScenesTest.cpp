@@ -40,8 +40,10 @@ SceneFrame later(const SceneFrame &first, const SettingsStore &settings, double 
         f.time.previousRemaining = f.state.remaining + 1;
         f.time.sinceRemainingChanged = t - (first.state.duration - f.state.remaining);
     }
-    f.palette = meetingPalette(&settings, f.state.remaining);
     f.nextPalette.reset();
+    if (f.state.kind == CountdownViewModel::Kind::reminder)
+        return f;
+    f.palette = meetingPalette(&settings, f.state.remaining);
     if (const ScenePalette next = meetingPalette(&settings, f.state.remaining - 1); !(next == f.palette))
         f.nextPalette = next;
     return f;
@@ -111,6 +113,7 @@ TEST(PreparedScenes, APreparedSceneDrawsWhatANewOneDraws)
         ColorThemeID theme;
         QSize size;
         double ratio;
+        CountdownViewModel::Kind kind = CountdownViewModel::Kind::meeting;
     };
     const Case cases[] = {
         {"ring", CountdownLayout::ring, ColorThemeID::mivora, {1280, 720}, 1},
@@ -120,6 +123,7 @@ TEST(PreparedScenes, APreparedSceneDrawsWhatANewOneDraws)
         {"leader with Colors", CountdownLayout::leader, ColorThemeID::colors, {1280, 720}, 1},
         {"coin", CountdownLayout::coin, ColorThemeID::mivora, {1280, 720}, 1},
         {"unloading", CountdownLayout::unloading, ColorThemeID::blue, {1280, 720}, 1},
+        {"reminder", CountdownLayout::coin, ColorThemeID::mivora, {1280, 720}, 1, CountdownViewModel::Kind::reminder},
     };
     // The rate of the slow layers follows measured costs; both runs keep to its base rate.
     const SlowLayerRate::PaintingAhead steadyRate;
@@ -129,8 +133,8 @@ TEST(PreparedScenes, APreparedSceneDrawsWhatANewOneDraws)
         auto settings = makeTestSettings();
         settings->setCountdownLayout(c.layout);
         settings->setColorTheme(c.theme, c.layout);
-        const CountdownViewModel model(meeting(QStringLiteral("p@1")), CountdownViewModel::Kind::meeting, 10.3, clock);
-        const SceneFrame first = firstMeetingFrame(model, settings.get(), c.size, 2.0);
+        const CountdownViewModel model(meeting(QStringLiteral("p@1")), c.kind, 10.3, clock);
+        const SceneFrame first = firstFullScreenFrame(model, settings.get(), c.size, 2.0);
         std::vector<SceneFrame> frames;
         for (double t : {0.0, 1 / 60.0, 2 / 60.0, 0.1, 0.25, 0.31, 0.5, 1.0, 1.3, 1.32, 1.6})
             frames.push_back(later(first, *settings, t));
@@ -138,10 +142,10 @@ TEST(PreparedScenes, APreparedSceneDrawsWhatANewOneDraws)
         PreparedScenes::prepare(QStringLiteral("p@1"), {{first, c.ratio}});
         PreparedScenes::waitForPainting();
         LeaderLayoutScene::aheadPool().waitForDone();
-        std::unique_ptr<ScreenScene> prepared = PreparedScenes::take(QStringLiteral("p@1"), c.size, c.ratio, c.layout);
+        std::unique_ptr<ScreenScene> prepared = PreparedScenes::take(QStringLiteral("p@1"), c.kind, c.size, c.ratio, c.layout);
         ASSERT_TRUE(prepared);
         const std::vector<QImage> withPreparing = run(*prepared, frames, c.ratio);
-        const std::unique_ptr<ScreenScene> fresh = makeScreenScene(CountdownViewModel::Kind::meeting);
+        const std::unique_ptr<ScreenScene> fresh = makeScreenScene(c.kind);
         const std::vector<QImage> without = run(*fresh, frames, c.ratio);
         for (std::size_t i = 0; i < frames.size(); ++i) {
             const QImage &a = withPreparing[i], &b = without[i];
@@ -237,6 +241,39 @@ TEST(PreparedScenes, PanelsOfTheMeetingTakeThemAndAReleaseDropsTheRest)
     EXPECT_EQ(shown(meeting(QStringLiteral("c@1"))), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(panels(false).empty());
+}
+
+// A reminder's screens are made ahead the same way; shown full screen it takes
+// them, as corner cards it takes none.
+TEST(PreparedScenes, AFullScreenReminderTakesWhatWasMadeForIt)
+{
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    auto screens = std::make_shared<FakeScreens>();
+    screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
+                     {2, QRect(640, 0, 480, 320), QRect(640, 0, 480, 320), false}};
+    const auto deps = dependencies(clock, settings.get(), screens);
+    WindowCountdownPresenter presenter([&] { return deps; });
+    Reminder r;
+    r.id = QUuid::createUuid();
+    r.title = QStringLiteral("Water the plants");
+    r.fireDate = clock.now().addSecs(5);
+    for (const bool compact : {true, false}) {
+        SCOPED_TRACE(compact);
+        presenter.prepareReminderCountdown(r, r.fireDate);
+        EXPECT_EQ(PreparedScenes::count(), 2);
+        EXPECT_EQ(PreparedScenes::windowCount(), 2);
+        PreparedScenes::waitForPainting();
+        auto handle = presenter.makeReminderCountdown(r, compact, 0);
+        handle->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PreparedScenes::count(), compact ? 2 : 0);
+        EXPECT_EQ(PreparedScenes::windowCount(), compact ? 2 : 0);
+        handle->finish(false, CountdownFinishReason::acknowledged);
+        presenter.releasePreparedCountdown();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(PreparedScenes::windowCount(), 0);
+    }
 }
 
 // A panel shown in a window made ahead puts on screen what a new panel puts

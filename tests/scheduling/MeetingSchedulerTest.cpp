@@ -870,6 +870,99 @@ TEST(MeetingScheduler, PreparedCountdownThatWillNotComeIsReleased)
     }
 }
 
+// A full-screen reminder is made ahead like a meeting's countdown, and again
+// before it comes back from a snooze; released once it is on screen.
+TEST(MeetingScheduler, PreparesAReminderAheadOfItsTickAndAgainBeforeItsSnoozeEnds)
+{
+    Harness h;
+    h.store.plansAhead = true;
+    h.settings->setReminderSnoozeMinutes(2);
+    const Reminder r = h.reminder(QStringLiteral("Call mum"), 60.2);
+    h.store.list = {r};
+    MeetingScheduler &s = h.start();
+    h.runTo(55.9);
+    EXPECT_TRUE(h.presenter.prepared.isEmpty());
+    h.runTo(56);
+    ASSERT_EQ(h.presenter.prepared.size(), 1);
+    EXPECT_EQ(h.presenter.prepared[0].reminderID, r.id);
+    EXPECT_EQ(h.presenter.prepared[0].showAt, h.at(61));
+    EXPECT_FALSE(s.isTickingEverySecond());
+    h.runTo(60.9);
+    EXPECT_EQ(h.countdowns(), 0);
+    EXPECT_EQ(h.presenter.releases, 0);
+    h.runTo(61);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_EQ(h.presenter.releases, 1);
+    h.runTo(70);
+    h.finish(0, Reason::snoozed);  // back at 190
+    h.runTo(184.9);
+    EXPECT_EQ(h.presenter.prepared.size(), 1);
+    h.runTo(185);
+    ASSERT_EQ(h.presenter.prepared.size(), 2);
+    EXPECT_EQ(h.presenter.prepared[1].reminderID, r.id);
+    EXPECT_EQ(h.presenter.prepared[1].showAt, h.at(190));
+    h.runTo(190);
+    ASSERT_EQ(h.countdowns(), 2);
+    EXPECT_EQ(h.presenter.releases, 2);
+    h.finish(1, Reason::acknowledged);
+    h.runTo(400);
+    EXPECT_EQ(h.presenter.prepared.size(), 2);
+}
+
+// The countdown that comes first is the one made ahead: a reminder before a
+// meeting, then the meeting while the reminder is on screen; none while a
+// meeting's countdown is on screen, as no reminder shows over it.
+TEST(MeetingScheduler, PreparesWhicheverCountdownComesFirst)
+{
+    Harness h;
+    h.store.plansAhead = true;
+    const Reminder tea = h.reminder(QStringLiteral("Tea"), 30);
+    const Reminder later = h.reminder(QStringLiteral("Later"), 47);
+    h.store.list = {tea, later};
+    const Meeting m = h.meeting(QStringLiteral("m"), 50.2);  // shows at 40
+    h.source.list = {m};
+    h.start();
+    h.runTo(25);
+    ASSERT_EQ(h.presenter.prepared.size(), 1);
+    EXPECT_EQ(h.presenter.prepared[0].reminderID, tea.id);
+    h.runTo(30);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_EQ(h.presenter.releases, 1);
+    h.runTo(35);
+    ASSERT_EQ(h.presenter.prepared.size(), 2);
+    EXPECT_EQ(h.presenter.prepared[1].meetingID, m.id);
+    EXPECT_EQ(h.presenter.prepared[1].showAt, h.at(40));
+    h.runTo(40);
+    ASSERT_EQ(h.countdowns(), 2);
+    EXPECT_EQ(h.countdown(1).kind, CountdownKind::meeting);
+    EXPECT_EQ(h.presenter.releases, 2);
+    h.runTo(50);
+    EXPECT_EQ(h.presenter.prepared.size(), 2);
+}
+
+// A countdown that starts docked (the user is in a call) keeps what was made
+// for its screens until it ends: they show if the user restores it.
+TEST(MeetingScheduler, DockedCountdownKeepsItsPreparationUntilItEnds)
+{
+    Harness h;
+    h.store.plansAhead = true;
+    h.settings->setCountdownCompactInMeeting(true);
+    h.presence.inAnyMeeting = true;
+    h.source.list = {h.meeting(QStringLiteral("m"), 60.2)};
+    h.start();
+    h.runTo(45);
+    ASSERT_EQ(h.presenter.prepared.size(), 1);
+    h.runTo(50);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_TRUE(h.countdown(0).docked);
+    h.runTo(55);
+    EXPECT_EQ(h.presenter.releases, 0);
+    h.finish(0, Reason::userCancelled);
+    h.runTo(56);
+    EXPECT_EQ(h.presenter.releases, 1);
+    EXPECT_EQ(h.presenter.prepared.size(), 1);
+}
+
 // A meeting that comes in shortly before its countdown is prepared at once,
 // unless too little time is left for it to be done.
 TEST(MeetingScheduler, LateMeetingIsPreparedAtOnceWhileThereIsTime)

@@ -188,13 +188,18 @@ public:
         QString meetingID;
         QDateTime showAt;
         double duration = 0;
+        std::optional<QUuid> reminderID;  // a reminder's
     };
     QList<Preparation> prepared;  // every ask, in order
     int releases = 0;
 
     void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) override
     {
-        prepared.append({meeting.id, showAt, duration});
+        prepared.append({meeting.id, showAt, duration, std::nullopt});
+    }
+    void prepareReminderCountdown(const Reminder &reminder, const QDateTime &showAt) override
+    {
+        prepared.append({QString(), showAt, 0, reminder.id});
     }
     void releasePreparedCountdown() override { ++releases; }
 
