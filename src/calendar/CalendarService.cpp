@@ -197,7 +197,7 @@ void CalendarService::refresh(std::function<void()> done)
         fetch(run, feed);
 }
 
-void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed, bool anew)
+void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed)
 {
     const QUrl &url = run->urls[feed];
     if (!isSupportedCalendarScheme(url)) {
@@ -206,20 +206,16 @@ void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed, boo
     }
     // Asked conditionally only while what was read last still covers the window:
     // otherwise the body is needed to read it again.
-    // The digest of the body read last lets the download thread keep that body
-    // to itself when it comes again.
     HttpFetcher::Headers headers;
-    std::optional<BodyDigest> known;
     const auto memo = memos_.constFind(url);
-    if (!anew && memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
+    if (memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
         if (!memo->etag.isEmpty())
             headers.append({"If-None-Match", memo->etag});
         if (!memo->lastModified.isEmpty())
             headers.append({"If-Modified-Since", memo->lastModified});
-        known = memo->digest;
     }
     QPointer<CalendarService> self(this);
-    fetcher_->get(rewriteToHTTPS(url), headers, known, [self, run, feed](HttpResult result) {
+    fetcher_->get(rewriteToHTTPS(url), headers, [self, run, feed](HttpResult result) {
         if (self)
             self->received(run, feed, std::move(result));
     });
@@ -239,22 +235,18 @@ void CalendarService::received(const std::shared_ptr<Run> &run, qsizetype feed, 
     }
     const auto memo = memos_.find(url);
     const bool notModified = result.status == 304 && memo != memos_.end();
-    if (result.unchanged && (memo == memos_.end() || memo->digest != result.digest ||
-                             !memo->covers(run->windowStart, run->windowEnd, run->zone))) {
-        // What was read last went while this download ran (another refresh read
-        // something else): the body is needed after all.
-        fetch(run, feed, true);
-        return;
-    }
     if (result.status >= 400) {
         addError(*run, feed, formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
         return;
     }
-    if (result.status != 304 && !result.unchanged && !isCalendarBody(result.body)) {
+    if (result.status != 304 && !isCalendarBody(result.body)) {
         addError(*run, feed, formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
         return;
     }
-    const bool sameBody = notModified || result.unchanged || (memo != memos_.end() && memo->digest == result.digest);
+    const std::pair<size_t, size_t> digest{qHashBits(result.body.constData(), result.body.size(), 0x6d69766f),
+                                           qHashBits(result.body.constData(), result.body.size(), 0x72613130)};
+    const bool sameBody =
+        notModified || (memo != memos_.end() && memo->size == result.body.size() && memo->digest == digest);
     if (sameBody && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
         // Nothing new arrived: the meetings read last time, cut to this window.
         if (!result.etag.isEmpty())
@@ -267,7 +259,8 @@ void CalendarService::received(const std::shared_ptr<Run> &run, qsizetype feed, 
     // Read over a day more than this refresh needs, so the next refreshes of an
     // unchanged feed only cut the window instead of reading it again.
     FeedMemo next;
-    next.digest = result.digest;
+    next.size = result.body.size();
+    next.digest = digest;
     next.etag = result.etag;
     next.lastModified = result.lastModified;
     next.zone = run->zone;
@@ -419,7 +412,7 @@ void CalendarService::testFeed(const QUrl &url, std::function<void(FeedTestResul
             done(fail(formatText(Mivora::tr("Calendar server returned HTTP %lld."), qint64(result.status))));
             return;
         }
-        if (result.status != 304 && !result.unchanged && !isCalendarBody(result.body)) {
+        if (result.status != 304 && !isCalendarBody(result.body)) {
             done(fail(Mivora::tr("This address did not return a calendar feed. Copy the calendar's ICS link.")));
             return;
         }

@@ -74,7 +74,8 @@ private:
     struct Run;
     // What the last download of one feed held, so an unchanged body is not parsed again.
     struct FeedMemo {
-        BodyDigest digest;
+        qsizetype size = 0;
+        std::pair<size_t, size_t> digest{};
         QByteArray etag;          // the server's validators, sent back to ask for a 304
         QByteArray lastModified;
         QByteArray zone;          // the time zone it was read in
@@ -97,8 +98,7 @@ private:
         bool operator==(const Part &other) const;
     };
     // Feeds are numbered by their place in the run's list.
-    // `anew`: without what was read last, whose body is then needed again.
-    void fetch(const std::shared_ptr<Run> &run, qsizetype feed, bool anew = false);
+    void fetch(const std::shared_ptr<Run> &run, qsizetype feed);
     void received(const std::shared_ptr<Run> &run, qsizetype feed, HttpResult result);
     void absorb(Run &run, qsizetype feed, const ICSParser::Result &parsed);
     void absorb(Run &run, qsizetype feed, const QList<Meeting> &meetings);

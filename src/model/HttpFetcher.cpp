@@ -41,7 +41,7 @@ class HttpFetcher::Downloads final : public QObject {
 public:
     Downloads(const HttpOptions &options, HttpFetcher *owner);
     ~Downloads() override;
-    void start(quint64 id, const QUrl &url, const Headers &headers, std::optional<BodyDigest> known);
+    void start(quint64 id, const QUrl &url, const Headers &headers);
 
 private:
     struct Connection;
@@ -49,7 +49,6 @@ private:
         quint64 id = 0;
         QUrl url;  // the current address, after redirects
         Headers headers;
-        std::optional<BodyDigest> known;
         int redirects = 0;
         bool retried = false;  // once on a new connection when a kept one was found closed
         Connection *connection = nullptr;
@@ -90,7 +89,6 @@ private:
     void answered(Transfer *t);
     void drop(Connection *c);
     void fail(Transfer *t, HttpResult::Failure failure);
-    QByteArray takeSpare();
     void finish(Transfer *t, HttpResult result);
 
     const HttpOptions options_;
@@ -99,9 +97,6 @@ private:
     std::vector<std::unique_ptr<Connection>> connections_;
     std::unordered_map<quint64, std::unique_ptr<Transfer>> transfers_;
     std::deque<Transfer *> waiting_;
-    // Bodies the caller had already, kept for the next answers: no fresh memory
-    // (and no page faults) for a feed that does not change.
-    std::vector<QByteArray> spares_;
     // Runs at every turn of the loop while a download is on its way and sleeps
     // there: what came meanwhile, on every connection, is then handled in one go.
     QTimer *pace_;  // a child, so it moves to the download thread with this
@@ -138,13 +133,7 @@ HttpFetcher::~HttpFetcher()
     delete thread_;
 }
 
-BodyDigest BodyDigest::of(QByteArrayView body)
-{
-    return {body.size(), qHashBits(body.data(), size_t(body.size()), 0x6d69766f),
-            qHashBits(body.data(), size_t(body.size()), 0x72613130)};
-}
-
-void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done)
+void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
 {
     if (!thread_) {
         thread_ = new QThread;
@@ -155,8 +144,7 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<Bod
     }
     const quint64 id = ++lastId_;
     callbacks_.emplace(id, std::move(done));
-    QMetaObject::invokeMethod(downloads_,
-                              [downloads = downloads_, id, url, headers, known] { downloads->start(id, url, headers, known); });
+    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, id, url, headers] { downloads->start(id, url, headers); });
 }
 
 void HttpFetcher::deliver(quint64 id, HttpResult result)
@@ -189,14 +177,13 @@ HttpFetcher::Downloads::~Downloads()
     }
 }
 
-void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &headers, std::optional<BodyDigest> known)
+void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &headers)
 {
     auto transfer = std::make_unique<Transfer>();
     Transfer *t = transfer.get();
     t->id = id;
     t->url = url;
     t->headers = headers;
-    t->known = known;
     transfers_.emplace(id, std::move(transfer));
     if (!pace_->isActive())
         pace_->start();
@@ -303,39 +290,25 @@ void HttpFetcher::Downloads::send(Connection *c)
         request += name + ": " + value + "\r\n";
     request += "\r\n";
     t.answering = t.headRead = false;
+    t.body.clear();
     c->socket->write(request);
 }
 
 // What came on a connection; false when the connection was let go meanwhile.
 bool HttpFetcher::Downloads::readable(Connection *c)
 {
+    c->in.append(c->socket->readAll());
     Transfer *t = c->transfer;
-    if (t && t->headRead && t->framing == Transfer::Framing::length && t->left > 0 && c->in.isEmpty()) {
-        // A body of announced length goes straight where it is kept, copied once.
-        const qint64 n = std::min(t->left, c->socket->bytesAvailable());
-        if (n <= 0)
-            return true;
-        const qsizetype at = t->body.size();
-        t->body.resize(at + qsizetype(n));
-        const qint64 got = std::max<qint64>(c->socket->read(t->body.data() + at, n), 0);
-        t->body.resize(at + qsizetype(got));
-        t->left -= got;
-        t->idle.start(options_.idleTimeout);
-        if (t->left > 0)
-            return true;
-    } else {
-        c->in.append(c->socket->readAll());
-        if (!t) {
-            if (c->in.isEmpty())
-                return true;
-            drop(c);  // nothing was asked: a server that talks out of turn is not used again
-            return false;
-        }
+    if (!t) {
         if (c->in.isEmpty())
             return true;
-        t->answering = true;
-        t->idle.start(options_.idleTimeout);
+        drop(c);  // nothing was asked: a server that talks out of turn is not used again
+        return false;
     }
+    if (c->in.isEmpty())
+        return true;
+    t->answering = true;
+    t->idle.start(options_.idleTimeout);
     HttpResult::Failure failure = HttpResult::Failure::none;
     switch (parse(c, failure)) {
     case Parse::more: return true;
@@ -478,9 +451,6 @@ HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseHead(Transfer &t, QBy
     }
     t.headRead = true;
     t.chunk = Transfer::Chunk::size;
-    if (t.body.capacity() == 0)
-        t.body = takeSpare();
-    t.body.resize(0);  // keeps what it holds
     if (status == 204 || status == 304) {
         t.framing = Transfer::Framing::length;
         t.left = 0;
@@ -590,25 +560,10 @@ void HttpFetcher::Downloads::answered(Transfer *t)
     }
     HttpResult r;
     r.status = t->status;
+    r.body = std::move(t->body);
     r.etag = t->etag;
     r.lastModified = t->lastModified;
-    if (t->status >= 200 && t->status < 300)
-        r.digest = BodyDigest::of(t->body);
-    r.unchanged = t->known && r.digest.size > 0 && *t->known == r.digest;
-    if (!r.unchanged)
-        r.body = std::move(t->body);
-    else if (spares_.size() < size_t(kConnectionsPerServer))
-        spares_.push_back(std::move(t->body));
     finish(t, std::move(r));
-}
-
-QByteArray HttpFetcher::Downloads::takeSpare()
-{
-    if (spares_.empty())
-        return {};
-    QByteArray spare = std::move(spares_.back());
-    spares_.pop_back();
-    return spare;
 }
 
 void HttpFetcher::Downloads::drop(Connection *c)

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 
 class QThread;
@@ -22,15 +21,6 @@ struct HttpOptions {
     QByteArray userAgent;                           // empty: no header of our own
     // Tests only: certificates trusted beside the system's (a loopback server's own).
     QList<QSslCertificate> extraTrustedCertificates;
-};
-
-// A body's length and two hashes of it: bodies with equal digests are taken as the same.
-struct BodyDigest {
-    qsizetype size = 0;
-    size_t first = 0;
-    size_t second = 0;
-    static BodyDigest of(QByteArrayView body);
-    bool operator==(const BodyDigest &) const = default;
 };
 
 // What became of one GET. Failure texts are built from the kind and the host
@@ -54,8 +44,6 @@ struct HttpResult {
     // The validators of the answer, for a conditional request next time.
     QByteArray etag;
     QByteArray lastModified;
-    BodyDigest digest;       // of the body of a successful (2xx) answer
-    bool unchanged = false;  // its digest was the one the caller knew: the body is not handed back
 
     bool succeeded() const { return failure == Failure::none; }
     // A short translated description of the failure, without any address.
@@ -81,10 +69,7 @@ public:
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     void get(const QUrl &url, Callback done) { get(url, {}, std::move(done)); }
     // With request headers of the caller's, e.g. If-None-Match.
-    void get(const QUrl &url, const Headers &headers, Callback done) { get(url, headers, std::nullopt, std::move(done)); }
-    // With the digest of the body the caller has already: the same body again
-    // comes back as `unchanged`, and stays on the download thread for the next one.
-    void get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done);
+    void get(const QUrl &url, const Headers &headers, Callback done);
 
     const HttpOptions &options() const { return options_; }
 
