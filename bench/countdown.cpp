@@ -31,6 +31,8 @@
 //
 // MIVORA_BENCH_ITERATIONS=N runs every case exactly N times, for instruction
 // counts under callgrind (--toggle-collect='*frames*' or '*screens*').
+// MIVORA_BENCH_FRAMES_OVER=MS lists the frames of "frame" and "whole" that
+// cost more than MS, with their moment and the page faults in them.
 
 #include "countdown/CountdownScene.h"
 #include "countdown/CountdownViews.h"
@@ -54,8 +56,18 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 enum class Screen { ring, trace, leader, coin, unloading, reminder, leaderColors };
 
 SceneFrame frameAt(Screen screen, const QSize &size, double elapsed)
@@ -105,6 +117,7 @@ std::unique_ptr<ScreenScene> sceneFor(Screen screen)
 
 void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
 {
+    const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
     auto scene = sceneFor(screen);
     QImage target(size, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::black);
@@ -118,8 +131,10 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
     }
     double pixels = 0, worst = 0, cpu = 0, fadeCpu = 0, fadeWorst = 0;
     int painted = 0, fades = 0;
+    const double listOver = qEnvironmentVariable("MIVORA_BENCH_FRAMES_OVER").toDouble();
     for (auto _ : state) {
         const ProcessCpuTime began;
+        const long faults = listOver > 0 ? pageFaults() : 0;
         elapsed += 1.0 / 60.0;
         const SceneFrame f = frameAt(screen, size, elapsed);
         // The scene's bookkeeping runs in both modes, as in a live panel.
@@ -136,6 +151,10 @@ void frames(benchmark::State &state, Screen screen, QSize size, bool whole)
         cpu += ms;
         ++painted;
         worst = std::max(worst, ms);
+        if (listOver > 0 && ms > listOver)
+            std::fprintf(stderr, "%s at %.3f s: %.2f ms, %s%s, %ld page faults\n", name.c_str(), elapsed, ms,
+                         region == QRegion(QRect(QPoint(0, 0), size)) ? "whole screen" : "part",
+                         f.paletteFade ? ", cross-fading" : "", pageFaults() - faults);
         if (f.paletteFade) {
             fadeCpu += ms;
             ++fades;

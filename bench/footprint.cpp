@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -226,6 +227,21 @@ int idleSeconds()
     return std::max(10, qEnvironmentVariableIntValue("MIVORA_IDLE_SECONDS"));
 }
 
+// Shared libraries mapped into the process: each one the loader opened.
+int mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    QSet<QByteArray> files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash >= 0 && line.contains(".so"))
+            files.insert(line.mid(slash));
+    }
+    return int(files.size());
+}
+
 template <typename F>
 bool waitUntil(F condition, int ms)
 {
@@ -344,6 +360,7 @@ void WindowsOpenedOnce(benchmark::State &state)
                 home.write(QStringLiteral("smaps-%1").arg(QLatin1String(name)), smaps.readAll());
             state.counters[std::string("rss_") + name + "_MB"] = statusMB(pid, "VmRSS");
             state.counters[std::string("private_") + name + "_MB"] = privateMB(pid);
+            state.counters[std::string("libraries_") + name] = mappedLibraries(pid);
         };
         const auto fail = [&](const char *why) {
             Sandbox::stop(mivora);

@@ -18,6 +18,7 @@
 #include "design/InterfaceLanguage.h"
 #include "design/WindowTheme.h"
 #include "model/UpdateService.h"
+#include "platform/GzipInflater.h"
 #include "platform/LinuxPresence.h"
 #include "platform/PulseAudioProbe.h"
 #include "platform/SecretServiceKeychain.h"
@@ -157,6 +158,7 @@ int runMivora(int argc, char **argv)
     SettingsStoreScheduling schedulerStore(store);
     CalendarService::Dependencies calendarDeps;
     calendarDeps.settings = &store;
+    calendarDeps.network.inflateGzip = inflateGzip;
     CalendarService::installShared(std::make_unique<CalendarService>(std::move(calendarDeps)));
     CalendarMeetingSource meetings(CalendarService::shared());
     UpdateService::Dependencies updateDeps;

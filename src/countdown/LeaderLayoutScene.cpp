@@ -82,15 +82,7 @@ void LeaderLayoutScene::paintSweepLines(QPainter &p, const QPointF &c)
 }
 
 namespace {
-// Qt's rounding of a premultiplied pixel times a / 255.
-inline quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return x | t;
-}
+using SceneKit::byteMul;
 
 // The share of a pixel inside a half-plane whose edge lies `d` pixels from
 // the pixel's centre (inside positive) along the unit normal (nx, ny): the
@@ -111,6 +103,36 @@ double halfPlaneCover(double d, double nx, double ny)
     const double corner = e * e / (2 * a * b);
     return d > 0 ? 1 - corner : corner;
 }
+
+// The share of the pixel centred at (x, y) where both a.p >= 0 and b.p >= 0:
+// the square cut by both lines (through the origin). For a pixel both edges
+// cross: where they run nearly alike, their shares do not multiply.
+double twoPlanesCover(double x, double y, const QPointF &a, const QPointF &b)
+{
+    std::array<QPointF, 8> poly{QPointF(x - 0.5, y - 0.5), QPointF(x + 0.5, y - 0.5), QPointF(x + 0.5, y + 0.5),
+                                QPointF(x - 0.5, y + 0.5)};
+    std::array<QPointF, 8> cut;
+    int n = 4;
+    for (const QPointF &k : {a, b}) {
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const QPointF &p = poly[std::size_t(i)], &q = poly[std::size_t((i + 1) % n)];
+            const double fp = QPointF::dotProduct(k, p), fq = QPointF::dotProduct(k, q);
+            if (fp >= 0)
+                cut[std::size_t(m++)] = p;
+            if ((fp >= 0) != (fq >= 0))
+                cut[std::size_t(m++)] = p + (q - p) * (fp / (fp - fq));
+        }
+        poly = cut;
+        n = m;
+    }
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF &p = poly[std::size_t(i)], &q = poly[std::size_t((i + 1) % n)];
+        area += p.x() * q.y() - q.x() * p.y();
+    }
+    return std::abs(area) / 2;
+}
 }  // namespace
 
 void LeaderLayoutScene::paintSweep(QImage &target, const QPoint &offset, const QRect &area, const QPointF &centre,
@@ -120,15 +142,25 @@ void LeaderLayoutScene::paintSweep(QImage &target, const QPoint &offset, const Q
     // one, and at its edges both by the share it covers. In a cross-fade
     // each is the two palettes' pictures mixed.
     const quint32 w = mixWeight();
+    std::vector<quint32> fromRow, toRow;
+    if (from_) {
+        fromRow.resize(std::size_t(area.width()));
+        toRow.resize(std::size_t(area.width()));
+    }
     const auto copy = [&](bool swept, int x, int y, int count, quint32 *out) {
-        const QImage &to = swept ? shown_->swept : shown_->plain;
-        const auto *b = reinterpret_cast<const quint32 *>(to.constScanLine(y)) + x;
+        const auto row = [&](const Stills &s, quint32 *into) -> const quint32 * {
+            if (swept) {
+                sweptRow(s, x, y, count, into);
+                return into;
+            }
+            return reinterpret_cast<const quint32 *>(s.plain.constScanLine(y)) + x;
+        };
         if (!from_) {
-            std::memcpy(out, b, std::size_t(count) * 4);
+            if (const quint32 *b = row(*shown_, out); b != out)
+                std::memcpy(out, b, std::size_t(count) * 4);
             return;
         }
-        const QImage &from = swept ? from_->swept : from_->plain;
-        SceneKit::mixPixels(reinterpret_cast<const quint32 *>(from.constScanLine(y)) + x, b, w, out, count);
+        SceneKit::mixPixels(row(*from_, fromRow.data()), row(*shown_, toRow.data()), w, out, count);
     };
     // The wedge runs clockwise from 12 o'clock to `end`: up to half a turn it
     // lies right of the first edge and left of the second, past half a turn
@@ -167,6 +199,11 @@ void LeaderLayoutScene::paintSweep(QImage &target, const QPoint &offset, const Q
         const auto cover = [&](int x) {
             const double dx = x + 0.5 - centre.x();
             const double c1 = halfPlaneCover(dx, 1, 0), c2 = halfPlaneCover(uy * dx - ux * dy, uy, -ux);
+            if (c1 > 0 && c1 < 1 && c2 > 0 && c2 < 1) {
+                const double sign = narrow ? 1 : -1;
+                const double both = twoPlanesCover(dx, dy, {sign, 0}, {sign * uy, -sign * ux});
+                return narrow ? both : 1 - both;
+            }
             return narrow ? c1 * c2 : 1 - (1 - c1) * (1 - c2);
         };
         for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -199,32 +236,44 @@ std::shared_ptr<const LeaderLayoutScene::Lines> LeaderLayoutScene::makeLines(con
     lines->pixels = pixels;
     lines->scale = scale;
     lines->centre = centre;
-    // Premultiplied ARGB: the painter's fast paths (an 8-bit mask is many times slower).
-    QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(0);
-    {
-        QPainter ip(&mask);
-        ip.scale(scale, scale);
-        paintSweepLines(ip, centre);
-    }
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto *row = reinterpret_cast<const quint32 *>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
-            if (x + 8 <= mask.width() && !(row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] | row[x + 5] |
-                                           row[x + 6] | row[x + 7])) {
-                x += 8;  // most of the screen has no line
-                continue;
+    // Premultiplied ARGB: the painter's fast paths (an 8-bit mask is many
+    // times slower). Drawn a band of rows at a time into one small picture:
+    // a whole screen's would be fresh memory, dear to fault in.
+    constexpr int kBand = 32;
+    QImage mask(pixels.width(), std::min(kBand, pixels.height()), QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < pixels.height(); top += kBand) {
+        const int rows = std::min(kBand, pixels.height() - top);
+        mask.fill(0);
+        {
+            QPainter ip(&mask);
+            ip.translate(0, -top);
+            ip.scale(scale, scale);
+            paintSweepLines(ip, centre);
+        }
+        for (int y = top; y < top + rows; ++y) {
+            const auto *row = reinterpret_cast<const quint32 *>(mask.constScanLine(y - top));
+            for (int x = 0; x < mask.width();) {
+                if (x + 8 <= mask.width() && !(row[x] | row[x + 1] | row[x + 2] | row[x + 3] | row[x + 4] |
+                                               row[x + 5] | row[x + 6] | row[x + 7])) {
+                    x += 8;  // most of the screen has no line
+                    continue;
+                }
+                if (!row[x]) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                for (; x < mask.width() && row[x]; ++x)
+                    lines->alpha.push_back(uchar(qAlpha(row[x])));
+                lines->runs.push_back({y, from, x - from, lines->alpha.size() - std::size_t(x - from)});
             }
-            if (!row[x]) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            for (; x < mask.width() && row[x]; ++x)
-                lines->alpha.push_back(uchar(qAlpha(row[x])));
-            lines->runs.push_back({y, from, x - from, lines->alpha.size() - std::size_t(x - from)});
         }
     }
+    lines->rows.assign(std::size_t(std::max(0, pixels.height())) + 1, lines->runs.size());
+    for (std::size_t i = lines->runs.size(); i-- > 0;)
+        lines->rows[std::size_t(lines->runs[i].y)] = i;
+    for (int y = pixels.height(); y-- > 0;)
+        lines->rows[std::size_t(y)] = std::min(lines->rows[std::size_t(y)], lines->rows[std::size_t(y) + 1]);
     return lines;
 }
 
@@ -234,29 +283,44 @@ void LeaderLayoutScene::makeStills(Stills &s)
     // by a pixel ratio below 1.
     const QSize pixels = (s.size * s.scale).toSize();
     SoftBackground::paintStill(s.plain, s.size, s.scale, s.palette);
-    if (s.swept.size() != pixels || s.swept.format() != s.plain.format())
-        s.swept = QImage(pixels, s.plain.format());
-    for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(s.swept.scanLine(y), s.plain.constScanLine(y), std::size_t(s.plain.bytesPerLine()));
-    s.swept.setDevicePixelRatio(1);
     {
-        QPainter ip(&s.swept);
-        ip.scale(s.scale, s.scale);
-        ip.fillRect(QRectF(QPointF(0, 0), s.size), withAlpha(s.palette.accent, 0.32));
+        // The tint as the painter's fill blends it: its colour over nothing.
+        QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+        one.fill(0);
+        QPainter ip(&one);
+        ip.fillRect(QRectF(0, 0, 1, 1), withAlpha(s.palette.accent, 0.32));
+        ip.end();
+        s.tint = *reinterpret_cast<const quint32 *>(one.constBits());
     }
-    s.swept.setDevicePixelRatio(s.scale);
-    // The lines are white at 0.12 over both pictures, blended as the painter
-    // blends them, but found only once for every palette.
+    // The lines are white at 0.12 over the picture and over the tint,
+    // blended as the painter blends them, but found only once for every palette.
     if (!s.lines || !s.lines->fits(pixels, s.scale, s.centre))
         s.lines = makeLines(pixels, s.scale, s.centre);
-    for (QImage *img : {&s.plain, &s.swept})
-        for (const Lines::Run &run : s.lines->runs) {
-            auto *d = reinterpret_cast<quint32 *>(img->scanLine(run.y)) + run.x;
-            const uchar *a = s.lines->alpha.data() + run.offset;
-            for (int i = 0; i < run.length; ++i)
-                d[i] = a[i] * 0x01010101u + byteMul(d[i], 255u - a[i]);
+    s.sweptLines.resize(s.lines->alpha.size());
+    for (const Lines::Run &run : s.lines->runs) {
+        auto *d = reinterpret_cast<quint32 *>(s.plain.scanLine(run.y)) + run.x;
+        const uchar *a = s.lines->alpha.data() + run.offset;
+        quint32 *swept = s.sweptLines.data() + run.offset;
+        SceneKit::tintPixels(d, s.tint, swept, run.length);
+        for (int i = 0; i < run.length; ++i) {
+            d[i] = a[i] * 0x01010101u + byteMul(d[i], 255u - a[i]);
+            swept[i] = a[i] * 0x01010101u + byteMul(swept[i], 255u - a[i]);
         }
+    }
     makeDial(s);
+}
+
+void LeaderLayoutScene::sweptRow(const Stills &s, int x, int y, int count, quint32 *out)
+{
+    SceneKit::tintPixels(reinterpret_cast<const quint32 *>(s.plain.constScanLine(y)) + x, s.tint, out, count);
+    const Lines &lines = *s.lines;
+    for (std::size_t r = lines.rows[std::size_t(y)]; r < lines.rows[std::size_t(y) + 1]; ++r) {
+        const Lines::Run &run = lines.runs[r];
+        const int from = std::max(run.x, x), to = std::min(run.x + run.length, x + count);
+        if (from < to)
+            std::memcpy(out + (from - x), s.sweptLines.data() + run.offset + std::size_t(from - run.x),
+                        std::size_t(to - from) * 4);
+    }
 }
 
 void LeaderLayoutScene::makeDial(Stills &s)
@@ -368,9 +432,8 @@ void LeaderLayoutScene::buildAhead(const ScenePalette &palette, const SceneFrame
     // The memory is taken here: the main thread's heap has it ready from
     // pictures it freed, a worker's would fault it in anew.
     const QSize pixels = (frame.size * scale).toSize();
-    for (QImage *img : {&job->plain, &job->swept})
-        if (img->size() != pixels || img->format() != QImage::Format_RGB32)
-            *img = QImage(pixels, QImage::Format_RGB32);
+    if (job->plain.size() != pixels || job->plain.format() != QImage::Format_RGB32)
+        job->plain = QImage(pixels, QImage::Format_RGB32);
     auto promise = std::make_shared<std::promise<std::shared_ptr<Stills>>>();
     ahead_ = promise->get_future();
     aheadPalette_ = palette;
@@ -410,8 +473,6 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
         // The pictures made ahead are late (a busy machine): the last ones
         // stay a few frames rather than the frame waiting for them.
         late_ = true;
-        if (!ahead_.valid())
-            buildAhead(target, frame, c, scale, dialScale);
     } else {
         late_ = false;
         shown_ = stillsFor(target, frame, c, scale, dialScale);
@@ -435,6 +496,8 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     stills_.erase(std::remove(stills_.begin(), stills_.end(), nullptr), stills_.end());
     if (!frame.nextPalette)
         spare_ = nullptr;
+    else if (late_ && !ahead_.valid())
+        buildAhead(target, frame, c, scale, dialScale);  // over pictures just let go (fresh memory is dear)
     else if (!from_ && !ahead_.valid() && !(*frame.nextPalette == shown_->palette) &&
              std::none_of(stills_.begin(), stills_.end(), [&](const auto &s) { return s->palette == *frame.nextPalette; }))
         buildAhead(*frame.nextPalette, frame, c, scale, dialScale);
@@ -442,8 +505,7 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     const QRectF all(QPointF(0, 0), frame.size);
     const double progress = LeaderGeometry::sweepProgress(frame.state.exactRemaining);
     const QSize pixels = shown_->plain.size();
-    if (pixels == (frame.size * scale).toSize() && shown_->swept.size() == pixels &&
-        (!from_ || (from_->plain.size() == pixels && from_->swept.size() == pixels))) {
+    if (pixels == (frame.size * scale).toSize() && (!from_ || from_->plain.size() == pixels)) {
         // Written straight into the painter's image, each pixel once: the
         // painter would hand its fills to its thread pool and wait for them.
         QPoint offset;
@@ -477,26 +539,35 @@ void LeaderLayoutScene::paintBehindColumn(QPainter &p, const QRectF &timerRect, 
     // in the rectangle being painted (and two pixels around it) is filled.
     const QRectF clip = (p.hasClipping() ? p.clipBoundingRect() : all).adjusted(-2, -2, 2, 2);
     const QPolygonF shape = SceneKit::clippedTo(wedge.toFillPolygon(), clip);
-    const QImage *swept = &shown_->swept;
-    // The brush's image is in device pixels; the painter takes its pixel
-    // ratio (the scale) into account on its own.
-    QTransform toPoints;
-    // One fill with the two pictures mixed where the wedge lies (into a
-    // picture of that size only): two fills would blend its antialiased edge twice.
+    // The wedge's picture, only where it lies (the two palettes' mixed in
+    // a cross-fade): one fill, as two would blend its antialiased edge twice.
     const QRect area = QRectF(shape.boundingRect().topLeft() * scale, shape.boundingRect().size() * scale)
                            .toAlignedRect()
                            .adjusted(-1, -1, 1, 1) &
-                       shown_->swept.rect();
-    if (from_ && !area.isEmpty()) {
-        SceneKit::mixImages(from_->swept, shown_->swept, mixWeight(), mixedSwept_, area);
-        swept = &mixedSwept_;
-        toPoints.translate(area.left(), area.top());
+                       shown_->plain.rect();
+    if (area.isEmpty())
+        return;
+    if (swept_.width() < area.width() || swept_.height() < area.height())
+        swept_ = QImage(area.size().expandedTo(swept_.size()), QImage::Format_RGB32);
+    // The brush's image is in device pixels; the painter takes its pixel
+    // ratio (the scale) into account on its own.
+    swept_.setDevicePixelRatio(scale);
+    std::vector<quint32> fromRow(from_ ? std::size_t(area.width()) : 0);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto *out = reinterpret_cast<quint32 *>(swept_.scanLine(y - area.top()));
+        sweptRow(*shown_, area.left(), y, area.width(), out);
+        if (from_) {
+            sweptRow(*from_, area.left(), y, area.width(), fromRow.data());
+            SceneKit::mixPixels(fromRow.data(), out, mixWeight(), out, area.width());
+        }
     }
+    QTransform toPoints;
+    toPoints.translate(area.left(), area.top());
     {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        QBrush texture(*swept);
+        QBrush texture(swept_);
         texture.setTransform(toPoints);
         p.setBrush(texture);
         p.drawPolygon(shape, Qt::WindingFill);
@@ -523,8 +594,7 @@ void LeaderLayoutScene::paintTimer(QPainter &p, const QRectF &rect, const SceneF
         }
     const QPointF corner = c - QPointF(sz.dial / 2 + 2, sz.dial / 2 + 2);
     if (from_ && from_->dial.size() == shown_->dial.size()) {
-        SceneKit::mixImages(from_->dial, shown_->dial, mixWeight(), mixedDial_);
-        SceneKit::drawAligned(p, corner, mixedDial_);
+        SceneKit::drawMixedAligned(p, corner, from_->dial, shown_->dial, mixWeight(), mixedDial_);
     } else {
         SceneKit::drawAligned(p, corner, shown_->dial);
     }

@@ -55,21 +55,24 @@ private:
             std::size_t offset;
         };
         std::vector<Run> runs;
+        std::vector<std::size_t> rows;  // each row's first run, and the end
         std::vector<uchar> alpha;
         bool fits(const QSize &p, double s, const QPointF &c) const { return pixels == p && scale == s && centre == c; }
     };
-    // What changes with the palette: two still pictures of the whole
-    // background, without the wedge and with the wedge everywhere, both with
-    // the lines on top, and the dial. Each frame shows the first and fills the
-    // wedge with the second, so the lines and the gradient are never drawn
-    // again while the second runs.
+    // What changes with the palette: a still picture of the whole background
+    // with the lines on top, and the dial. Inside the wedge the accent tint
+    // lies over it, found as the frame is written, the lines' pixels aside:
+    // those are kept, tinted under their line. The lines and the gradient
+    // are never drawn again while the second runs.
     struct Stills {
         ScenePalette palette;
         QSizeF size;
         double scale = 0;
         QPointF centre;
-        QImage plain, swept;
+        QImage plain;
+        quint32 tint = 0;  // the accent at 0.32, premultiplied
         std::shared_ptr<const Lines> lines;
+        std::vector<quint32> sweptLines;  // the lines' pixels inside the wedge, as Lines::alpha
         LeaderGeometry::Sizes dialSizes{};
         double dialScale = 0;
         QImage dial;
@@ -83,6 +86,8 @@ private:
     // Draws over the pictures' last contents; safe on any thread.
     static void makeStills(Stills &stills);
     static void makeDial(Stills &stills);
+    // A row of the picture inside the wedge: the tint over it, the lines on top.
+    static void sweptRow(const Stills &stills, int x, int y, int count, quint32 *out);
     // Pictures to draw over (spare ones where there are) for a palette.
     std::shared_ptr<Stills> prepared(const ScenePalette &palette, const SceneFrame &frame, const QPointF &centre,
                                      double scale, double dialScale);
@@ -107,7 +112,7 @@ private:
     double fadeProgress_ = 1;
     bool late_ = false;  // shown_ is not yet of the frame's palette
     bool repaintAll_ = false;
-    QImage mixedDial_, mixedSwept_;
+    QImage mixedDial_, swept_;
     quint32 mixWeight() const { return quint32(std::lround(fadeProgress_ * 256)); }
     SceneKit::DigitFace digits_;
     double lastProgress_ = -1;

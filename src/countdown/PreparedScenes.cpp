@@ -96,8 +96,9 @@ void paintAhead(Job &job)
         job.painting = false;
         windowDropped = job.dropped && job.window;
     }
-    if (windowDropped)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &deleteDroppedWindows, Qt::QueuedConnection);
+    // The main thread deletes it; without an application (at the very end) nothing is left to show it.
+    if (QCoreApplication *app = QCoreApplication::instance(); windowDropped && app)
+        QMetaObject::invokeMethod(app, &deleteDroppedWindows, Qt::QueuedConnection);
 }
 
 // A hidden full-screen panel window with its buffer made (not yet written).

@@ -53,8 +53,19 @@ void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &targe
 // (made anew only when it is smaller or of another format).
 void mixImages(const QImage &first, const QImage &second, quint32 secondWeight, QImage &target,
                const QRect &area = QRect());
+// A premultiplied pixel times a / 255 per channel, rounded as the painter rounds.
+inline quint32 byteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return x | t;
+}
 // One row of that: dst = a and b mixed, b weighing `secondWeight` of 256.
 void mixPixels(const quint32 *a, const quint32 *b, quint32 secondWeight, quint32 *dst, int count);
+// dst = a premultiplied colour laid over src, blended as the painter's fill blends it.
+void tintPixels(const quint32 *src, quint32 color, quint32 *dst, int count);
 // The painter's own 32-bit image where it only scales by `scale` and moves by
 // whole device pixels, with full opacity and source-over: pixels written
 // there straight show as drawn. `offset` is where the point (0, 0) lies and
@@ -66,6 +77,11 @@ QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offse
 // every clip rectangle gets the same pixels. Under any other transform it is
 // drawn as usual.
 void drawAligned(QPainter &p, const QPointF &topLeft, const QImage &image);
+// Two premultiplied images of one size mixed (`secondWeight` of 256 of the
+// second) and drawn as drawAligned draws one: straight into the painter's
+// image where it allows, otherwise mixed into `scratch` first.
+void drawMixedAligned(QPainter &p, const QPointF &topLeft, const QImage &first, const QImage &second,
+                      quint32 secondWeight, QImage &scratch);
 
 // Text (SceneKitText.cpp)
 

@@ -286,6 +286,80 @@ void mixPixels(const quint32 *a, const quint32 *b, quint32 secondWeight, quint32
     mixRows(a, b, std::min<quint32>(secondWeight, 256), dst, count, 0);
 }
 
+namespace {
+#ifdef __SSE2__
+// The same for four pixels, `a` holding each pixel's factor in both of its 16-bit halves.
+inline __m128i byteMul4(__m128i x, __m128i a)
+{
+    const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80);
+    __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(x, 8), a);
+    __m128i rb = _mm_mullo_epi16(_mm_and_si128(x, mask), a);
+    rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+    ag = _mm_andnot_si128(mask, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+    return _mm_or_si128(ag, rb);
+}
+#endif
+}  // namespace
+
+void tintPixels(const quint32 *src, quint32 color, quint32 *dst, int count)
+{
+    // color + src * (255 - its alpha) / 255 with the painter's rounding, so
+    // the pixels match a fill of that colour exactly.
+    const quint32 rest = 255 - qAlpha(color);
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i a = _mm_set1_epi16(short(rest)), c = _mm_set1_epi32(int(color));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_add_epi32(c, byteMul4(x, a)));
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = color + byteMul(src[i], rest);
+}
+
+void drawMixedAligned(QPainter &p, const QPointF &topLeft, const QImage &first, const QImage &second,
+                      quint32 secondWeight, QImage &scratch)
+{
+    QPoint offset;
+    QRect area;
+    const double scale = second.devicePixelRatio();
+    QImage *target = first.size() == second.size() && first.format() == QImage::Format_ARGB32_Premultiplied &&
+                             second.format() == first.format()
+                         ? rawTarget(p, scale, QRectF(topLeft, QSizeF(second.size()) / scale), offset, area)
+                         : nullptr;
+    if (!target) {
+        mixImages(first, second, secondWeight, scratch);
+        drawAligned(p, topLeft, scratch);
+        return;
+    }
+    // Where drawAligned puts it: the nearest whole device pixel.
+    const QPointF at = p.deviceTransform().map(topLeft);
+    const QPoint corner(qRound(at.x()), qRound(at.y()));
+    area &= QRect(corner, second.size()) & target->rect();
+    const quint32 w = std::min<quint32>(secondWeight, 256);
+    std::vector<quint32> row(std::size_t(std::max(0, area.width())));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const int sy = y - corner.y(), sx = area.left() - corner.x();
+        mixRows(reinterpret_cast<const quint32 *>(first.constScanLine(sy)) + sx,
+                reinterpret_cast<const quint32 *>(second.constScanLine(sy)) + sx, w, row.data(), area.width(), 0);
+        // Laid over the frame as the painter blends a premultiplied image.
+        auto *out = reinterpret_cast<quint32 *>(target->scanLine(y)) + area.left();
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 4 <= area.width(); i += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row.data() + i));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(out + i));
+            __m128i rest = _mm_srli_epi32(_mm_xor_si128(s, _mm_set1_epi32(-1)), 24);
+            rest = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_add_epi32(s, byteMul4(d, rest)));
+        }
+#endif
+        for (; i < area.width(); ++i)
+            out[i] = row[std::size_t(i)] + byteMul(out[i], 255 - qAlpha(row[std::size_t(i)]));
+    }
+}
+
 QImage *rawTarget(QPainter &p, double scale, const QRectF &points, QPoint &offset, QRect &area)
 {
     QPaintEngine *engine = p.paintEngine();

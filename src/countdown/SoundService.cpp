@@ -5,19 +5,14 @@
 #include "model/SharedInstance.h"
 #include "model/Text.h"
 #include "platform/PulseAudioProbe.h"
+#include "sound/SoundModule.h"
 
 #include <QAbstractButton>
-#include <QAudioDecoder>
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QBuffer>
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -253,32 +248,15 @@ void CustomSounds::importSound(const QString &path, QObject *context, std::funct
         return;
     }
 
-    // Playable means the decoder turns the bytes into audio to the end.
-    auto *decoder = new QAudioDecoder(context);
-    auto *buffer = new QBuffer(decoder);
-    buffer->setData(*bytes);
-    buffer->open(QIODevice::ReadOnly);
-    auto state = std::make_shared<std::pair<bool, bool>>(false, false);  // decoded audio, finished
-    const auto conclude = [decoder, state, path, data = *bytes, done](bool ok) {
-        if (state->second)
-            return;
-        state->second = true;
-        decoder->disconnect();
-        decoder->deleteLater();
-        done(ok ? storeImport(path, data) : ImportResult{std::nullopt, ImportError::unplayable, {}});
-    };
-    // The first block of decoded audio is proof enough; decoding a long file to
-    // its end would only take time.
-    QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, conclude] {
-        if (decoder->read().isValid())
-            conclude(true);
+    // Playable means the decoder turns the bytes into audio.
+    SoundModule::Api *sound = SoundModule::load();
+    if (!sound) {
+        finish({std::nullopt, ImportError::unplayable, {}});
+        return;
+    }
+    sound->checkPlayable(*bytes, context, [path, data = *bytes, done](bool playable) {
+        done(playable ? storeImport(path, data) : ImportResult{std::nullopt, ImportError::unplayable, {}});
     });
-    QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
-                     [conclude](QAudioDecoder::Error) { conclude(false); });
-    QObject::connect(decoder, &QAudioDecoder::finished, decoder, [conclude, state] { conclude(state->first); });
-    QTimer::singleShot(10000, decoder, [conclude] { conclude(false); });
-    decoder->setSourceDevice(buffer);
-    decoder->start();
 }
 
 void CustomSounds::chooseAndImportSound(QWidget *parent, std::function<void(std::optional<AlertSound>)> done)
@@ -316,9 +294,7 @@ void CustomSounds::chooseAndImportSound(QWidget *parent, std::function<void(std:
 
 struct SoundService::Sound {
     QString id;
-    QBuffer buffer;
-    QAudioOutput output;
-    QMediaPlayer player;
+    std::unique_ptr<SoundModule::Playback> playback;  // reports nothing once gone
     bool started = false;
 };
 
@@ -327,9 +303,9 @@ SoundService::SoundService(Dependencies deps, QObject *parent) : QObject(parent)
 SoundService::~SoundService()
 {
     if (pending_)
-        pending_->player.stop();
+        pending_->playback->stop();
     if (current_)
-        current_->player.stop();
+        current_->playback->stop();
 }
 
 SoundService &SoundService::shared()
@@ -377,7 +353,10 @@ void SoundService::play(const AlertSound &sound)
     }
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    SoundModule::Api *module = SoundModule::load();
+    if (!module)
+        return;
+    if (!module->hasAudioOutput()) {
         // No sound server or no device: QtMultimedia would pretend to play.
         if (!std::exchange(loggedNoOutput_, true))
             Log::line(QStringLiteral("[Mivora] sound: no audio output — staying silent"));
@@ -403,51 +382,54 @@ void SoundService::play(const AlertSound &sound)
     pending_ = std::make_unique<Sound>();
     Sound *s = pending_.get();
     s->id = sound.id;
-    s->buffer.setData(bytes);
-    s->buffer.open(QIODevice::ReadOnly);
-    s->player.setAudioOutput(&s->output);
-    connect(&s->player, &QMediaPlayer::mediaStatusChanged, this, [this, s](QMediaPlayer::MediaStatus status) {
+    // A sound retired late may still report after this service is gone.
+    s->playback = module->load(bytes, QUrl::fromLocalFile(path), [self = QPointer<SoundService>(this), this, s](
+                                                                      SoundModule::Playback::Status status) {
+        if (!self)
+            return;
         switch (status) {
-        case QMediaPlayer::LoadedMedia:
-        case QMediaPlayer::BufferingMedia:
-        case QMediaPlayer::BufferedMedia:
+        case SoundModule::Playback::Status::loaded:
             if (pending_.get() == s)
                 promote(s);
             break;
-        case QMediaPlayer::InvalidMedia:
+        case SoundModule::Playback::Status::invalid:
             if (pending_.get() == s)
                 discard(s);
             break;
-        case QMediaPlayer::EndOfMedia:
+        case SoundModule::Playback::Status::ended:
             if (current_.get() == s)
                 Q_EMIT playingChanged(false);
             break;
-        default:
+        case SoundModule::Playback::Status::failed:
+            if (pending_.get() == s)
+                discard(s);
+            else if (current_.get() == s)
+                Q_EMIT playingChanged(false);
             break;
         }
     });
-    connect(&s->player, &QMediaPlayer::errorOccurred, this, [this, s] {
-        if (pending_.get() == s)
-            discard(s);
-        else if (current_.get() == s)
-            Q_EMIT playingChanged(false);
-    });
-    s->player.setSourceDevice(&s->buffer, QUrl::fromLocalFile(path));
 }
+
+namespace {
+// A sound that no longer counts: what it still reports is ignored (it is
+// neither pending nor current), and it goes once reports already queued
+// have drained.
+template <typename Sound>
+void retire(std::unique_ptr<Sound> sound)
+{
+    sound->playback->stop();
+    QTimer::singleShot(0, [doomed = sound.release()] { delete doomed; });
+}
+}  // namespace
 
 void SoundService::promote(Sound *s)
 {
-    if (current_) {
-        current_->player.stop();
-        std::unique_ptr<Sound> old = std::move(current_);
-        old->player.disconnect(this);
-        // Signals of the old player may still be queued; let them drain first.
-        QTimer::singleShot(0, [doomed = old.release()] { delete doomed; });
-    }
+    if (current_)
+        retire(std::move(current_));
     current_ = std::move(pending_);
     if (!s->started) {
         s->started = true;
-        s->player.play();
+        s->playback->play();
     }
     Q_EMIT playingChanged(true);
 }
@@ -456,10 +438,7 @@ void SoundService::discard(Sound *s)
 {
     if (pending_.get() != s)
         return;
-    std::unique_ptr<Sound> doomed = std::move(pending_);
-    doomed->player.stop();
-    doomed->player.disconnect(this);
-    QTimer::singleShot(0, [d = doomed.release()] { delete d; });
+    retire(std::move(pending_));
 }
 
 void SoundService::stop()
@@ -468,16 +447,13 @@ void SoundService::stop()
         discard(pending_.get());
     if (!current_)
         return;
-    current_->player.stop();
-    std::unique_ptr<Sound> old = std::move(current_);
-    old->player.disconnect(this);
-    QTimer::singleShot(0, [doomed = old.release()] { delete doomed; });
+    retire(std::move(current_));
     Q_EMIT playingChanged(false);
 }
 
 bool SoundService::isPlaying() const
 {
-    return current_ && current_->player.playbackState() == QMediaPlayer::PlayingState;
+    return current_ && current_->playback->isPlaying();
 }
 
 QString SoundService::currentSound() const { return current_ ? current_->id : QString(); }

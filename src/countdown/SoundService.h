@@ -15,9 +15,6 @@
 #include <variant>
 
 class QWidget;
-class QMediaPlayer;
-class QAudioOutput;
-class QBuffer;
 
 // The sounds the user can choose from: built-in ones among the application's
 // resources (root or "Sounds" folder) and the imported ones.

@@ -2,6 +2,7 @@
 
 #include "design/Buttons.h"
 #include "design/Colors.h"
+#include "design/KeptPicture.h"
 #include "design/Switches.h"
 #include "design/Symbols.h"
 #include "design/Transition.h"
@@ -61,15 +62,22 @@ void AppearanceToggleButton::paintFace(QPainter &p)
         p.setBrush(withAlpha(adaptiveColor(Tones::surface), hoverProgress()));
         p.drawEllipse(r);
     }
+    // Repainted at every frame of the popover's transitions: kept as a picture.
     if (light) {
-        p.setPen(QPen(adaptiveColor(Tones::border), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(insetForStroke(r, 1.5));
-        p.translate(r.center());
-        p.rotate(-12);
-        Symbols::moon(p, QRectF(-6, -6, 12, 12), adaptiveColor(Tones::indigoFill));
+        const QColor ring = adaptiveColor(Tones::border), moon = adaptiveColor(Tones::indigoFill);
+        drawKept(p, QStringLiteral("appearance.moon ") + moon.name(QColor::HexArgb), r, ring, [&](QPainter &q) {
+            q.setPen(QPen(ring, 1.5));
+            q.setBrush(Qt::NoBrush);
+            q.drawEllipse(insetForStroke(r, 1.5));
+            q.translate(r.center());
+            q.rotate(-12);
+            Symbols::moon(q, QRectF(-6, -6, 12, 12), moon);
+        });
     } else {
-        Symbols::sun(p, QRectF(r.center().x() - 7, r.center().y() - 7, 14, 14), adaptiveColor(Tones::sandFill));
+        const QColor sun = adaptiveColor(Tones::sandFill);
+        drawKept(p, u"appearance.sun", r, sun, [&](QPainter &q) {
+            Symbols::sun(q, QRectF(r.center().x() - 7, r.center().y() - 7, 14, 14), sun);
+        });
     }
 }
 

@@ -65,6 +65,7 @@ private:
         QByteArray location;
         QByteArray etag;
         QByteArray lastModified;
+        bool gzip = false;  // the body is gzip-coded
         QByteArray body;
     };
     struct Connection {
@@ -191,8 +192,6 @@ void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &h
     t->total.setSingleShot(true);
     QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
     QObject::connect(&t->total, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
-    t->idle.start(options_.idleTimeout);
-    t->total.start(options_.totalTimeout);
     dispatch(t);
 }
 
@@ -205,11 +204,19 @@ void HttpFetcher::Downloads::dispatch(Transfer *t)
     }
     t->url.setScheme(scheme);
     const QString server = serverOf(t->url);
+    // The clocks run from the moment the download has a connection: waiting for
+    // its turn behind a server's slow answers is not the download being slow.
+    const auto underway = [this, t] {
+        t->idle.start(options_.idleTimeout);
+        if (!t->total.isActive())
+            t->total.start(options_.totalTimeout);
+    };
     int open = 0;
     for (const auto &c : connections_) {
         if (c->server != server)
             continue;
         if (!c->transfer && c->ready) {
+            underway();
             c->transfer = t;
             t->connection = c.get();
             send(c.get());
@@ -218,9 +225,11 @@ void HttpFetcher::Downloads::dispatch(Transfer *t)
         ++open;
     }
     if (open >= kConnectionsPerServer) {
+        t->idle.stop();
         waiting_.push_back(t);
         return;
     }
+    underway();
     connect(t);
 }
 
@@ -281,6 +290,8 @@ void HttpFetcher::Downloads::send(Connection *c)
     QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
     if (!options_.userAgent.isEmpty())
         request += "User-Agent: " + options_.userAgent + "\r\n";
+    if (options_.inflateGzip)
+        request += "Accept-Encoding: gzip\r\n";
     // Credentials written into the address go only over a secure connection.
     if (!url.userName().isEmpty() && url.scheme() == QLatin1String("https"))
         request += "Authorization: Basic " +
@@ -418,6 +429,7 @@ HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseHead(Transfer &t, QBy
     t.location.clear();
     t.etag.clear();
     t.lastModified.clear();
+    t.gzip = false;
     std::optional<qint64> length;
     bool chunked = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -447,6 +459,9 @@ HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseHead(Transfer &t, QBy
             t.etag = value;
         } else if (name == "last-modified") {
             t.lastModified = value;
+        } else if (name == "content-encoding") {
+            const QByteArray v = value.toLower();
+            t.gzip = v == "gzip" || v == "x-gzip";
         }
     }
     t.headRead = true;
@@ -561,6 +576,14 @@ void HttpFetcher::Downloads::answered(Transfer *t)
     HttpResult r;
     r.status = t->status;
     r.body = std::move(t->body);
+    if (t->gzip && options_.inflateGzip && !r.body.isEmpty()) {
+        Inflated plain = options_.inflateGzip(r.body, options_.maxBodyBytes);
+        if (plain.tooLarge || !plain.whole) {
+            fail(t, plain.tooLarge ? HttpResult::Failure::tooLarge : HttpResult::Failure::incomplete);
+            return;
+        }
+        r.body = std::move(plain.body);
+    }
     r.etag = t->etag;
     r.lastModified = t->lastModified;
     finish(t, std::move(r));

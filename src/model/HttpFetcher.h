@@ -13,12 +13,22 @@
 
 class QThread;
 
+// A gzip body made whole again, by whoever links the compression library.
+struct Inflated {
+    QByteArray body;
+    bool whole = true;      // false: not a complete gzip stream
+    bool tooLarge = false;  // would grow past the limit it was given
+};
+using GzipInflater = std::function<Inflated(const QByteArray &gzip, qint64 maxBytes)>;
+
 // How one kind of download behaves. The defaults are those of calendar feeds.
 struct HttpOptions {
     std::chrono::milliseconds idleTimeout{30000};   // no byte for this long ends the transfer
     std::chrono::milliseconds totalTimeout{45000};  // the whole transfer, body included
     qint64 maxBodyBytes = 5242880;                  // held while the body arrives, never more
     QByteArray userAgent;                           // empty: no header of our own
+    // Set: answers may come compressed with gzip (a tenth of a feed's bytes).
+    GzipInflater inflateGzip;
     // Tests only: certificates trusted beside the system's (a loopback server's own).
     QList<QSslCertificate> extraTrustedCertificates;
 };

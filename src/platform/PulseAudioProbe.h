@@ -1,13 +1,15 @@
 #pragma once
 
 #include "scheduling/PresenceProbes.h"
+#include "sound/SoundModule.h"
 
 #include <QByteArray>
 
-// The sound server through libpulse (PulseAudio, or PipeWire's pulse server).
-// Every call opens a short connection on its own pulse main loop, polled here
-// until the answer arrives or the deadline passes: no Qt event loop runs, and
-// no server means "nothing found" at once (the server is never autospawned).
+// The sound server through libpulse (PulseAudio, or PipeWire's pulse server),
+// in the sound module, loaded on the first question. Every call opens a short
+// connection polled until the answer arrives or the deadline passes: no Qt
+// event loop runs, and no server (or no module) means "nothing found" at once
+// (the server is never autospawned).
 class PulseAudioProbe final : public AudioActivityProbe {
 public:
     // sink: the output device to report on; empty means the server's default.
@@ -18,14 +20,7 @@ public:
     std::optional<AudioOutputState> defaultOutput() override;
 
     // One stream as the server reports it; public for the probe tool.
-    struct Stream {
-        bool capture = false;      // a source-output (recording)
-        bool corked = false;
-        bool onMonitor = false;    // recording a sink's monitor
-        qint64 pid = -1;
-        QString binary;
-        QString applicationName;
-    };
+    using Stream = SoundModule::Stream;
     // None when the server could not be asked in time.
     std::optional<QList<Stream>> streams();
 

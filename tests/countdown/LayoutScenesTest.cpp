@@ -820,6 +820,89 @@ TEST(LeaderLayout, BackgroundWrittenStraightShowsWhatThePainterDraws)
     }
 }
 
+// The wedge is found as the frame is written: the accent tint over the
+// background, the lines on top. It shows what the painter draws when it fills
+// the whole background with the tint and draws the lines over it, at the
+// miniature's scale too, written straight and through the painter (a clip of
+// several rectangles), and in a cross-fade the two palettes' pictures mixed.
+TEST(LeaderLayout, WedgeShowsTheTintOverTheBackgroundWithTheLinesOnTop)
+{
+    const QSizeF size(960, 600);
+    const QPointF c(480, 300);
+    const auto colors = [](int remaining) { return ScenePalette::forTheme(ColorThemeID::colors, remaining); };
+    // The background as the painter draws it, with the wedge everywhere or nowhere.
+    const auto reference = [&](const ScenePalette &palette, double scale, bool tinted) {
+        QImage img;
+        SoftBackground::paintStill(img, size, scale, palette);
+        img.setDevicePixelRatio(1);
+        QPainter p(&img);
+        p.scale(scale, scale);
+        if (tinted)
+            p.fillRect(QRectF(QPointF(0, 0), size), withAlpha(palette.accent, 0.32));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, int(std::lround(0.12 * 255))));
+        p.drawRect(QRectF(c.x() - 0.5, c.y() - 4000, 1, 8000));
+        p.drawRect(QRectF(c.x() - 4000, c.y() - 0.5, 8000, 1));
+        for (double turn : {45.0, -45.0}) {
+            p.save();
+            p.translate(c);
+            p.rotate(turn);
+            p.drawRect(QRectF(-0.5, -4000, 1, 8000));
+            p.restore();
+        }
+        return img;
+    };
+    for (const double scale : {1.0, 0.5557})
+        for (const bool clipped : {false, true})
+            for (const double exact : {9.0, 8.001}) {  // no wedge, and the wedge all but a sliver
+                for (const bool fade : {false, true}) {
+                    const QSize pixels = (size * scale).toSize();
+                    QImage expected = reference(colors(9), scale, exact < 9);
+                    if (fade) {
+                        const QImage from = reference(colors(10), scale, exact < 9);
+                        for (int y = 0; y < pixels.height(); ++y)
+                            SceneKit::mixPixels(reinterpret_cast<const quint32 *>(from.constScanLine(y)),
+                                                reinterpret_cast<const quint32 *>(expected.constScanLine(y)),
+                                                quint32(std::lround(0.4 * 256)),
+                                                reinterpret_cast<quint32 *>(expected.scanLine(y)), pixels.width());
+                    }
+                    QImage screen(pixels, QImage::Format_RGB32);
+                    screen.fill(Qt::magenta);
+                    LeaderLayoutScene scene;
+                    SceneFrame f = meeting(CountdownLayout::leader, 10, exact, size);
+                    f.palette = colors(10);
+                    QPainter p(&screen);
+                    p.scale(scale, scale);
+                    if (clipped)
+                        p.setClipRegion(QRegion(QRect(QPoint(0, 0), size.toSize())) - QRegion(0, 0, 4, 4));
+                    const QRectF timer(c - QPointF(210, 210), QSizeF(420, 420));
+                    scene.paintBehindColumn(p, timer, f);  // the palette a fade leaves
+                    f.palette = colors(9);
+                    if (fade)
+                        f.paletteFade = SceneFrame::PaletteFade{colors(10), colors(9), 0.4};
+                    scene.paintBehindColumn(p, timer, f);
+                    p.end();
+                    int worst = 0;
+                    const QPointF m = c * scale;
+                    for (int y = 0; y < pixels.height(); ++y)
+                        for (int x = 0; x < pixels.width(); ++x) {
+                            // Away from the sliver left at 12 o'clock, the lines'
+                            // crossing and the corner the clip leaves out.
+                            if ((y < m.y() + 3 && std::abs(x + 0.5 - m.x()) < 4) ||
+                                (std::abs(x - m.x()) < 4 && std::abs(y - m.y()) < 4) || (x < 5 && y < 5))
+                                continue;
+                            const QRgb a = reinterpret_cast<const QRgb *>(screen.constScanLine(y))[x];
+                            const QRgb b = reinterpret_cast<const QRgb *>(expected.constScanLine(y))[x];
+                            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                              std::abs(qBlue(a) - qBlue(b))});
+                        }
+                    EXPECT_LE(worst, 1) << "scale " << scale << (clipped ? ", clipped" : "") << ", " << exact
+                                        << " s left" << (fade ? ", cross-fading" : "");
+                }
+            }
+}
+
 // With the Colors theme the leader makes each second's pictures ahead on a
 // worker and mixes two palettes' pictures while they cross-fade. Whatever
 // the worker's timing, a frame shows what a scene making every picture at

@@ -1,6 +1,8 @@
 #include "countdown/SoundService.h"
 #include "model/Log.h"
 #include "platform/PulseAudioProbe.h"
+#include "sound/SoundModule.h"
+#include "support/OwnModuleLoaded.h"
 #include "support/SoundServer.h"
 #include "support/SoundFiles.h"
 #include "support/TestEnv.h"
@@ -269,10 +271,12 @@ MIVORA_TEST_CHILD(playWithoutServer)
     QStringList lines;
     Log::setSink([&](const QString &l) { lines.append(l); });
     SoundService service({std::make_shared<PulseAudioProbe>(), {}});
+    // Qt Multimedia and libpulse come in with the first sound, not before.
+    const bool loadedBefore = ownModuleLoaded(SoundModule::fileName);
     service.play({QStringLiteral("Chime")});
     service.play({QStringLiteral("Bell")});
     QTest::qWait(200);
-    const bool silent = !service.isPlaying()
+    const bool silent = !loadedBefore && ownModuleLoaded(SoundModule::fileName) && !service.isPlaying()
                         && lines == QStringList{QStringLiteral("[Mivora] sound: no audio output — staying silent")};
     if (!silent)
         std::fprintf(stderr, "playing=%d log=%s\n", int(service.isPlaying()), qPrintable(lines.join(QLatin1Char('|'))));

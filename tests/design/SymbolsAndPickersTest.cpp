@@ -1,5 +1,6 @@
 #include "DesignTestSupport.h"
 #include "design/AppIcon.h"
+#include "design/Appearance.h"
 #include "design/Buttons.h"
 #include "design/KeptPicture.h"
 #include "design/Pickers.h"
@@ -168,7 +169,8 @@ TEST(KeptPicture, APictureIsTheDrawingWhereverItLands)
 // Inside a window a widget is painted with its place in the window added by
 // the painter: its kept pictures land where its plain drawing does (as a
 // painter recording into a QPicture keeps none, its replay is the plain one).
-TEST(KeptPicture, AWidgetInsideAWindowGetsItsPicturesInItsPlace)
+// The faces drawn whole from kept pictures are the same as drawn plainly.
+TEST(KeptPicture, WidgetsInsideAWindowGetTheirPicturesInTheirPlace)
 {
     class Face final : public QWidget {
     public:
@@ -181,35 +183,50 @@ TEST(KeptPicture, AWidgetInsideAWindowGetsItsPicturesInItsPlace)
             Symbols::paint(p, QStringLiteral("gearshape.fill"), QRectF(2.5, 3, 15, 15), QColor(60, 60, 60));
         }
     };
-    QWidget window;
-    window.resize(80, 50);
-    auto *face = new Face(&window);
-    face->setGeometry(31, 17, 22, 22);
-    const auto render = [&window](bool plain) {
-        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(QColor(230, 215, 190));
-        if (!plain) {
-            window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const struct {
+        const char *name;
+        AppearanceMode mode;
+        bool themeButton;
+    } faces[] = {{"a symbol", AppearanceMode::light, false},
+                 {"the theme button's moon", AppearanceMode::light, true},
+                 {"the theme button's sun", AppearanceMode::dark, true}};
+    const QColor background(230, 215, 190);
+    for (const auto &f : faces) {
+        SCOPED_TRACE(f.name);
+        SettingsStore &store = freshSharedStore(f.mode);
+        QWidget window;
+        window.resize(80, 50);
+        QWidget *face = f.themeButton ? static_cast<QWidget *>(new AppearanceToggleButton(store, &window))
+                                      : new Face(&window);
+        face->setGeometry(QRect(QPoint(31, 17), f.themeButton ? face->sizeHint() : QSize(22, 22)));
+        const auto render = [&](bool plain) {
+            QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(background);
+            if (!plain) {
+                window.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                return image;
+            }
+            QPicture picture;
+            window.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+            QPainter p(&image);
+            p.drawPicture(0, 0, picture);
             return image;
-        }
-        QPicture picture;
-        window.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-        QPainter p(&image);
-        p.drawPicture(0, 0, picture);
-        return image;
-    };
-    const QImage kept = render(false);
-    const QImage plain = render(true);
-    int most = 0, drawn = 0;
-    for (int y = 0; y < kept.height(); ++y)
-        for (int x = 0; x < kept.width(); ++x) {
-            const QRgb a = kept.pixel(x, y), b = plain.pixel(x, y);
-            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                             std::abs(qBlue(a) - qBlue(b))});
-            drawn += qRed(b) < 100;
-        }
-    EXPECT_GT(drawn, 40);  // the gear is there
-    EXPECT_LE(most, 1);
+        };
+        const QImage first = render(false);
+        const QImage kept = render(false);  // from the picture kept by the first
+        const QImage plain = render(true);
+        EXPECT_EQ(first, kept);
+        int most = 0, drawn = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = plain.pixel(x, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+                drawn += b != background.rgb();
+            }
+        EXPECT_GT(drawn, 40);  // the face is there
+        EXPECT_LE(most, 1);
+    }
 }
 
 // The window icon is drawn when a window asks for a size, and is then the

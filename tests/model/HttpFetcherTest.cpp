@@ -156,3 +156,34 @@ TEST(HttpFetcher, AKeptConnectionFoundClosedIsTriedOnceMoreOnANewOne)
     EXPECT_EQ(refused.failure, HttpResult::Failure::cannotConnect);
     EXPECT_EQ(connections, 3);  // the kept one found closed, then one new that closed too
 }
+
+// More downloads than a server gets connections at once wait for their turn;
+// the wait behind answers that never come does not count against their own
+// idle time.
+TEST(HttpFetcher, ADownloadWaitingForAConnectionDoesNotTimeOutWhileItWaits)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    LoopbackRoute hung;
+    hung.hang = true;
+    server.route(QStringLiteral("/hung"), hung);
+    LoopbackRoute good;
+    good.body = "BEGIN:VCALENDAR";
+    server.route(QStringLiteral("/good"), good);
+
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    options.idleTimeout = std::chrono::milliseconds(1500);
+    HttpFetcher fetcher(options);
+    constexpr int kHung = 12;  // more than any server gets connections
+    int timedOut = 0;
+    for (int i = 0; i < kHung; ++i)
+        fetcher.get(server.url(QStringLiteral("/hung")), [&](HttpResult r) {
+            timedOut += r.failure == HttpResult::Failure::timedOut;
+        });
+    std::optional<HttpResult> last;
+    fetcher.get(server.url(QStringLiteral("/good")), [&](HttpResult r) { last = std::move(r); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return last.has_value() && timedOut == kHung; }, 30000));
+    EXPECT_TRUE(last->succeeded());
+    EXPECT_EQ(last->body, QByteArray("BEGIN:VCALENDAR"));
+}

@@ -9,15 +9,13 @@
 #include "model/SettingsStore.h"
 #include "platform/OwnModules.h"
 #include "platform/SecretServiceKeychain.h"
+#include "support/OwnModuleLoaded.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-
-#include <dlfcn.h>
 
 // These run against the real Secret Service of the session (gnome-keyring in a
 // private D-Bus session under the test script); without one they are skipped.
@@ -124,16 +122,6 @@ TEST_F(SecretServiceKeychainTest, SettingsStoreMovesTheLegacyItemIntoThePreferen
     EXPECT_FALSE(itemExists(service, account));
 }
 
-bool keyringModuleLoaded()
-{
-    const QByteArray path = QFile::encodeName(OwnModules::directory() + QLatin1Char('/') +
-                                              QLatin1String(KeyringModule::fileName));
-    void *handle = ::dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
-    if (handle)
-        ::dlclose(handle);
-    return handle != nullptr;
-}
-
 // argv: what to do before looking whether the module came in.
 MIVORA_TEST_CHILD(keyringModuleUse)
 {
@@ -144,7 +132,7 @@ MIVORA_TEST_CHILD(keyringModuleUse)
     } else if (keychain.readPassword(kService, QStringLiteral("present")) != QStringLiteral("here")) {
         return 2;
     }
-    return keyringModuleLoaded() ? 10 : 11;
+    return ownModuleLoaded(KeyringModule::fileName) ? 10 : 11;
 }
 
 TEST_F(SecretServiceKeychainTest, OnlyAnItemToReadLoadsTheKeyringModule)
