@@ -84,6 +84,10 @@ struct Setup {
                     // As most servers do: the connection may stay open, no validators.
                     route.keepAlive = true;
                     server->route(feedPath(i), route);
+                    // The same, compressed as a server does that honours the program's ask for gzip.
+                    route.body = gzipped(route.body);
+                    route.headers.append(std::pair<QByteArray, QByteArray>("Content-Encoding", "gzip"));
+                    server->route(feedPath(i, true), route);
                 }
             },
             Qt::BlockingQueuedConnection);
@@ -102,15 +106,28 @@ struct Setup {
         serverThread.wait();
     }
 
-    static QString feedPath(int i) { return QStringLiteral("/feed%1.ics").arg(i); }
+    static QString feedPath(int i, bool gzip = false)
+    {
+        return QStringLiteral("/feed%1%2.ics").arg(i).arg(gzip ? QStringLiteral("-gzip") : QString());
+    }
 
-    // A fresh home for one run of the program, with that many feeds.
-    Sandbox::Home home(int feeds = 1)
+    static QByteArray gzipped(const QByteArray &plain)
+    {
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-n"), QStringLiteral("-c")});
+        gzip.write(plain);
+        gzip.closeWriteChannel();
+        gzip.waitForFinished(10000);
+        return gzip.readAllStandardOutput();
+    }
+
+    // A fresh home for one run of the program, with that many feeds (served gzip-coded, or not).
+    Sandbox::Home home(int feeds = 1, bool gzip = false)
     {
         Sandbox::Home h{dir.filePath(QStringLiteral("run-%1").arg(++runs))};
         QByteArrayList urls;
         for (int i = 0; i < feeds; ++i)
-            urls.append("{\"string\":\"https://127.0.0.1:" + QByteArray::number(port) + feedPath(i).toLatin1() + "\"}");
+            urls.append("{\"string\":\"https://127.0.0.1:" + QByteArray::number(port) + feedPath(i, gzip).toLatin1() + "\"}");
         if (!h.prepare("{\"mivora.hasOnboarded\":{\"bool\":true},\"mivora.launchAtLogin\":{\"bool\":false},"
                        "\"mivora.calendarURLs\":{\"array\":[" + urls.join(',') + "]}}") ||
             !h.trust(LoopbackHttpServer::identity().certificate.toPem()) || !h.installRecordingBrowser() || !h.isolateNames())
@@ -125,7 +142,7 @@ struct Setup {
             &serverContext,
             [&] {
                 for (int i = 0; i < kFeeds; ++i)
-                    hits += server->hits(feedPath(i));
+                    hits += server->hits(feedPath(i)) + server->hits(feedPath(i, true));
             },
             Qt::BlockingQueuedConnection);
         return hits;
@@ -331,7 +348,7 @@ void IdleWithFeeds(benchmark::State &state)
 {
     Sandbox::XProbe probe(setup->x.display());
     for (auto _ : state) {
-        const Sandbox::Home home = setup->home(int(state.range(0)));
+        const Sandbox::Home home = setup->home(int(state.range(0)), state.range(1) != 0);
         QProcess mivora;
         if (launch(mivora, home, probe) < 0) {
             state.SkipWithError("the program did not start");
@@ -371,7 +388,8 @@ void IdleWithFeeds(benchmark::State &state)
         state.counters["feed_fetches"] = setup->feedRequests() - requestsBefore;
     }
 }
-BENCHMARK(IdleWithFeeds)->Arg(1)->Arg(5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// Arguments: feeds, and whether the server sends them gzip-coded.
+BENCHMARK(IdleWithFeeds)->Args({1, 0})->Args({5, 0})->Args({5, 1})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Memory as the windows come and go, and how soon the popover shows: for a
 // click on the icon and for a second launch (a launcher or a shortcut).
@@ -404,6 +422,12 @@ void WindowsOpenedOnce(benchmark::State &state)
             Sandbox::stop(mivora);
             state.SkipWithError(why);
         };
+        // Shown for a moment, then closed by Esc.
+        const auto closePopover = [&] {
+            QThread::msleep(500);
+            probe.pressKey(*shown(), kEsc);
+            return waitUntil([&] { return !shown(); }, 5000);
+        };
         QThread::sleep(12);
         settle("idle");
 
@@ -416,9 +440,7 @@ void WindowsOpenedOnce(benchmark::State &state)
             return fail("a second launch showed no popover");
         state.counters["second_launch_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
         second.waitForFinished(10000);
-        QThread::msleep(500);
-        probe.pressKey(*shown(), kEsc);
-        if (!waitUntil([&] { return !shown(); }, 5000))
+        if (!closePopover())
             return fail("the popover did not close");
         settle("after_popover");
 
@@ -431,9 +453,20 @@ void WindowsOpenedOnce(benchmark::State &state)
         if (!waitUntil([&] { return shown().has_value(); }, 5000))
             return fail("a click showed no popover");
         state.counters["click_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
-        QThread::msleep(500);
-        probe.pressKey(*shown(), kEsc);
-        if (!waitUntil([&] { return !shown(); }, 5000))
+        if (!closePopover())
+            return fail("the popover did not close");
+
+        // A second launch as a desktop's launcher starts it, without the sandbox's namespace and
+        // mounts (the hand-off needs no network): the program's own part of the time.
+        QProcess direct;
+        direct.setProcessEnvironment(home.environment(setup->x.display()));
+        clock.restart();
+        direct.start(program(), {});
+        if (!direct.waitForStarted(10000) || !waitUntil([&] { return shown().has_value(); }, 10000))
+            return fail("a direct second launch showed no popover");
+        state.counters["second_launch_direct_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
+        direct.waitForFinished(10000);
+        if (!closePopover())
             return fail("the popover did not close");
 
         // The settings window from the icon's menu: Open, Settings.
