@@ -4,8 +4,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS mivora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The program finds its modules at ../lib/mivora from its own folder.
-install(TARGETS mivora-keyring mivora-sound LIBRARY DESTINATION lib/mivora)
+# The launcher finds the program library and its modules at ../lib/mivora from its own folder.
+install(TARGETS mivora-program mivora-keyring mivora-sound LIBRARY DESTINATION lib/mivora)
 
 install(DIRECTORY "${CMAKE_BINARY_DIR}/icons/hicolor" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "launcher/HandOff.h"
 #include "model/AppIdentity.h"
 #include "model/Log.h"
 
@@ -9,14 +10,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 namespace {
-const QByteArray showRequest = QByteArrayLiteral("show-popover\n");
+const QByteArray showRequest = QByteArray(HandOff::request);
 constexpr int connectDeadlineMs = 3000;
 }  // namespace
 
@@ -26,35 +21,6 @@ QString SingleInstance::defaultRuntimeDir()
     if (!xdg.isEmpty() && QDir(xdg).exists())
         return xdg;
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
-
-bool SingleInstance::handOffBeforeStart(int argc, char **argv, const QString &runtimeDir)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--relaunch") == 0)
-            return false;
-    const QString dir = runtimeDir.isEmpty() ? defaultRuntimeDir() : runtimeDir;
-    const QByteArray path = QFile::encodeName(dir + QLatin1Char('/') + QLatin1String(AppIdentity::applicationId) +
-                                              QStringLiteral(".socket"));
-    sockaddr_un address{};
-    if (dir.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    // A socket left by a crashed instance refuses at once; then this process starts in full.
-    bool sent = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    for (qsizetype done = 0; sent && done < showRequest.size();) {
-        const ssize_t n = ::send(fd, showRequest.constData() + done, size_t(showRequest.size() - done), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        sent = n > 0;
-        done += n > 0 ? n : 0;
-    }
-    ::close(fd);
-    return sent;
 }
 
 SingleInstance::SingleInstance(std::unique_ptr<QLockFile> lock, QString socketPath)

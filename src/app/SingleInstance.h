@@ -31,10 +31,6 @@ public:
     // Holds the lock (and, once listening, the socket) while it lives.
     static std::unique_ptr<SingleInstance> acquire(const Options &options, Outcome *outcome);
 
-    // Before anything is built: asks a running instance to show its popover.
-    // True when one took the request; a relaunch never asks.
-    static bool handOffBeforeStart(int argc, char **argv, const QString &runtimeDir = {});
-
     static QString defaultRuntimeDir();
     QString socketPath() const { return socketPath_; }
 

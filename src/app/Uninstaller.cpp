@@ -93,6 +93,22 @@ QStringList Uninstaller::installedFiles(const QString &programPath)
     return files;
 }
 
+QString Uninstaller::programLibraryFolder(const QString &programPath)
+{
+    if (programPath.isEmpty())
+        return {};
+    QFile program(programPath);
+    // An AppImage marks itself in the ELF header's padding: "AI" and its type.
+    if (program.open(QIODevice::ReadOnly)) {
+        const QByteArray head = program.read(11);
+        if (head.size() == 11 && head.mid(8, 2) == "AI")
+            return {};
+    }
+    const QString folder = QDir::cleanPath(QFileInfo(programPath).absolutePath() + QStringLiteral("/../lib/") +
+                                           QLatin1String(AppIdentity::folderName));
+    return QFileInfo(folder + QStringLiteral("/libmivora-program.so")).isFile() ? folder : QString();
+}
+
 Uninstaller::Result Uninstaller::perform(const Dependencies &deps)
 {
     Result result;
@@ -128,6 +144,9 @@ Uninstaller::Result Uninstaller::perform(const Dependencies &deps)
 
     result.programPath = deps.programPath;
     result.installedFiles = installedFiles(deps.programPath);
+    const QString library = programLibraryFolder(deps.programPath);
+    if (!library.isEmpty() && !result.installedFiles.contains(library))
+        result.installedFiles.prepend(library);
     if (!userOwnsProgram(deps.programPath, deps.homeDir)) {
         // Debian's packages live under /usr; anything else was installed by hand.
         const bool packaged = result.installedFiles.isEmpty() ||

@@ -37,7 +37,7 @@ public:
         bool loginItemRemoved = true;
         ProgramFate program = ProgramFate::leftForPackageManager;
         QString programPath;
-        QStringList installedFiles;  // beside the program: launcher entry, icons, documents
+        QStringList installedFiles;  // beside the program: its library, launcher entry, icons, documents
 
         bool complete() const { return failed.isEmpty() && loginItemRemoved; }
     };
@@ -52,6 +52,10 @@ public:
     // (only when it starts this program), the icons and the documents under
     // <prefix>/share, those that exist. Empty for a program not installed.
     static QStringList installedFiles(const QString &programPath);
+    // The folder of the library the launcher loads, <program folder>/../lib/mivora,
+    // when it holds one; it goes with the program. Empty for an AppImage, which
+    // carries its library inside.
+    static QString programLibraryFolder(const QString &programPath);
 
     static Result perform(const Dependencies &deps);
 

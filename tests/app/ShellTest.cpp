@@ -231,6 +231,7 @@ QStringList installCopy(const QString &prefix)
     // Another application's icon in the same folders stays.
     touch(prefix + QStringLiteral("/share/icons/hicolor/16x16/apps/org.example.Other.png"));
     touch(prefix + QStringLiteral("/share/doc/mivora/fonts-OFL.txt"));
+    touch(prefix + QStringLiteral("/lib/mivora/libmivora-program.so"));
     touch(prefix + QStringLiteral("/lib/mivora/libmivora-keyring.so"));
     // Another application's library beside ours stays.
     touch(prefix + QStringLiteral("/lib/libother.so"));
@@ -258,6 +259,40 @@ TEST(Uninstaller, AnInstallInTheHomeGoesWithItsLauncherEntryAndIcons)
     EXPECT_TRUE(QFileInfo::exists(
         f.home.filePath(QStringLiteral(".local/share/icons/hicolor/16x16/apps/org.example.Other.png"))));
     EXPECT_TRUE(QFileInfo::exists(f.home.filePath(QStringLiteral(".local/lib/libother.so"))));
+}
+
+TEST(Uninstaller, TheProgramLibraryGoesWithTheProgramButNotBesideAnAppImage)
+{
+    struct Case {
+        const char *name;
+        QString program;
+        QByteArray head;  // the program file's first bytes
+        bool libraryGoes;
+    };
+    const QByteArray elf("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x00\x00", 12);
+    QByteArray appImage = elf;
+    appImage.replace(8, 3, QByteArray("AI\x02", 3));
+    for (const Case &c : {Case{"a copy without a launcher entry", QStringLiteral("apps/mivora/bin/mivora"), elf, true},
+                          Case{"an AppImage carries its own", QStringLiteral("apps/mivora/bin/Mivora.AppImage"),
+                               appImage, false}}) {
+        SCOPED_TRACE(c.name);
+        UninstallFixture f;
+        Uninstaller::Dependencies d = f.deps();
+        d.programPath = f.home.filePath(c.program);
+        QDir().mkpath(QFileInfo(d.programPath).absolutePath());
+        QFile program(d.programPath);
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write(c.head);
+        program.close();
+        const QString library = f.home.filePath(QStringLiteral("apps/mivora/lib/mivora"));
+        touch(library + QStringLiteral("/libmivora-program.so"));
+
+        const Uninstaller::Result r = Uninstaller::perform(d);
+        EXPECT_EQ(r.program, Uninstaller::ProgramFate::movedToTrash);
+        EXPECT_FALSE(QFileInfo::exists(d.programPath));
+        EXPECT_EQ(QFileInfo::exists(library), !c.libraryGoes);
+        EXPECT_EQ(r.moved.contains(library), c.libraryGoes);
+    }
 }
 
 TEST(Uninstaller, OnlyTheInstallOfThisProgramCounts)

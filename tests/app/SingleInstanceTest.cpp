@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "launcher/HandOff.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -126,20 +127,22 @@ TEST(SingleInstance, HandOffBeforeStartReachesOnlyALiveInstance)
 {
     QTemporaryDir dir;
     const QString run = runtimeDir(dir);
+    const QByteArray runPath = QFile::encodeName(run);
+    const char *ask = runPath.constData();
     char program[] = "mivora";
     char relaunch[] = "--relaunch";
     char *plain[] = {program, nullptr};
     char *relaunching[] = {program, relaunch, nullptr};
 
     // Nobody there: this launch goes on to start in full.
-    EXPECT_FALSE(SingleInstance::handOffBeforeStart(1, plain, run));
+    EXPECT_FALSE(HandOff::askRunningInstance(1, plain, ask));
 
     Child first;
     first.start({run, QStringLiteral("20000"), QStringLiteral("0")});
     ASSERT_TRUE(first.waitForLine(QStringLiteral("primary")));
     // A relaunch waits for the old instance instead of asking it.
-    EXPECT_FALSE(SingleInstance::handOffBeforeStart(2, relaunching, run));
-    EXPECT_TRUE(SingleInstance::handOffBeforeStart(1, plain, run));
+    EXPECT_FALSE(HandOff::askRunningInstance(2, relaunching, ask));
+    EXPECT_TRUE(HandOff::askRunningInstance(1, plain, ask));
     EXPECT_TRUE(first.waitForLine(QStringLiteral("show")));
     EXPECT_EQ(first.output.count(QStringLiteral("show")), 1);
 
@@ -147,7 +150,7 @@ TEST(SingleInstance, HandOffBeforeStartReachesOnlyALiveInstance)
     first.process->kill();
     first.finish();
     ASSERT_TRUE(QFile::exists(run + QStringLiteral("/app.mivora.Mivora.socket")));
-    EXPECT_FALSE(SingleInstance::handOffBeforeStart(1, plain, run));
+    EXPECT_FALSE(HandOff::askRunningInstance(1, plain, ask));
 }
 
 TEST(SingleInstance, RelaunchWaitsForTheOldInstanceThenRuns)
@@ -222,6 +225,23 @@ TEST(SingleInstance, TheProgramItselfRunsOnce)
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
+
+    // The launcher loads nothing to hand off: a copy without the program library beside it still does,
+    // and says which file it misses once there is no instance to ask.
+    QTemporaryDir alone;
+    const QString launcher = alone.filePath(QStringLiteral("bin/mivora"));
+    ASSERT_TRUE(QDir().mkpath(alone.filePath(QStringLiteral("bin"))));
+    ASSERT_TRUE(QFile::copy(program, launcher));
+    QProcess lone;
+    lone.setProcessEnvironment(secondEnv);
+    lone.start(launcher, {});
+    ASSERT_TRUE(lone.waitForFinished(20000));
+    EXPECT_EQ(lone.exitCode(), 0) << lone.readAllStandardError().toStdString();
+
     first.terminate();
     EXPECT_TRUE(first.waitForFinished(10000));
+    lone.start(launcher, {});
+    ASSERT_TRUE(lone.waitForFinished(20000));
+    EXPECT_EQ(lone.exitCode(), 1);
+    EXPECT_TRUE(lone.readAllStandardError().contains("lib/mivora/libmivora-program.so"));
 }
