@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -215,6 +216,40 @@ double privateMB(qint64 pid)
     return kb / 1024.0;
 }
 
+// Memory that is this process's whatever else runs: every anonymous page (heap,
+// stacks, the libraries' relocated data) and every page of the program's own
+// files (its binary and its modules), in MB. Unlike the unique set above, it
+// does not move with the other programs that map the same Qt pages at the time.
+double ownMB(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QFileInfo exe(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath());
+    const QByteArray binary = exe.filePath().toLocal8Bit();
+    const QByteArray modules = QDir::cleanPath(exe.absolutePath() + QStringLiteral("/../lib/mivora")).toLocal8Bit() + '/';
+    const auto kb = [](const QByteArray &line) {
+        return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+    };
+    double total = 0, rss = 0;
+    bool ours = false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QByteArray first = line.left(line.indexOf(' '));
+        if (first.isEmpty() || first.endsWith(':')) {
+            if (line.startsWith("Rss:"))
+                rss = kb(line);
+            else if (line.startsWith("Anonymous:"))  // a written page of our own file is anonymous too: once
+                total += ours ? rss : kb(line);
+            continue;
+        }
+        // A mapping's first line: "start-end perms offset dev inode [path]".
+        const qsizetype slash = line.indexOf('/');
+        const QByteArray path = slash < 0 ? QByteArray() : line.mid(slash).trimmed();
+        ours = path == binary || path.startsWith(modules);
+    }
+    return total / 1024.0;
+}
+
 QString program()
 {
     return qEnvironmentVariable("MIVORA_FOOTPRINT_BINARY", QStringLiteral(MIVORA_BINARY));
@@ -317,6 +352,7 @@ void IdleWithFeeds(benchmark::State &state)
         const double peak = statusMB(pid, "VmHWM");
         const double rss = statusMB(pid, "VmRSS");
         const double unique = privateMB(pid);
+        const double own = ownMB(pid);
         const bool alive = mivora.state() == QProcess::Running;
         Sandbox::stop(mivora);
         if (!alive || cpuBefore.isEmpty()) {
@@ -331,6 +367,7 @@ void IdleWithFeeds(benchmark::State &state)
         state.counters["peak_rss_MB"] = peak;
         state.counters["rss_MB"] = rss;
         state.counters["private_MB"] = unique;
+        state.counters["own_MB"] = own;
         state.counters["feed_fetches"] = setup->feedRequests() - requestsBefore;
     }
 }
@@ -360,6 +397,7 @@ void WindowsOpenedOnce(benchmark::State &state)
                 home.write(QStringLiteral("smaps-%1").arg(QLatin1String(name)), smaps.readAll());
             state.counters[std::string("rss_") + name + "_MB"] = statusMB(pid, "VmRSS");
             state.counters[std::string("private_") + name + "_MB"] = privateMB(pid);
+            state.counters[std::string("own_") + name + "_MB"] = ownMB(pid);
             state.counters[std::string("libraries_") + name] = mappedLibraries(pid);
         };
         const auto fail = [&](const char *why) {

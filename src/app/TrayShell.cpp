@@ -94,6 +94,8 @@ void TrayShell::releaseClosedWindows()
     // Pictures drawn for the windows, and the heap they freed, which the
     // allocator would otherwise keep for the next time.
     QPixmapCache::clear();
+    if (popover_)
+        popover_->releaseBuffer();
     ::malloc_trim(0);
 }
 

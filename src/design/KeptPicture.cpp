@@ -56,7 +56,11 @@ bool drawFromPicture(QPainter &p, QStringView what, const QRectF &box, const QCo
                                                 QImage::Format_ARGB32_Premultiplied);
         picture->fill(Qt::transparent);
         {
-            QPainter q(picture.get());
+            // Painted through a view of the same pixels: the paint engine that a
+            // painter leaves on its image (a few KB each) goes with the view,
+            // not with the kept picture.
+            QImage view(picture->bits(), picture->width(), picture->height(), picture->bytesPerLine(), picture->format());
+            QPainter q(&view);
             q.setRenderHints(p.renderHints());
             q.setTransform(device * QTransform::fromTranslate(-origin.x(), -origin.y()));
             draw(q);

@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 PopoverWindow::Dependencies PopoverWindow::Dependencies::system(Clock *clock, std::function<PopoverAnchor()> anchor)
 {
     Dependencies deps;
@@ -169,6 +172,26 @@ void PopoverWindow::reserveBuffer(int endHeight)
     store->resize(QSize(width(), reserve));
     reservedStore_ = store;
     reservedHeight_ = reserve;
+}
+
+bool PopoverWindow::releaseBuffer()
+{
+    // A shown window is drawn in full before its first frame, so a hidden
+    // one's pixels are not needed. On X11 the buffer is memory shared with the
+    // X server (a MIT-SHM segment), whose pages can be handed back without
+    // unmapping it: read again they are zero until drawn. Elsewhere (another
+    // platform's buffer, the compositor may still hold) it stays.
+    if (isVisible() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    QBackingStore *store = backingStore();
+    auto *image = store ? dynamic_cast<QImage *>(store->paintDevice()) : nullptr;
+    if (!image || image->isNull())
+        return false;
+    const auto page = quintptr(::sysconf(_SC_PAGESIZE));
+    const auto start = (quintptr(image->constBits()) + page - 1) & ~(page - 1);
+    const auto end = (quintptr(image->constBits()) + quintptr(image->sizeInBytes())) & ~(page - 1);
+    // Only shared memory takes MADV_REMOVE; a buffer on the heap refuses it and stays.
+    return end > start && ::madvise(reinterpret_cast<void *>(start), end - start, MADV_REMOVE) == 0;
 }
 
 bool PopoverWindow::eventFilter(QObject *watched, QEvent *event)

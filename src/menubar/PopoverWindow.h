@@ -41,6 +41,10 @@ public:
     void setAsWindow(bool asWindow);
     bool isWindowMode() const { return asWindow_; }
     bool isOpen() const { return isVisible(); }
+    // Gives back the memory of a closed popover's pixels, which are all drawn
+    // again when it next opens. The window and its buffer stay, so the next
+    // open is as quick as ever. True when memory was given back.
+    bool releaseBuffer();
 
     MenuBarView *content() const { return content_; }
     QScrollArea *scrollArea() const { return scroll_; }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -241,4 +242,41 @@ TEST_F(PopoverWindowTest, AColumnTallerThanTheScreenScrolls)
     EXPECT_TRUE(w.scrollArea()->verticalScrollBar()->isVisible());
     EXPECT_GT(w.scrollArea()->verticalScrollBar()->maximum(), 500);
     EXPECT_GE(w.width(), MenuBarView::kWidth);
+}
+
+namespace {
+// What the window's buffer holds now, once painting has caught up.
+QImage bufferPixels(PopoverWindow &w)
+{
+    Transition::finishAll();
+    QCoreApplication::processEvents();
+    auto *image = dynamic_cast<QImage *>(w.backingStore()->paintDevice());
+    if (!image)
+        return {};
+    const qreal ratio = w.devicePixelRatioF();
+    return image->copy(QRect(QPoint(0, 0), (QSizeF(w.size()) * ratio).toSize()));
+}
+}  // namespace
+
+TEST_F(PopoverWindowTest, AClosedPopoverGivesBackItsPixelsAndDrawsThemAgainWhenReopened)
+{
+    PopoverWindow &w = window();
+    w.setAsWindow(true);  // a window that stays open whichever window is active on the shared display
+    w.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage shown = bufferPixels(w);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_FALSE(w.releaseBuffer());  // an open window keeps them
+
+    w.close();
+    const bool released = w.releaseBuffer();
+    // X11's buffer is memory shared with the server, whose pages go back; another platform's stays.
+    EXPECT_EQ(released, QGuiApplication::platformName() == QLatin1String("xcb"));
+    if (released)
+        EXPECT_NE(bufferPixels(w), shown);
+
+    clock.advance(std::chrono::milliseconds(400));
+    w.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(bufferPixels(w), shown);
 }
