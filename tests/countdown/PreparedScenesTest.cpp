@@ -89,6 +89,15 @@ QImage buffer(NonactivatingPanel *window)
     return copy;
 }
 
+// Two screens of two sizes.
+std::shared_ptr<FakeScreens> twoScreens()
+{
+    auto screens = std::make_shared<FakeScreens>();
+    screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
+                     {2, QRect(640, 0, 480, 320), QRect(640, 0, 480, 320), false}};
+    return screens;
+}
+
 CountdownWindowController::Dependencies dependencies(FakeClock &clock, SettingsStore *settings,
                                                      std::shared_ptr<FakeScreens> screens)
 {
@@ -249,10 +258,7 @@ TEST(PreparedScenes, AFullScreenReminderTakesWhatWasMadeForIt)
 {
     FakeClock clock;
     auto settings = makeTestSettings();
-    auto screens = std::make_shared<FakeScreens>();
-    screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
-                     {2, QRect(640, 0, 480, 320), QRect(640, 0, 480, 320), false}};
-    const auto deps = dependencies(clock, settings.get(), screens);
+    const auto deps = dependencies(clock, settings.get(), twoScreens());
     WindowCountdownPresenter presenter([&] { return deps; });
     Reminder r;
     r.id = QUuid::createUuid();
@@ -283,10 +289,7 @@ TEST(PreparedScenes, ADockedCountdownIsMadeForItsOwnPanels)
 {
     FakeClock clock;
     auto settings = makeTestSettings();
-    auto screens = std::make_shared<FakeScreens>();
-    screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
-                     {2, QRect(640, 0, 480, 320), QRect(640, 0, 480, 320), false}};
-    const auto deps = dependencies(clock, settings.get(), screens);
+    const auto deps = dependencies(clock, settings.get(), twoScreens());
     WindowCountdownPresenter presenter([&] { return deps; });
     auto handle = presenter.makeMeetingCountdown(meeting(QStringLiteral("d@1")), 10, true);
     handle->show();
