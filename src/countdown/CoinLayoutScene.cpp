@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using SceneKit::digitTextWidth;
 using SceneKit::heavyDigits;
@@ -135,25 +136,39 @@ void CoinLayoutScene::remakeBand(int band, double clock)
         paintBlobs(lp, size_, palette_, CoinGeometry::phase(clock));
     }
     bandAt_[std::size_t(band)] = clock;
-    // Its own rows, then each edge: from the band above to the one below across 2 × reach rows.
+    // Next to each edge the band's small picture is mixed with its
+    // neighbour's, from all the one above to all the one below across
+    // 2 x reach rows of the screen, and the band is scaled up once: the
+    // scaling carries the mix smoothly between the small rows.
     const int h = full_.height(), reach = edgeReach();
-    const int ownTop = band == 0 ? 0 : band * h / kBands + reach;
-    const int ownBottom = band == kBands - 1 ? h : (band + 1) * h / kBands - reach;
-    SceneKit::scaleUpSmooth(low, full_, QRect(0, ownTop, full_.width(), ownBottom - ownTop));
+    const double rowsPerLow = double(h) / low.height();
+    const QImage *source = &low;
     for (int edge : {band, band + 1}) {
-        if (edge == 0 || edge == kBands)
+        if (edge == 0 || edge == kBands || bandAt_[std::size_t(edge - 1)] == bandAt_[std::size_t(edge)])
             continue;
-        const int y = edge * h / kBands;
-        const QImage &above = lows_[std::size_t(edge - 1)], &below = lows_[std::size_t(edge)];
-        const QRect rows(0, y - reach, full_.width(), 2 * reach);
-        if (bandAt_[std::size_t(edge - 1)] == bandAt_[std::size_t(edge)]) {
-            SceneKit::scaleUpSmooth(low, full_, rows);
-            continue;
+        if (source == &low) {
+            if (mixedLow_.size() != low.size() || mixedLow_.format() != low.format())
+                mixedLow_ = QImage(low.size(), low.format());
+            for (int y = first; y <= last; ++y)
+                std::memcpy(mixedLow_.scanLine(y), low.constScanLine(y), std::size_t(low.width()) * 4);
+            source = &mixedLow_;
         }
-        SceneKit::scaleUpSmoothMixed(above, below, full_, rows, [y, reach](int row) {
-            return quint32(std::lround((row + 0.5 - (y - reach)) / (2.0 * reach) * 256.0));
-        });
+        const int y = edge * h / kBands;
+        const QImage &above = edge == band ? lows_[std::size_t(edge - 1)] : mixedLow_;
+        const QImage &below = edge == band ? mixedLow_ : lows_[std::size_t(edge)];
+        for (int row = first; row <= last; ++row) {
+            // Where the small row's centre lies on the screen.
+            const double at = (row + 0.5) * rowsPerLow;
+            const double share = std::clamp((at - (y - reach)) / (2.0 * reach), 0.0, 1.0);
+            if (share == (edge == band ? 1.0 : 0.0))
+                continue;
+            SceneKit::mixPixels(reinterpret_cast<const quint32 *>(above.constScanLine(row)),
+                                reinterpret_cast<const quint32 *>(below.constScanLine(row)),
+                                quint32(std::lround(share * 256)), reinterpret_cast<quint32 *>(mixedLow_.scanLine(row)),
+                                low.width());
+        }
     }
+    SceneKit::scaleUpSmooth(*source, full_, pixels);
 }
 
 int CoinLayoutScene::dueBand(double clock) const

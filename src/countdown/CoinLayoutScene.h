@@ -62,6 +62,7 @@ private:
     // What the turned digits and their shadow cover, in the scene's points.
     QRectF timerBounds(const QRectF &timerRect, const SceneFrame &frame) const;
     std::array<QImage, kBands> lows_;  // each band's small picture
+    QImage mixedLow_;                  // a band's, mixed with its neighbours' next to its edges
     QImage full_;
     QSizeF size_;
     double scale_ = 0;

@@ -222,13 +222,14 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
     layers_.fraction = fraction;
     const double side = kDiameter + 2 * kPad;
     const QRectF circle(kPad, kPad, kDiameter, kDiameter);
-    const auto canvas = [&](double k) {
-        QImage img(QSize(int(std::ceil(side * k)), int(std::ceil(side * k))), QImage::Format_ARGB32_Premultiplied);
+    // Stroked over the layer's last picture: a fresh one of a megabyte or
+    // more costs more in page faults than the stroke itself.
+    const auto stroke = [&](QImage &img, const QColor &color, double upTo) {
+        const QSize pixels(int(std::ceil(side * scale)), int(std::ceil(side * scale)));
+        if (img.size() != pixels || img.format() != QImage::Format_ARGB32_Premultiplied)
+            img = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(1);
         img.fill(Qt::transparent);
-        return img;
-    };
-    const auto stroke = [&](const QColor &color, double upTo) {
-        QImage img = canvas(scale);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(scale, scale);
@@ -240,15 +241,14 @@ void RingLayoutScene::updateLayers(double fraction, const ScenePalette &palette,
             p.drawArc(circle, 90 * 16, -int(std::lround(upTo * 360 * 16)));
         p.end();
         img.setDevicePixelRatio(scale);
-        return img;
     };
     if (colours) {
         QColor track = palette.light;
         track.setAlphaF(0.12);
-        layers_.track = stroke(track, 1.0);
+        stroke(layers_.track, track, 1.0);
     }
     // Stroking is dearer than blending an image: the arc is stroked only when it moves.
-    layers_.arc = fraction >= 1 ? stroke(palette.accent, 1.0) : stroke(palette.accent, fraction);
+    stroke(layers_.arc, palette.accent, std::min(fraction, 1.0));
     if (!colours && glowFraction == layers_.glowFraction)
         return;
     const double from = layers_.glowFraction;
@@ -317,10 +317,10 @@ void RingLayoutScene::updateGlow(Glow &glow, const ScenePalette &palette, double
         }
     }
     const QSize fullSize(int(std::ceil(side * scale)), int(std::ceil(side * scale)));
-    if (glow.full.size() != fullSize || whole) {
+    if (glow.full.size() != fullSize)
         glow.full = QImage(fullSize, QImage::Format_ARGB32_Premultiplied);
+    if (whole)
         changed = QRect(QPoint(0, 0), lowSize);
-    }
     glow.full.setDevicePixelRatio(1);
     // Each full pixel mixes its two nearest low ones: one more low pixel around.
     const double up = double(fullSize.width()) / lowSize.width();

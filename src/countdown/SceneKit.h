@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <QTransform>
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -45,10 +44,6 @@ int blurRadius(double sigma);
 // other does, writing only the pixels of `area`. Several times cheaper than
 // the painter for the large factors of soft layers drawn small.
 void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area);
-// The same for two images of one size, mixed row by row: each target row
-// takes `secondWeight(row)` of 256 of the second.
-void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &target, const QRect &area,
-                        const std::function<quint32(int)> &secondWeight);
 
 // Two 32-bit images of one size mixed pixel by pixel: `secondWeight` of 256
 // of the second, the whole or only `area`, into the top left of `target`

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #ifdef __SSE2__
@@ -242,27 +241,6 @@ void scaleUpSmooth(const QImage &source, QImage &target, const QRect &area)
         const Tap &t = ys[std::size_t(j)];
         auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + j)) + out.left();
         mixRows(rows.row(t.first), rows.row(t.second), t.weight, dst, out.width(), set);
-    }
-}
-
-void scaleUpSmoothMixed(const QImage &first, const QImage &second, QImage &target, const QRect &area,
-                        const std::function<quint32(int)> &secondWeight)
-{
-    const QRect out = area & target.rect();
-    if (!scalable(first, target) || !scalable(second, target) || first.size() != second.size() || out.isEmpty())
-        return;
-    const std::vector<Tap> xs = taps(first.width(), target.width(), out.left(), out.right() + 1);
-    const std::vector<Tap> ys = taps(first.height(), target.height(), out.top(), out.bottom() + 1);
-    StretchedRows a(first, xs, ys.front().first, ys.back().second, 0);
-    StretchedRows b(second, xs, ys.front().first, ys.back().second, 1);
-    std::vector<quint32> lineA(std::size_t(out.width())), lineB(std::size_t(out.width()));
-    const quint32 set = target.format() == QImage::Format_RGB32 ? 0xff000000u : 0u;
-    for (int j = 0; j < out.height(); ++j) {
-        const Tap &t = ys[std::size_t(j)];
-        auto *dst = reinterpret_cast<quint32 *>(target.scanLine(out.top() + j)) + out.left();
-        mixRows(a.row(t.first), a.row(t.second), t.weight, lineA.data(), out.width(), 0);
-        mixRows(b.row(t.first), b.row(t.second), t.weight, lineB.data(), out.width(), 0);
-        mixRows(lineA.data(), lineB.data(), std::min<quint32>(secondWeight(out.top() + j), 256), dst, out.width(), set);
     }
 }
 
