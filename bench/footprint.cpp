@@ -404,6 +404,12 @@ void WindowsOpenedOnce(benchmark::State &state)
             Sandbox::stop(mivora);
             state.SkipWithError(why);
         };
+        // Shown for a moment, then closed by Esc.
+        const auto closePopover = [&] {
+            QThread::msleep(500);
+            probe.pressKey(*shown(), kEsc);
+            return waitUntil([&] { return !shown(); }, 5000);
+        };
         QThread::sleep(12);
         settle("idle");
 
@@ -416,9 +422,7 @@ void WindowsOpenedOnce(benchmark::State &state)
             return fail("a second launch showed no popover");
         state.counters["second_launch_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
         second.waitForFinished(10000);
-        QThread::msleep(500);
-        probe.pressKey(*shown(), kEsc);
-        if (!waitUntil([&] { return !shown(); }, 5000))
+        if (!closePopover())
             return fail("the popover did not close");
         settle("after_popover");
 
@@ -431,9 +435,20 @@ void WindowsOpenedOnce(benchmark::State &state)
         if (!waitUntil([&] { return shown().has_value(); }, 5000))
             return fail("a click showed no popover");
         state.counters["click_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
-        QThread::msleep(500);
-        probe.pressKey(*shown(), kEsc);
-        if (!waitUntil([&] { return !shown(); }, 5000))
+        if (!closePopover())
+            return fail("the popover did not close");
+
+        // A second launch as a desktop's launcher starts it, without the sandbox's namespace and
+        // mounts (the hand-off needs no network): the program's own part of the time.
+        QProcess direct;
+        direct.setProcessEnvironment(home.environment(setup->x.display()));
+        clock.restart();
+        direct.start(program(), {});
+        if (!direct.waitForStarted(10000) || !waitUntil([&] { return shown().has_value(); }, 10000))
+            return fail("a direct second launch showed no popover");
+        state.counters["second_launch_direct_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
+        direct.waitForFinished(10000);
+        if (!closePopover())
             return fail("the popover did not close");
 
         // The settings window from the icon's menu: Open, Settings.

@@ -132,7 +132,6 @@ int runMivora(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(MIVORA_VERSION));
     // Ties our windows to the installed launcher entry and its icon.
     QGuiApplication::setDesktopFileName(QLatin1String(AppIdentity::applicationId));
-    QApplication::setWindowIcon(AppIcon::icon());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // One instance per session, decided before anything reads or writes the preferences.
@@ -209,16 +208,22 @@ int runMivora(int argc, char **argv)
     TimeChangeWatcher timeChanges;
     QObject::connect(&timeChanges, &TimeChangeWatcher::timeChanged, &scheduler, &MeetingScheduler::timeChanged);
 
-    // The launch sequence, once the event loop runs.
+    // The launch sequence, once the event loop runs. The tray icon goes first and alone: the event loop
+    // then sends what is left of its requests to the X server before the rest of the start runs.
     QTimer::singleShot(0, &app, [&] {
         shell.start();
-        if (auto *loginItem = store.loginItemService())
-            applyLoginItemRule(*loginItem, store.launchAtLogin());
-        UpdateService::shared().start();
-        scheduler.start();
-        if (!store.hasCompletedOnboarding())
-            shell.openSettings(SettingsTab::calendar);
-        Log::line(QStringLiteral("[Mivora] app: started, version %1").arg(QStringLiteral(MIVORA_VERSION)));
+        QTimer::singleShot(0, &app, [&] {
+            // Every window gets the icon drawn in seven sizes, the tray icon's own window too: set once
+            // that window is made, so the tray icon does not wait for them.
+            QApplication::setWindowIcon(AppIcon::icon());
+            if (auto *loginItem = store.loginItemService())
+                applyLoginItemRule(*loginItem, store.launchAtLogin());
+            UpdateService::shared().start();
+            scheduler.start();
+            if (!store.hasCompletedOnboarding())
+                shell.openSettings(SettingsTab::calendar);
+            Log::line(QStringLiteral("[Mivora] app: started, version %1").arg(QStringLiteral(MIVORA_VERSION)));
+        });
     });
 
     const int code = app.exec();

@@ -376,7 +376,11 @@ void Preferences::setValue(const QString &key, const QVariant &value)
     }
     const QVariant &stored = values_[key] = normalized(value);
     const QJsonValue encoded = encode(stored);
-    if (encoded.isUndefined() || encoded.isNull())
+    const bool unstored = encoded.isUndefined() || encoded.isNull();
+    // Every start sets values that are already stored: the file is written (and synced) only for a change.
+    if (unstored ? !encoded_.contains(key) : encoded_.value(key) == encoded)
+        return;
+    if (unstored)
         encoded_.remove(key);
     else
         encoded_.insert(key, encoded);

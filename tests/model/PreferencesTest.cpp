@@ -268,6 +268,43 @@ TEST(Preferences, ABatchWritesTheFileOnceAtItsEnd)
     EXPECT_EQ(syncs.fileSyncs().size(), 2);
 }
 
+TEST(Preferences, OnlyAChangedValueIsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = freshPath(dir);
+    const QDateTime at(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC);
+    const struct {
+        const char *name;
+        QVariant value;
+        QVariant changed;
+    } cases[] = {
+        {"number", 20, 21},
+        {"fraction", 0.35, 0.4},
+        {"text", QStringLiteral("#21AA64"), QStringLiteral("#21aa64")},
+        {"bytes", QByteArray("[]"), QByteArray("[1]")},
+        {"list", QVariantList{QStringLiteral("https://a/x.ics")}, QVariantList{}},
+        {"dates by name", QVariantMap{{QStringLiteral("uid"), at}}, QVariantMap{{QStringLiteral("uid"), at.addSecs(1)}}},
+    };
+    RecordSyncs syncs(path);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QStringLiteral("k.") + QLatin1String(c.name);
+        Preferences(path).setValue(key, c.value);
+        g_syncCalls.clear();
+        // Set again as it was read back from the file, as every start does.
+        Preferences again(path);
+        again.setValue(key, c.value);
+        EXPECT_TRUE(syncs.fileSyncs().isEmpty());
+        again.setValue(key, c.changed);
+        EXPECT_EQ(syncs.fileSyncs().size(), 1);
+        EXPECT_EQ(Preferences(path).value(key), c.changed);
+        g_syncCalls.clear();
+        again.remove(key);
+        again.remove(key);
+        EXPECT_EQ(syncs.fileSyncs().size(), 1);
+    }
+}
+
 // Temporaries are removed only when no writer holds them: a live writer keeps its lock until
 // the rename. Other files beside the preferences are never touched.
 TEST(Preferences, StartRemovesOnlyTemporariesNoWriterHolds)

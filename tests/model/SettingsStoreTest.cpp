@@ -305,6 +305,10 @@ TEST(SettingsStore, StartUpAndEachAssignmentWriteTheFileOnce)
     EXPECT_EQ(written.boolValue(QStringLiteral("mivora.brandStyleV1")), true);
     EXPECT_EQ(written.stringValue(QStringLiteral("mivora.accentColor")), QStringLiteral("#21AA64"));
     EXPECT_FALSE(written.contains(QStringLiteral("mivora.calendarURL")));
+    // Every later start finds the file as the last one left it, and writes nothing.
+    g_syncCalls.clear();
+    storeOn(std::make_shared<Preferences>(path));
+    EXPECT_TRUE(syncs.fileSyncs().isEmpty());
 
     const struct {
         const char *name;
@@ -323,6 +327,9 @@ TEST(SettingsStore, StartUpAndEachAssignmentWriteTheFileOnce)
         c.assign();
         EXPECT_EQ(syncs.fileSyncs().size(), 1);
     }
+    g_syncCalls.clear();
+    s->setCountdownSeconds(3);  // what is stored already
+    EXPECT_TRUE(syncs.fileSyncs().isEmpty());
     const Preferences after(path);
     EXPECT_EQ(after.stringValue(QStringLiteral("mivora.digitColor")), QStringLiteral("#5CF5FF"));
     EXPECT_EQ(after.integerValue(QStringLiteral("mivora.reminderSnoozeMinutes")), 30);
