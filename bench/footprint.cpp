@@ -84,6 +84,10 @@ struct Setup {
                     // As most servers do: the connection may stay open, no validators.
                     route.keepAlive = true;
                     server->route(feedPath(i), route);
+                    // The same, compressed as a server does that honours the program's ask for gzip.
+                    route.body = gzipped(route.body);
+                    route.headers.append(std::pair<QByteArray, QByteArray>("Content-Encoding", "gzip"));
+                    server->route(feedPath(i, true), route);
                 }
             },
             Qt::BlockingQueuedConnection);
@@ -102,15 +106,28 @@ struct Setup {
         serverThread.wait();
     }
 
-    static QString feedPath(int i) { return QStringLiteral("/feed%1.ics").arg(i); }
+    static QString feedPath(int i, bool gzip = false)
+    {
+        return QStringLiteral("/feed%1%2.ics").arg(i).arg(gzip ? QStringLiteral("-gzip") : QString());
+    }
 
-    // A fresh home for one run of the program, with that many feeds.
-    Sandbox::Home home(int feeds = 1)
+    static QByteArray gzipped(const QByteArray &plain)
+    {
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-n"), QStringLiteral("-c")});
+        gzip.write(plain);
+        gzip.closeWriteChannel();
+        gzip.waitForFinished(10000);
+        return gzip.readAllStandardOutput();
+    }
+
+    // A fresh home for one run of the program, with that many feeds (served gzip-coded, or not).
+    Sandbox::Home home(int feeds = 1, bool gzip = false)
     {
         Sandbox::Home h{dir.filePath(QStringLiteral("run-%1").arg(++runs))};
         QByteArrayList urls;
         for (int i = 0; i < feeds; ++i)
-            urls.append("{\"string\":\"https://127.0.0.1:" + QByteArray::number(port) + feedPath(i).toLatin1() + "\"}");
+            urls.append("{\"string\":\"https://127.0.0.1:" + QByteArray::number(port) + feedPath(i, gzip).toLatin1() + "\"}");
         if (!h.prepare("{\"mivora.hasOnboarded\":{\"bool\":true},\"mivora.launchAtLogin\":{\"bool\":false},"
                        "\"mivora.calendarURLs\":{\"array\":[" + urls.join(',') + "]}}") ||
             !h.trust(LoopbackHttpServer::identity().certificate.toPem()) || !h.installRecordingBrowser() || !h.isolateNames())
@@ -125,7 +142,7 @@ struct Setup {
             &serverContext,
             [&] {
                 for (int i = 0; i < kFeeds; ++i)
-                    hits += server->hits(feedPath(i));
+                    hits += server->hits(feedPath(i)) + server->hits(feedPath(i, true));
             },
             Qt::BlockingQueuedConnection);
         return hits;
@@ -331,7 +348,7 @@ void IdleWithFeeds(benchmark::State &state)
 {
     Sandbox::XProbe probe(setup->x.display());
     for (auto _ : state) {
-        const Sandbox::Home home = setup->home(int(state.range(0)));
+        const Sandbox::Home home = setup->home(int(state.range(0)), state.range(1) != 0);
         QProcess mivora;
         if (launch(mivora, home, probe) < 0) {
             state.SkipWithError("the program did not start");
@@ -371,7 +388,8 @@ void IdleWithFeeds(benchmark::State &state)
         state.counters["feed_fetches"] = setup->feedRequests() - requestsBefore;
     }
 }
-BENCHMARK(IdleWithFeeds)->Arg(1)->Arg(5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// Arguments: feeds, and whether the server sends them gzip-coded.
+BENCHMARK(IdleWithFeeds)->Args({1, 0})->Args({5, 0})->Args({5, 1})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Memory as the windows come and go, and how soon the popover shows: for a
 // click on the icon and for a second launch (a launcher or a shortcut).

@@ -34,25 +34,32 @@ QString describe(ICSParser::ParseError error)
     return formatText(Mivora::tr("the feed holds more than %lld meetings in the coming days; none are shown"),
                       qint64(ICSParser::maxMeetings));
 }
+
 // Whether a meeting touches the window, both ends included as the parser has them.
-bool touches(const Meeting &m, qint64 startMs, qint64 endMs)
+bool touches(std::pair<qint64, qint64> span, qint64 startMs, qint64 endMs)
 {
-    return m.start.toMSecsSinceEpoch() <= endMs && m.end.toMSecsSinceEpoch() >= startMs;
+    return span.first <= endMs && span.second >= startMs;
 }
 }  // namespace
 
 // The meetings of the wider read that touch the window.
 const QList<Meeting> &CalendarService::FeedMemo::meetingsWithin(const QDateTime &start, const QDateTime &end)
 {
+    if (spans.size() != size_t(parsed.meetings.size())) {
+        spans.clear();
+        spans.reserve(size_t(parsed.meetings.size()));
+        for (const Meeting &m : parsed.meetings)
+            spans.emplace_back(m.start.toMSecsSinceEpoch(), m.end.toMSecsSinceEpoch());
+    }
     const qint64 startMs = start.toMSecsSinceEpoch(), endMs = end.toMSecsSinceEpoch();
-    const bool same = hasCut && std::all_of(parsed.meetings.cbegin(), parsed.meetings.cend(), [&](const Meeting &m) {
-        return touches(m, startMs, endMs) == touches(m, cutFromMs, cutToMs);
+    const bool same = hasCut && std::all_of(spans.cbegin(), spans.cend(), [&](std::pair<qint64, qint64> span) {
+        return touches(span, startMs, endMs) == touches(span, cutFromMs, cutToMs);
     });
     if (!same) {
         cutMeetings.clear();
-        for (const Meeting &m : parsed.meetings)
-            if (touches(m, startMs, endMs))
-                cutMeetings.append(m);
+        for (size_t i = 0; i < spans.size(); ++i)
+            if (touches(spans[i], startMs, endMs))
+                cutMeetings.append(parsed.meetings[qsizetype(i)]);
     }
     hasCut = true;
     cutFromMs = startMs;
@@ -197,7 +204,7 @@ void CalendarService::refresh(std::function<void()> done)
         fetch(run, feed);
 }
 
-void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed)
+void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed, bool anew)
 {
     const QUrl &url = run->urls[feed];
     if (!isSupportedCalendarScheme(url)) {
@@ -205,17 +212,20 @@ void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed)
         return;
     }
     // Asked conditionally only while what was read last still covers the window:
-    // otherwise the body is needed to read it again.
+    // otherwise the body is needed to read it again. The same body again is then
+    // known by its digest on the download thread and not even handed over.
     HttpFetcher::Headers headers;
+    std::optional<BodyDigest> known;
     const auto memo = memos_.constFind(url);
-    if (memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
+    if (!anew && memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
         if (!memo->etag.isEmpty())
             headers.append({"If-None-Match", memo->etag});
         if (!memo->lastModified.isEmpty())
             headers.append({"If-Modified-Since", memo->lastModified});
+        known = memo->digest;
     }
     QPointer<CalendarService> self(this);
-    fetcher_->get(rewriteToHTTPS(url), headers, [self, run, feed](HttpResult result) {
+    fetcher_->get(rewriteToHTTPS(url), headers, known, [self, run, feed](HttpResult result) {
         if (self)
             self->received(run, feed, std::move(result));
     });
@@ -234,19 +244,23 @@ void CalendarService::received(const std::shared_ptr<Run> &run, qsizetype feed, 
         return;
     }
     const auto memo = memos_.find(url);
+    if (result.unchanged && (memo == memos_.end() || !(memo->digest == result.digest) ||
+                             !memo->covers(run->windowStart, run->windowEnd, run->zone))) {
+        // What was read last went while this download ran (another refresh read
+        // something else): the body is needed after all.
+        fetch(run, feed, true);
+        return;
+    }
     const bool notModified = result.status == 304 && memo != memos_.end();
     if (result.status >= 400) {
         addError(*run, feed, formatText(Mivora::tr("%@: HTTP %lld"), label(url), qint64(result.status)));
         return;
     }
-    if (result.status != 304 && !isCalendarBody(result.body)) {
+    if (result.status != 304 && !result.unchanged && !isCalendarBody(result.body)) {
         addError(*run, feed, formatText(Mivora::tr("%@: not a calendar feed"), label(url)));
         return;
     }
-    const std::pair<size_t, size_t> digest{qHashBits(result.body.constData(), result.body.size(), 0x6d69766f),
-                                           qHashBits(result.body.constData(), result.body.size(), 0x72613130)};
-    const bool sameBody =
-        notModified || (memo != memos_.end() && memo->size == result.body.size() && memo->digest == digest);
+    const bool sameBody = notModified || result.unchanged || (memo != memos_.end() && memo->digest == result.digest);
     if (sameBody && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
         // Nothing new arrived: the meetings read last time, cut to this window.
         if (!result.etag.isEmpty())
@@ -259,8 +273,7 @@ void CalendarService::received(const std::shared_ptr<Run> &run, qsizetype feed, 
     // Read over a day more than this refresh needs, so the next refreshes of an
     // unchanged feed only cut the window instead of reading it again.
     FeedMemo next;
-    next.size = result.body.size();
-    next.digest = digest;
+    next.digest = result.digest;
     next.etag = result.etag;
     next.lastModified = result.lastModified;
     next.zone = run->zone;

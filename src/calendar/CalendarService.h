@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class SettingsStore;
 
@@ -74,8 +75,7 @@ private:
     struct Run;
     // What the last download of one feed held, so an unchanged body is not parsed again.
     struct FeedMemo {
-        qsizetype size = 0;
-        std::pair<size_t, size_t> digest{};
+        BodyDigest digest;        // of the body as it came, compressed or not
         QByteArray etag;          // the server's validators, sent back to ask for a 304
         QByteArray lastModified;
         QByteArray zone;          // the time zone it was read in
@@ -86,6 +86,9 @@ private:
         bool hasCut = false;
         qint64 cutFromMs = 0, cutToMs = 0;
         QList<Meeting> cutMeetings;
+        // Start and end of each meeting of `parsed` in ms, side by side: the check
+        // above reads these instead of every meeting's times.
+        std::vector<std::pair<qint64, qint64>> spans;
         bool covers(const QDateTime &start, const QDateTime &end, const QByteArray &zoneID) const;
         const QList<Meeting> &meetingsWithin(const QDateTime &start, const QDateTime &end);
     };
@@ -98,7 +101,8 @@ private:
         bool operator==(const Part &other) const;
     };
     // Feeds are numbered by their place in the run's list.
-    void fetch(const std::shared_ptr<Run> &run, qsizetype feed);
+    // `anew`: without what was read last, whose body is then needed again.
+    void fetch(const std::shared_ptr<Run> &run, qsizetype feed, bool anew = false);
     void received(const std::shared_ptr<Run> &run, qsizetype feed, HttpResult result);
     void absorb(Run &run, qsizetype feed, const ICSParser::Result &parsed);
     void absorb(Run &run, qsizetype feed, const QList<Meeting> &meetings);

@@ -269,7 +269,9 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
     const double q = 0.25 * scale;
     // One colour: the digits' coverage is blurred alone (a quarter of the
     // work of four channels) and coloured afterwards.
-    QImage mask((shadowSize * q).toSize(), QImage::Format_Alpha8);
+    QImage &mask = face_.mask;
+    if (mask.size() != (shadowSize * q).toSize())
+        mask = QImage((shadowSize * q).toSize(), QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter mp(&mask);
@@ -278,7 +280,9 @@ void CoinLayoutScene::prepareFace(const QString &text, const SceneFrame &frame, 
         mp.drawImage(QRectF(QPointF(shadowPad, shadowPad), face_.size), face_.digits);
     }
     SceneKit::blurImage(mask, 36 / 2.0 * q);
-    QImage low(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage &low = face_.low;
+    if (low.size() != mask.size())
+        low = QImage(mask.size(), QImage::Format_ARGB32_Premultiplied);
     low.fill(withAlpha(frame.palette.accent, 0.35));
     {
         QPainter sp(&low);

@@ -79,6 +79,7 @@ private:
         QSizeF size;  // logical size of the digit image
         double depth = 1;  // the perspective's distance, in points
         CoinFace turned;
+        QImage mask, low;  // the shadow's coverage and colour at a quarter resolution, kept for the next face
     } face_;
     QRectF lastTimerBounds_;  // what the last frame's timer covered
 };

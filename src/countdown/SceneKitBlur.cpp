@@ -195,26 +195,64 @@ public:
     {
         rows_.resize(std::max(rows_.size(), std::size_t(lastRow - firstRow + 1) * xs.size()));
         made_.assign(std::size_t(lastRow - firstRow + 1), false);
+        // Each pixel's weight in four 16-bit lanes, one for each channel.
+        weights_.resize(xs.size() * 4);
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            std::fill_n(weights_.begin() + std::ptrdiff_t(i * 4), 4, quint16(xs[i].weight));
     }
     const quint32 *row(int y)
     {
         const std::size_t r = std::size_t(y - first_);
         quint32 *line = rows_.data() + r * std::size_t(width_);
         if (!made_[r]) {
-            const auto *src = reinterpret_cast<const quint32 *>(source_.constScanLine(y));
-            for (int i = 0; i < width_; ++i)
-                line[i] = mix256(src[xs_[std::size_t(i)].first], src[xs_[std::size_t(i)].second], xs_[std::size_t(i)].weight);
+            stretch(reinterpret_cast<const quint32 *>(source_.constScanLine(y)), line);
             made_[r] = true;
         }
         return line;
     }
 
 private:
+    void stretch(const quint32 *src, quint32 *line) const
+    {
+        const Tap *xs = xs_.data();
+        int i = 0;
+#ifdef __SSE2__
+        // Four pixels at a time. Scaled up, neighbours mostly read the same
+        // two source pixels: then each is loaded once.
+        const __m128i zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+        for (; i + 4 <= width_; i += 4) {
+            const Tap *t = xs + i;
+            __m128i a, b;
+            if (t[0].first == t[3].first && t[0].second == t[3].second) {
+                a = _mm_set1_epi32(int(src[t[0].first]));
+                b = _mm_set1_epi32(int(src[t[0].second]));
+            } else {
+                a = _mm_setr_epi32(int(src[t[0].first]), int(src[t[1].first]), int(src[t[2].first]),
+                                   int(src[t[3].first]));
+                b = _mm_setr_epi32(int(src[t[0].second]), int(src[t[1].second]), int(src[t[2].second]),
+                                   int(src[t[3].second]));
+            }
+            const auto *w = reinterpret_cast<const __m128i *>(weights_.data() + std::size_t(i) * 4);
+            const __m128i wbLo = _mm_loadu_si128(w), wbHi = _mm_loadu_si128(w + 1);
+            const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(whole, wbLo)),
+                                                            _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wbLo)),
+                                              8);
+            const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(whole, wbHi)),
+                                                            _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wbHi)),
+                                              8);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(line + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < width_; ++i)
+            line[i] = mix256(src[xs[i].first], src[xs[i].second], xs[i].weight);
+    }
+
     const QImage &source_;
     const std::vector<Tap> &xs_;
     int first_, width_;
     std::vector<quint32> &rows_;
     std::vector<bool> made_;
+    std::vector<quint16> weights_;
     static std::array<std::vector<quint32>, 2> &stores()
     {
         thread_local std::array<std::vector<quint32>, 2> kept;

@@ -2,6 +2,7 @@
 
 #include "model/Text.h"
 
+#include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QThread>
@@ -41,7 +42,7 @@ class HttpFetcher::Downloads final : public QObject {
 public:
     Downloads(const HttpOptions &options, HttpFetcher *owner);
     ~Downloads() override;
-    void start(quint64 id, const QUrl &url, const Headers &headers);
+    void start(quint64 id, const QUrl &url, const Headers &headers, std::optional<BodyDigest> known);
 
 private:
     struct Connection;
@@ -49,10 +50,15 @@ private:
         quint64 id = 0;
         QUrl url;  // the current address, after redirects
         Headers headers;
+        std::optional<BodyDigest> known;  // of the body the caller holds
         int redirects = 0;
         bool retried = false;  // once on a new connection when a kept one was found closed
         Connection *connection = nullptr;
+        // Set for the idle time-out when the download gets underway; when it runs
+        // out, the download has timed out only if no byte came for that long
+        // (cheaper than restarting it at every read).
         QTimer idle;
+        QElapsedTimer sinceByte;
         QTimer total;
         // The answer as it arrives.
         bool answering = false;  // a byte of it came
@@ -83,6 +89,8 @@ private:
     void connect(Transfer *t);
     void send(Connection *c);
     bool readable(Connection *c);
+    bool readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure);
+    void idleRanOut(Transfer *t);
     void closed(Connection *c, QAbstractSocket::SocketError error);
     Parse parse(Connection *c, HttpResult::Failure &failure);
     Parse parseHead(Transfer &t, QByteArray &in, HttpResult::Failure &failure);
@@ -134,7 +142,13 @@ HttpFetcher::~HttpFetcher()
     delete thread_;
 }
 
-void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
+BodyDigest BodyDigest::of(QByteArrayView body)
+{
+    return {body.size(), qHashBits(body.data(), size_t(body.size()), 0x6d69766f),
+            qHashBits(body.data(), size_t(body.size()), 0x72613130)};
+}
+
+void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done)
 {
     if (!thread_) {
         thread_ = new QThread;
@@ -145,7 +159,8 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, Callback done)
     }
     const quint64 id = ++lastId_;
     callbacks_.emplace(id, std::move(done));
-    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, id, url, headers] { downloads->start(id, url, headers); });
+    QMetaObject::invokeMethod(downloads_,
+                              [downloads = downloads_, id, url, headers, known] { downloads->start(id, url, headers, known); });
 }
 
 void HttpFetcher::deliver(quint64 id, HttpResult result)
@@ -178,19 +193,20 @@ HttpFetcher::Downloads::~Downloads()
     }
 }
 
-void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &headers)
+void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &headers, std::optional<BodyDigest> known)
 {
     auto transfer = std::make_unique<Transfer>();
     Transfer *t = transfer.get();
     t->id = id;
     t->url = url;
     t->headers = headers;
+    t->known = known;
     transfers_.emplace(id, std::move(transfer));
     if (!pace_->isActive())
         pace_->start();
     t->idle.setSingleShot(true);
     t->total.setSingleShot(true);
-    QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
+    QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { idleRanOut(t); });
     QObject::connect(&t->total, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
     dispatch(t);
 }
@@ -207,6 +223,7 @@ void HttpFetcher::Downloads::dispatch(Transfer *t)
     // The clocks run from the moment the download has a connection: waiting for
     // its turn behind a server's slow answers is not the download being slow.
     const auto underway = [this, t] {
+        t->sinceByte.start();
         t->idle.start(options_.idleTimeout);
         if (!t->total.isActive())
             t->total.start(options_.totalTimeout);
@@ -308,19 +325,25 @@ void HttpFetcher::Downloads::send(Connection *c)
 // What came on a connection; false when the connection was let go meanwhile.
 bool HttpFetcher::Downloads::readable(Connection *c)
 {
-    c->in.append(c->socket->readAll());
     Transfer *t = c->transfer;
+    HttpResult::Failure failure = HttpResult::Failure::none;
+    const bool tookBody = t && c->in.isEmpty() && readStraight(c, *t, failure);
+    if (failure != HttpResult::Failure::none) {
+        fail(t, failure);
+        return false;
+    }
+    if (c->socket->bytesAvailable() > 0)
+        c->in.append(c->socket->readAll());
     if (!t) {
         if (c->in.isEmpty())
             return true;
         drop(c);  // nothing was asked: a server that talks out of turn is not used again
         return false;
     }
-    if (c->in.isEmpty())
+    if (c->in.isEmpty() && !tookBody)
         return true;
     t->answering = true;
-    t->idle.start(options_.idleTimeout);
-    HttpResult::Failure failure = HttpResult::Failure::none;
+    t->sinceByte.start();
     switch (parse(c, failure)) {
     case Parse::more: return true;
     case Parse::failed: fail(t, failure); return false;
@@ -335,6 +358,45 @@ bool HttpFetcher::Downloads::readable(Connection *c)
         drop(c);
     answered(t);  // may give the kept connection its next request
     return keep;
+}
+
+// Body bytes read from the socket straight to their place, copied once; what
+// follows them (a chunk's end, the next chunk's size) is left for the parser.
+bool HttpFetcher::Downloads::readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure)
+{
+    if (!t.headRead)
+        return false;
+    qint64 due = 0;
+    switch (t.framing) {
+    case Transfer::Framing::length: due = t.left; break;
+    case Transfer::Framing::chunked: due = t.chunk == Transfer::Chunk::data ? t.left : 0; break;
+    case Transfer::Framing::close: due = c->socket->bytesAvailable(); break;
+    }
+    const qint64 n = std::min(due, c->socket->bytesAvailable());
+    if (n <= 0)
+        return false;
+    const qsizetype at = t.body.size();
+    if (at + n > options_.maxBodyBytes) {
+        failure = HttpResult::Failure::tooLarge;
+        return false;
+    }
+    t.body.resize(at + qsizetype(n));
+    const qint64 got = std::max<qint64>(c->socket->read(t.body.data() + at, n), 0);
+    t.body.resize(at + qsizetype(got));
+    if (t.framing != Transfer::Framing::close)
+        t.left -= got;
+    if (t.framing == Transfer::Framing::chunked && t.left == 0)
+        t.chunk = Transfer::Chunk::dataEnd;
+    return got > 0;
+}
+
+void HttpFetcher::Downloads::idleRanOut(Transfer *t)
+{
+    const qint64 quiet = t->sinceByte.elapsed();
+    if (quiet < options_.idleTimeout.count())
+        t->idle.start(std::chrono::milliseconds(options_.idleTimeout.count() - quiet));
+    else
+        fail(t, HttpResult::Failure::timedOut);
 }
 
 // The connection ended, by the server or by an error.
@@ -567,6 +629,7 @@ void HttpFetcher::Downloads::answered(Transfer *t)
         } else {
             t->url = next;
             t->retried = false;
+            t->sinceByte.start();
             t->idle.start(options_.idleTimeout);
             dispatch(t);
             startWaiting();
@@ -575,7 +638,12 @@ void HttpFetcher::Downloads::answered(Transfer *t)
     }
     HttpResult r;
     r.status = t->status;
-    r.body = std::move(t->body);
+    if (t->status >= 200 && t->status < 300)
+        r.digest = BodyDigest::of(t->body);
+    // A body the caller holds already is not unpacked again.
+    r.unchanged = t->known && r.digest.size > 0 && *t->known == r.digest;
+    if (!r.unchanged)
+        r.body = std::move(t->body);
     if (t->gzip && options_.inflateGzip && !r.body.isEmpty()) {
         Inflated plain = options_.inflateGzip(r.body, options_.maxBodyBytes);
         if (plain.tooLarge || !plain.whole) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QThread;
@@ -33,6 +34,16 @@ struct HttpOptions {
     QList<QSslCertificate> extraTrustedCertificates;
 };
 
+// A body as it came over the wire (compressed or not), by its length and two
+// hashes of it: bodies with equal digests are taken as the same.
+struct BodyDigest {
+    qsizetype size = 0;
+    size_t first = 0;
+    size_t second = 0;
+    static BodyDigest of(QByteArrayView body);
+    bool operator==(const BodyDigest &) const = default;
+};
+
 // What became of one GET. Failure texts are built from the kind and the host
 // by the caller, never from Qt's error string, which holds the whole address.
 struct HttpResult {
@@ -54,6 +65,8 @@ struct HttpResult {
     // The validators of the answer, for a conditional request next time.
     QByteArray etag;
     QByteArray lastModified;
+    BodyDigest digest;       // of a successful (2xx) answer's body as it came
+    bool unchanged = false;  // the digest was the one the caller knew: no body is handed back
 
     bool succeeded() const { return failure == Failure::none; }
     // A short translated description of the failure, without any address.
@@ -79,7 +92,10 @@ public:
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
     void get(const QUrl &url, Callback done) { get(url, {}, std::move(done)); }
     // With request headers of the caller's, e.g. If-None-Match.
-    void get(const QUrl &url, const Headers &headers, Callback done);
+    void get(const QUrl &url, const Headers &headers, Callback done) { get(url, headers, std::nullopt, std::move(done)); }
+    // With the digest of the body the caller holds: the same body again comes
+    // back `unchanged`, neither unpacked nor handed over.
+    void get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done);
 
     const HttpOptions &options() const { return options_; }
 

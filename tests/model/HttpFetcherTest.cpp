@@ -79,15 +79,27 @@ TEST(HttpFetcher, ChunkedBodiesArePutTogetherAndACutOneFails)
     LoopbackHttpServer server;
     ASSERT_TRUE(server.ok());
     const QByteArray chunks = "4;note=x\r\nWiki\r\n5\r\npedia\r\nE\r\n in\r\n\r\nchunks.\r\n";
+    // Large chunks of many sizes, arriving in big pieces: a read ends inside
+    // chunk data, size lines and line ends alike.
+    QByteArray largeSent, largeBody;
+    for (int i = 0; largeBody.size() < 200 * 1024; ++i) {
+        const QByteArray data = QByteArray(1 + (i * 7919) % 9000, char('a' + i % 26));
+        largeSent += QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+        largeBody += data;
+    }
     struct Case {
         QString path;
         QByteArray sent;
         HttpResult::Failure failure;
+        QByteArray body = "Wikipedia in\r\n\r\nchunks.";
+        int pieceBytes = 3;  // sizes, data and line ends split across reads
     };
     const Case cases[] = {
         {QStringLiteral("/whole"), chunks + "0\r\nExpires: never\r\n\r\n", HttpResult::Failure::none},
         {QStringLiteral("/cut"), chunks, HttpResult::Failure::incomplete},
         {QStringLiteral("/cut-in-size"), chunks + "1", HttpResult::Failure::incomplete},
+        {QStringLiteral("/large"), largeSent + "0\r\n\r\n", HttpResult::Failure::none, largeBody, 5000},
+        {QStringLiteral("/large-cut"), largeSent.left(largeSent.size() - 100), HttpResult::Failure::incomplete, {}, 5000},
     };
     HttpOptions options;
     options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
@@ -98,14 +110,14 @@ TEST(HttpFetcher, ChunkedBodiesArePutTogetherAndACutOneFails)
         route.body = c.sent;
         route.headers = {{"Transfer-Encoding", "chunked"}};
         route.noLength = true;  // the server hangs up after what it sent
-        route.chunkBytes = 3;   // sizes, data and line ends split across reads
+        route.chunkBytes = c.pieceBytes;
         route.chunkIntervalMs = 1;
         server.route(c.path, route);
         const HttpResult r = fetchOne(fetcher, server.url(c.path));
         EXPECT_EQ(r.failure, c.failure);
         if (c.failure == HttpResult::Failure::none) {
             EXPECT_EQ(r.status, 200);
-            EXPECT_EQ(r.body, QByteArray("Wikipedia in\r\n\r\nchunks."));
+            EXPECT_TRUE(r.body == c.body);
         }
     }
 }
@@ -186,4 +198,50 @@ TEST(HttpFetcher, ADownloadWaitingForAConnectionDoesNotTimeOutWhileItWaits)
     ASSERT_TRUE(QTest::qWaitFor([&] { return last.has_value() && timedOut == kHung; }, 30000));
     EXPECT_TRUE(last->succeeded());
     EXPECT_EQ(last->body, QByteArray("BEGIN:VCALENDAR"));
+}
+
+// A body the caller holds already (by its digest) comes back as unchanged,
+// without the body; any other, even of the same length, comes whole, whatever
+// the caller held before.
+TEST(HttpFetcher, ABodyTheCallerHoldsComesBackUnchangedWithoutIt)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    QByteArray body = "BEGIN:VCALENDAR\r\n";
+    while (body.size() < 200 * 1024)
+        body += "SUMMARY:Standup " + QByteArray::number(body.size()) + "\r\n";
+    LoopbackRoute route;
+    route.body = body;
+    route.keepAlive = true;
+    server.route(QStringLiteral("/feed.ics"), route);
+    QByteArray sameLength = body;
+    sameLength[body.size() / 2] = '#';
+
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    HttpFetcher fetcher(options);
+    struct Case {
+        const char *name;
+        std::optional<BodyDigest> known;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"nothing held", std::nullopt, false},
+        {"this body", BodyDigest::of(body), true},
+        {"another of the same length", BodyDigest::of(sameLength), false},
+        {"a shorter one", BodyDigest::of(QByteArrayView(body).first(body.size() - 1)), false},
+        {"this body again", BodyDigest::of(body), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<HttpResult> result;
+        fetcher.get(server.url(QStringLiteral("/feed.ics")), {}, c.known, [&](HttpResult r) { result = std::move(r); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+        EXPECT_TRUE(result->succeeded());
+        EXPECT_EQ(result->status, 200);
+        EXPECT_EQ(result->unchanged, c.unchanged);
+        EXPECT_TRUE(result->digest == BodyDigest::of(body));
+        EXPECT_TRUE(result->body == (c.unchanged ? QByteArray() : body));
+    }
+    EXPECT_EQ(server.connections(), 1);
 }

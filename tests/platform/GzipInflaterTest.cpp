@@ -85,11 +85,15 @@ TEST(GzipInflater, CompressedAnswersFromARealServerArriveWhole)
 
     HttpOptions options;
     options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
-    options.inflateGzip = inflateGzip;
+    int inflations = 0;
+    options.inflateGzip = [&inflations](const QByteArray &gzip, qint64 maxBytes) {
+        ++inflations;
+        return inflateGzip(gzip, maxBytes);
+    };
     HttpFetcher fetcher(options);
-    const auto fetch = [&](const QString &path) {
+    const auto fetch = [&](const QString &path, std::optional<BodyDigest> known = std::nullopt) {
         std::optional<HttpResult> result;
-        fetcher.get(server.url(path), [&](HttpResult r) { result = std::move(r); });
+        fetcher.get(server.url(path), {}, known, [&](HttpResult r) { result = std::move(r); });
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
         return result.value_or(HttpResult{});
     };
@@ -97,6 +101,13 @@ TEST(GzipInflater, CompressedAnswersFromARealServerArriveWhole)
     EXPECT_TRUE(whole.succeeded());
     EXPECT_TRUE(whole.body == plain);
     EXPECT_EQ(fetch(QStringLiteral("/broken.ics")).failure, HttpResult::Failure::incomplete);
+    EXPECT_EQ(inflations, 2);
+    // The same compressed bytes again, known by their digest, are not unpacked at all.
+    const HttpResult again = fetch(QStringLiteral("/feed.ics"), whole.digest);
+    EXPECT_TRUE(again.succeeded());
+    EXPECT_TRUE(again.unchanged);
+    EXPECT_TRUE(again.body.isEmpty());
+    EXPECT_EQ(inflations, 2);
     ASSERT_FALSE(server.requests().isEmpty());
     EXPECT_EQ(server.requests().first().headers.value("accept-encoding"), QByteArray("gzip"));
 }
