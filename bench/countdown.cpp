@@ -24,6 +24,13 @@
 // scene's first frame plus the window, its buffer and its buttons; "cold"
 // and "prepared" as above (the window and its buffer made ahead too).
 //
+// "Seconds" runs a scene's first three seconds at 60 frames a second of
+// real time, painted by damage as a panel paints them, cold or prepared as
+// in "first" (its first frame included): the dearest frame in whole-process
+// CPU (`worst_cpu_ms`) and in main-thread wall time (`worst_wall_ms`), the
+// frames over 16.7 ms wall (`over_16ms`), all the process's CPU in the three
+// seconds (`run_cpu_ms`, the workers' pictures included) and its page faults.
+//
 // "Screens" runs real countdown panels on several offscreen screens (three
 // of 1920x1080 and one of 3840x2160) and drives their display frames:
 // "separate" paints every panel on its own, "shared" paints each frame once
@@ -57,6 +64,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -195,29 +203,37 @@ struct FirstFrames {
     }
 };
 
+// Fonts and the process's own first use are not what a countdown costs.
+void warmUp(Screen screen)
+{
+    auto warm = sceneFor(screen);
+    QImage target(QSize(64, 64), QImage::Format_RGB32);
+    QPainter p(&target);
+    warm->paint(p, frameAt(screen, QSize(64, 64), 0.0));
+}
+
+// A scene for its first frame, new or prepared ahead (painted on the worker).
+std::unique_ptr<ScreenScene> newScene(Screen screen, const SceneFrame &f, bool prepared)
+{
+    std::unique_ptr<ScreenScene> scene;
+    if (prepared) {
+        PreparedScenes::prepare(QStringLiteral("bench"), {{f, 1.0}});
+        PreparedScenes::waitForPainting();
+        LeaderLayoutScene::aheadPool().waitForDone();
+        scene = PreparedScenes::take(QStringLiteral("bench"), f.state.kind, f.size, 1.0, f.layout);
+    }
+    return scene ? std::move(scene) : sceneFor(screen);
+}
+
 // A new scene's first frame, made cold or prepared ahead.
 void first(benchmark::State &state, Screen screen, QSize size, bool prepared)
 {
     const SceneFrame f = frameAt(screen, size, 0.0);
-    {
-        // Fonts and the process's own first use are not what a countdown costs.
-        auto warm = sceneFor(screen);
-        QImage target(QSize(64, 64), QImage::Format_RGB32);
-        QPainter p(&target);
-        warm->paint(p, frameAt(screen, QSize(64, 64), 0.0));
-    }
+    warmUp(screen);
     FirstFrames tally;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<ScreenScene> scene;
-        if (prepared) {
-            PreparedScenes::prepare(QStringLiteral("bench"), {{f, 1.0}});
-            PreparedScenes::waitForPainting();
-            LeaderLayoutScene::aheadPool().waitForDone();
-            scene = PreparedScenes::take(QStringLiteral("bench"), f.state.kind, f.size, 1.0, f.layout);
-        }
-        if (!scene)
-            scene = sceneFor(screen);
+        std::unique_ptr<ScreenScene> scene = newScene(screen, f, prepared);
         // The window's own buffer is there before its first frame.
         QImage target(size, QImage::Format_RGB32);
         target.fill(Qt::black);
@@ -237,6 +253,65 @@ void first(benchmark::State &state, Screen screen, QSize size, bool prepared)
         state.ResumeTiming();
     }
     tally.report(state);
+}
+
+// A scene's first seconds, paced as a display paces them.
+void seconds(benchmark::State &state, Screen screen, QSize size, bool prepared)
+{
+    using Steady = std::chrono::steady_clock;
+    warmUp(screen);
+    // The window's buffer, written before (it is reused from frame to frame).
+    QImage target(size, QImage::Format_RGB32);
+    target.fill(Qt::black);
+    const double listOver = qEnvironmentVariable("MIVORA_BENCH_FRAMES_OVER").toDouble();
+    double worstCpu = 0, worstWall = 0, runCpu = 0, faults = 0, over = 0, cpu = 0;
+    int painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<ScreenScene> scene = newScene(screen, frameAt(screen, size, 0.0), prepared);
+        state.ResumeTiming();
+        const ProcessCpuTime run;
+        const long faults0 = pageFaults();
+        const Steady::time_point start = Steady::now();
+        for (int i = 0; i < 180; ++i) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667 * i));
+            const Steady::time_point wall = Steady::now();
+            const ProcessCpuTime began;
+            const long frameFaults = pageFaults();
+            const SceneFrame f = frameAt(screen, size, i / 60.0);
+            const QRegion region = scene->damage(f);
+            if (region.isEmpty())
+                continue;
+            {
+                QPainter p(&target);
+                paintSceneRegion(p, *scene, f, region);
+            }
+            benchmark::DoNotOptimize(target.constBits());
+            const double ms = began.elapsedMs();
+            const double wallMs = std::chrono::duration<double, std::milli>(Steady::now() - wall).count();
+            cpu += ms;
+            ++painted;
+            worstCpu = std::max(worstCpu, ms);
+            worstWall = std::max(worstWall, wallMs);
+            over += wallMs > 16.7;
+            if (listOver > 0 && std::max(ms, wallMs) > listOver)
+                std::fprintf(stderr, "seconds %dx%d at %.3f s: %.2f ms CPU, %.2f ms wall, %ld page faults\n",
+                             size.width(), size.height(), i / 60.0, ms, wallMs, pageFaults() - frameFaults);
+        }
+        runCpu += run.elapsedMs();
+        faults += double(pageFaults() - faults0);
+        state.PauseTiming();
+        LeaderLayoutScene::aheadPool().waitForDone();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    const double runs = std::max<double>(1, double(state.iterations()));
+    state.counters["cpu_ms"] = cpu / std::max(1, painted);
+    state.counters["worst_cpu_ms"] = worstCpu;
+    state.counters["worst_wall_ms"] = worstWall;
+    state.counters["over_16ms"] = over / runs;
+    state.counters["run_cpu_ms"] = runCpu / runs;
+    state.counters["page_faults"] = faults / runs;
 }
 
 // A real panel's way on screen, up to its first frame painted.
@@ -393,6 +468,17 @@ void registerAll()
                           })->Unit(benchmark::kMillisecond);
                 const int n = qEnvironmentVariableIntValue("MIVORA_BENCH_ITERATIONS");
                 b->Iterations(n > 0 ? n : 10);
+            }
+    for (const auto &s : screens)
+        for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)})
+            for (bool prepared : {false, true}) {
+                const std::string name = std::string("seconds/") + s.name + "/" + std::to_string(size.width()) +
+                                         "x" + std::to_string(size.height()) + (prepared ? "/prepared" : "/cold");
+                auto *b = benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &st) {
+                              seconds(st, s.screen, size, prepared);
+                          })->Unit(benchmark::kMillisecond);
+                const int n = qEnvironmentVariableIntValue("MIVORA_BENCH_ITERATIONS");
+                b->Iterations(n > 0 ? n : 4);
             }
     // Screens 0 to 2 are 1920x1080, screen 3 is 3840x2160.
     for (const auto &s : screens)

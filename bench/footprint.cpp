@@ -456,19 +456,6 @@ void WindowsOpenedOnce(benchmark::State &state)
         if (!closePopover())
             return fail("the popover did not close");
 
-        // A second launch as a desktop's launcher starts it, without the sandbox's namespace and
-        // mounts (the hand-off needs no network): the program's own part of the time.
-        QProcess direct;
-        direct.setProcessEnvironment(home.environment(setup->x.display()));
-        clock.restart();
-        direct.start(program(), {});
-        if (!direct.waitForStarted(10000) || !waitUntil([&] { return shown().has_value(); }, 10000))
-            return fail("a direct second launch showed no popover");
-        state.counters["second_launch_direct_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
-        direct.waitForFinished(10000);
-        if (!closePopover())
-            return fail("the popover did not close");
-
         // The settings window from the icon's menu: Open, Settings.
         probe.click(icon->first, 3);
         if (!waitUntil([&] { return shown().has_value(); }, 5000))
@@ -489,6 +476,19 @@ void WindowsOpenedOnce(benchmark::State &state)
         if (!waitUntil([&] { return !shown(); }, 5000))
             return fail("the settings window did not close");
         settle("after_settings");
+
+        // A second launch as a desktop's launcher starts it, without the sandbox's namespace and
+        // mounts (the hand-off needs no network): the program's own part of the time.
+        QProcess direct;
+        direct.setProcessEnvironment(home.environment(setup->x.display()));
+        clock.restart();
+        direct.start(program(), {});
+        if (!direct.waitForStarted(10000) || !waitUntil([&] { return shown().has_value(); }, 10000))
+            return fail("a direct second launch showed no popover");
+        state.counters["second_launch_direct_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
+        direct.waitForFinished(10000);
+        if (!closePopover())
+            return fail("the popover did not close");
         Sandbox::stop(mivora);
         state.SetIterationTime(1);
     }

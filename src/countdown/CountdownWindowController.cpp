@@ -289,8 +289,9 @@ private:
 std::unique_ptr<CountdownHandle> WindowCountdownPresenter::makeMeetingCountdown(const Meeting &meeting,
                                                                                 double duration, bool startDocked)
 {
-    return std::make_unique<ControllerHandle>(
-        CountdownWindowController::forMeeting(meeting, duration, startDocked, deps_()));
+    auto controller = CountdownWindowController::forMeeting(meeting, duration, startDocked, deps_());
+    meetingCountdown_ = controller.get();
+    return std::make_unique<ControllerHandle>(std::move(controller));
 }
 
 std::unique_ptr<CountdownHandle> WindowCountdownPresenter::makeReminderCountdown(const Reminder &reminder,
@@ -317,8 +318,12 @@ void WindowCountdownPresenter::prepare(const Meeting &meeting, CountdownViewMode
     const double ahead = std::max<qint64>(0, deps.clock->now().msecsTo(showAt)) / 1000.0;
     std::vector<PreparedScenes::Target> targets;
     std::vector<PreparedScenes::Window> windows;
+    // A countdown already on (docked) has its panels' windows.
+    const bool hasWindows = kind == CountdownViewModel::Kind::meeting && meetingCountdown_ &&
+                            !meetingCountdown_->isFinished() && meetingCountdown_->meeting().id == meeting.id;
     for (const CountdownScreen &screen : controller.chosenScreens()) {
-        windows.push_back({screen.frame, screen.screen});
+        if (!hasWindows)
+            windows.push_back({screen.frame, screen.screen});
         const double ratio = screen.screen ? screen.screen->devicePixelRatio() : 1.0;
         // Screens of one size share a frame, painted by one scene.
         const QSizeF size = screen.frame.size();

@@ -6,6 +6,7 @@
 #include "scheduling/CountdownPresenter.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 
 #include <functional>
@@ -113,7 +114,8 @@ public:
     std::unique_ptr<CountdownHandle> makeReminderCountdown(const Reminder &reminder, bool compact,
                                                            double duration) override;
     // One full-screen scene per size of the chosen screens, painted ahead on a
-    // worker, and each chosen screen's window with its buffer written.
+    // worker, and each chosen screen's window with its buffer written (none
+    // for a meeting whose countdown is on, docked: its panels are made).
     void prepareMeetingCountdown(const Meeting &meeting, const QDateTime &showAt, double duration) override;
     void prepareReminderCountdown(const Reminder &reminder, const QDateTime &showAt) override;
     void releasePreparedCountdown() override;
@@ -121,6 +123,7 @@ public:
 private:
     void prepare(const Meeting &meeting, CountdownViewModel::Kind kind, const QDateTime &showAt, double duration);
     std::function<CountdownWindowController::Dependencies()> deps_;
+    QPointer<CountdownWindowController> meetingCountdown_;  // the last meeting countdown made
 };
 
 // A view model whose last owner releases it later, never inside its own call chain.

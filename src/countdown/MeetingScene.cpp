@@ -37,7 +37,7 @@ void paintTextLines(QPainter &p, const QRectF &rect, const QStringList &lines, c
     for (const QString &line : lines) {
         const double w = fm.horizontalAdvance(line) - font.letterSpacing();
         const double x = align & Qt::AlignHCenter ? rect.center().x() - w / 2 : rect.left();
-        p.drawText(QPointF(x, y + fm.ascent()), line);
+        SceneKit::drawText(p, QPointF(x, y + fm.ascent()), line);
         y += fm.height() + extraSpacing;
     }
 }

@@ -1,11 +1,13 @@
 #include "countdown/PreparedScenes.h"
 
 #include "countdown/MeetingScene.h"
+#include "countdown/SceneKit.h"
 #include "countdown/SceneStill.h"
 #include "platform/NonactivatingPanel.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QImage>
 #include <QPainter>
 #include <QThreadPool>
@@ -30,6 +32,7 @@ struct Job {
     QSize pixels;
     qsizetype bytesPerLine = 0;
     QImage::Format format = QImage::Format_RGB32;
+    SceneKit::TextNotes text;  // the first frame's, drawn again on the main thread
     std::mutex lock;
     bool dropped = false;
     bool painting = false;
@@ -54,6 +57,13 @@ std::vector<std::shared_ptr<Job>> &dropped()
     return list;
 }
 
+// Takes what the worker hands back to the main thread. Made there, by prepare.
+QObject *mainThread()
+{
+    static QObject *receiver = new QObject;
+    return receiver;
+}
+
 void deleteDroppedWindows()
 {
     auto &list = dropped();
@@ -66,8 +76,21 @@ void deleteDroppedWindows()
     });
 }
 
-void paintAhead(Job &job)
+// The main thread's fonts and glyphs for the first frame's text, made while
+// no frame is due.
+void drawTextAgain(const std::shared_ptr<Job> &job)
 {
+    {
+        const std::lock_guard<std::mutex> hold(job->lock);
+        if (job->dropped)
+            return;
+    }
+    job->text.drawAgain(job->format);
+}
+
+void paintAhead(const std::shared_ptr<Job> &shared)
+{
+    Job &job = *shared;
     {
         const std::lock_guard<std::mutex> hold(job.lock);
         if (job.dropped)
@@ -81,6 +104,7 @@ void paintAhead(Job &job)
                                  : QImage((job.frame.size * job.ratio).toSize(), QImage::Format_RGB32);
         target.setDevicePixelRatio(job.ratio);
         if (job.scene) {
+            const SceneKit::TextNotes::Taking noting(job.text);
             QPainter p(&target);
             job.scene->paint(p, job.frame);
         } else {
@@ -97,8 +121,12 @@ void paintAhead(Job &job)
         windowDropped = job.dropped && job.window;
     }
     // The main thread deletes it; without an application (at the very end) nothing is left to show it.
-    if (QCoreApplication *app = QCoreApplication::instance(); windowDropped && app)
-        QMetaObject::invokeMethod(app, &deleteDroppedWindows, Qt::QueuedConnection);
+    if (!QCoreApplication::instance())
+        return;
+    if (windowDropped)
+        QMetaObject::invokeMethod(mainThread(), &deleteDroppedWindows, Qt::QueuedConnection);
+    else if (!job.text.isEmpty())
+        QMetaObject::invokeMethod(mainThread(), [shared] { drawTextAgain(shared); }, Qt::QueuedConnection);
 }
 
 // A hidden full-screen panel window with its buffer made (not yet written).
@@ -133,7 +161,7 @@ void start(const QString &meetingID, std::shared_ptr<Job> job)
     entries().push_back({meetingID, job});
     pool().start([job]() mutable {
         const SlowLayerRate::PaintingAhead ahead;
-        paintAhead(*job);
+        paintAhead(job);
         job.reset();  // a released scene goes here, still painting ahead
     });
 }
@@ -161,6 +189,7 @@ QThreadPool &pool()
 void prepare(const QString &meetingID, const std::vector<Target> &targets, const std::vector<Window> &windows)
 {
     release();
+    mainThread();  // made on this thread
     std::vector<std::shared_ptr<Job>> jobs;
     for (const Target &t : targets) {
         auto job = std::make_shared<Job>();
@@ -175,6 +204,12 @@ void prepare(const QString &meetingID, const std::vector<Target> &targets, const
         Job made;
         made.where = w;
         makeWindow(made, meetingID);
+        if (&w == &windows.front()) {
+            // A panel's first layout measures a label (the timer's spoken
+            // name) in the widgets' font: loaded now, while no frame is due.
+            QLabel probe(made.window);
+            probe.minimumSizeHint();
+        }
         // The first window of a size and ratio takes its scene's painting; the others are written alone.
         std::shared_ptr<Job> job;
         for (const auto &j : jobs)
@@ -261,6 +296,9 @@ int windowCount()
 void waitForPainting()
 {
     pool().waitForDone();
+    // What it handed back to the main thread.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(mainThread(), QEvent::MetaCall);
     deleteDroppedWindows();
 }
 }  // namespace PreparedScenes

@@ -50,7 +50,8 @@ void release();
 int count();
 // Windows made ahead and not taken, dropped ones the worker still paints in included.
 int windowCount();
-// Waits until the worker has painted everything asked of it (tests, benchmarks, the end of the program).
+// Waits until the worker has painted everything asked of it and does what it
+// left for the main thread (tests, benchmarks, the end of the program).
 void waitForPainting();
 QThreadPool &pool();
 }  // namespace PreparedScenes

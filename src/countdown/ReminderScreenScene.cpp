@@ -398,8 +398,8 @@ void ReminderScreenScene::paintStill(QPainter &p, const SceneFrame &frame, const
     const QFontMetricsF bfm(bf);
     p.setFont(bf);
     p.setPen(c.mint);
-    p.drawText(QPointF(icon.right() + 8 * k, l.badge.center().y() + (bfm.ascent() - bfm.descent()) / 2),
-               badgeText(frame.state.startTime));
+    SceneKit::drawText(p, QPointF(icon.right() + 8 * k, l.badge.center().y() + (bfm.ascent() - bfm.descent()) / 2),
+                       badgeText(frame.state.startTime));
 
     // Title: as many centred lines as it needs, or as fit.
     const QFont tf = titleFont(k);

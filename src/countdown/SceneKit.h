@@ -13,9 +13,11 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -79,6 +81,44 @@ void drawMixedAligned(QPainter &p, const QPointF &topLeft, const QImage &first, 
                       quint32 secondWeight, QImage &scratch);
 
 // Text (SceneKitText.cpp)
+
+// Text as the scenes draw it: plain, at a baseline point or aligned in a rectangle.
+void drawText(QPainter &p, const QPointF &baseline, const QString &text);
+void drawText(QPainter &p, const QRectF &rect, int flags, const QString &text);
+
+// The text drawn on one thread, to be drawn again on another: fonts and their
+// glyphs are made and kept per thread, so a scene painted ahead on a worker
+// would leave loading them to the main thread's first frame.
+class TextNotes {
+public:
+    // Notes what drawText draws on this thread while it lives.
+    class Taking {
+    public:
+        explicit Taking(TextNotes &notes);
+        ~Taking();
+        Taking(const Taking &) = delete;
+        Taking &operator=(const Taking &) = delete;
+
+    private:
+        TextNotes *outer_;
+    };
+    // Draws it all again on a small picture of that format, each text moved
+    // by whole device pixels (glyphs are kept per subpixel position).
+    void drawAgain(QImage::Format format) const;
+    bool isEmpty() const { return runs_.empty(); }
+
+private:
+    friend void drawText(QPainter &, const QPointF &, const QString &);
+    friend void drawText(QPainter &, const QRectF &, int, const QString &);
+    struct Run {
+        QTransform transform;  // to device pixels
+        QFont font;
+        QString text;
+        QRectF rect;
+        int flags = -1;  // none: at the baseline point, rect's top left
+    };
+    std::vector<Run> runs_;
+};
 
 // A font with letter spacing (tracking) in logical pixels.
 QFont tracked(QFont font, double tracking);

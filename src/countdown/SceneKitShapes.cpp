@@ -89,7 +89,7 @@ void paintLinkButton(QPainter &p, const QRectF &rect, const QString &title, bool
         p.setOpacity(p.opacity() * 0.4);
     p.setFont(linkFont());
     p.setPen(hovered ? DesignColors::ivory() : color.isValid() ? color : DesignColors::muted());
-    p.drawText(rect, Qt::AlignCenter, title);
+    drawText(p, rect, Qt::AlignCenter, title);
     p.restore();
 }
 

@@ -14,6 +14,45 @@
 
 namespace SceneKit {
 
+namespace {
+thread_local TextNotes *notes = nullptr;
+}
+
+void drawText(QPainter &p, const QPointF &baseline, const QString &text)
+{
+    p.drawText(baseline, text);
+    if (notes)
+        notes->runs_.push_back({p.deviceTransform(), p.font(), text, QRectF(baseline, QSizeF()), -1});
+}
+
+void drawText(QPainter &p, const QRectF &rect, int flags, const QString &text)
+{
+    p.drawText(rect, flags, text);
+    if (notes)
+        notes->runs_.push_back({p.deviceTransform(), p.font(), text, rect, flags});
+}
+
+TextNotes::Taking::Taking(TextNotes &n) : outer_(std::exchange(notes, &n)) {}
+
+TextNotes::Taking::~Taking() { notes = outer_; }
+
+void TextNotes::drawAgain(QImage::Format format) const
+{
+    QImage canvas(256, 128, format);
+    canvas.fill(0);
+    QPainter p(&canvas);
+    p.setPen(Qt::white);
+    for (const Run &run : runs_) {
+        const QPointF at = run.transform.map(run.rect.topLeft());
+        p.setTransform(run.transform * QTransform::fromTranslate(16 - std::floor(at.x()), 64 - std::floor(at.y())));
+        p.setFont(run.font);
+        if (run.flags < 0)
+            p.drawText(run.rect.topLeft(), run.text);
+        else
+            p.drawText(run.rect, run.flags, run.text);
+    }
+}
+
 QFont tracked(QFont font, double tracking)
 {
     setTracking(font, tracking);
@@ -27,7 +66,7 @@ void drawCentredLine(QPainter &p, const QPointF &centre, const QString &text, co
     const double w = fm.horizontalAdvance(text) - font.letterSpacing();
     p.setFont(font);
     p.setPen(color);
-    p.drawText(QPointF(centre.x() - w / 2.0, centre.y() + (fm.ascent() - fm.descent()) / 2.0), text);
+    drawText(p, QPointF(centre.x() - w / 2.0, centre.y() + (fm.ascent() - fm.descent()) / 2.0), text);
 }
 
 double digitTextWidth(const QFont &font, const QString &text)
@@ -111,7 +150,7 @@ const DigitFace::Glyph &DigitFace::glyph(QChar c)
             sp.scale(scale_, scale_);
             sp.setFont(font_);
             sp.setPen(Qt::black);
-            sp.drawText(base + shadow_->offset, QString(c));
+            drawText(sp, base + shadow_->offset, QString(c));
         }
         blurImage(mask, shadow_->radius / 2.0 * scale_);
         QImage sh(img.size(), QImage::Format_ARGB32_Premultiplied);
@@ -130,7 +169,7 @@ const DigitFace::Glyph &DigitFace::glyph(QChar c)
         ip.scale(scale_, scale_);
         ip.setFont(font_);
         ip.setPen(color_);
-        ip.drawText(base, QString(c));
+        drawText(ip, base, QString(c));
     }
     img.setDevicePixelRatio(scale_);
     // The cell's top left is at the text's cap top.

@@ -525,6 +525,14 @@ void MeetingScheduler::presentMeeting(const Meeting &meeting, bool docked, doubl
     activeMeetingID_ = meeting.id;
     activeDocked_ = docked;
     activeCountdown_->show();
+    if (docked && activeCountdown_ && preparedID_ != meeting.id) {
+        // Docked with nothing made ahead (its meeting came late): its screens
+        // are made now, for when the user restores it.
+        releasePreparation();
+        preparedID_ = meeting.id;
+        preparedShowAt_ = deps_.clock->now();
+        deps_.countdowns->prepareMeetingCountdown(meeting, preparedShowAt_, duration);
+    }
     if (!docked && activeCountdown_)
         deps_.sound->play(deps_.settings->alertSound());
 }

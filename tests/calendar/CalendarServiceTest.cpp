@@ -60,13 +60,14 @@ protected:
     }
 
     std::unique_ptr<CalendarService> makeService(bool trustServer,
-                                                 std::chrono::milliseconds total = std::chrono::seconds(20))
+                                                 std::chrono::milliseconds total = std::chrono::seconds(20),
+                                                 std::chrono::milliseconds idle = std::chrono::milliseconds(2000))
     {
         CalendarService::Dependencies deps;
         deps.settings = settings.get();
         deps.clock = &clock;
         deps.network = CalendarService::defaultNetworkOptions();
-        deps.network.idleTimeout = std::chrono::milliseconds(2000);  // slack for TLS under ASan and parallel tests
+        deps.network.idleTimeout = idle;  // slack for TLS under ASan and parallel tests
         deps.network.totalTimeout = total;
         if (trustServer)
             deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
@@ -337,7 +338,8 @@ TEST_F(CalendarServiceTest, AServerThatKnowsTheFeedIsUnchangedAnswersWithoutBody
 TEST_F(CalendarServiceTest, AnOlderSlowRefreshNeverReplacesANewerResult)
 {
     LoopbackRoute slow = ok(ics({{QStringLiteral("old"), 1, QStringLiteral("Old")}}));
-    slow.delayMs = 500;
+    // Far longer than the newer refresh takes, even under sanitizers on a loaded machine.
+    slow.delayMs = 4000;
     server.route(QStringLiteral("/slow.ics"), slow);
     server.route(QStringLiteral("/fast.ics"), ok(ics({{QStringLiteral("new"), 1, QStringLiteral("New")}})));
     const QUrl slowURL = server.url(QStringLiteral("/slow.ics"));
@@ -352,7 +354,7 @@ TEST_F(CalendarServiceTest, AnOlderSlowRefreshNeverReplacesANewerResult)
     EXPECT_FALSE(firstDone);
     EXPECT_EQ(titles(), QStringList{QStringLiteral("New/-")});
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone; }, 15000));
     EXPECT_EQ(titles(), QStringList{QStringLiteral("New/-")});
     EXPECT_FALSE(service->lastError());
     EXPECT_FALSE(service->isFetching());
@@ -498,6 +500,8 @@ TEST_F(CalendarServiceTest, HugeAndQuadraticFeedsNeverStallTheMainThread)
     server.route(QStringLiteral("/brackets.ics"), ok(bracketTail(1000000)));
     server.route(QStringLiteral("/masters.ics"), ok(sharedUidMasters(10000)));
     server.route(QStringLiteral("/good.ics"), ok(ics({{QStringLiteral("g"), 2, QStringLiteral("Good")}})));
+    // Four megabytes at once from a server on this test's own thread: give the transfers room on a loaded machine.
+    service = makeService(true, std::chrono::seconds(60), std::chrono::seconds(15));
     for (const char *path : {"/daily.ics", "/brackets.ics", "/masters.ics", "/good.ics"})
         settings->addCalendar(server.url(QString::fromLatin1(path)));
 

@@ -89,6 +89,15 @@ QImage buffer(NonactivatingPanel *window)
     return copy;
 }
 
+// Two screens of two sizes.
+std::shared_ptr<FakeScreens> twoScreens()
+{
+    auto screens = std::make_shared<FakeScreens>();
+    screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
+                     {2, QRect(640, 0, 480, 320), QRect(640, 0, 480, 320), false}};
+    return screens;
+}
+
 CountdownWindowController::Dependencies dependencies(FakeClock &clock, SettingsStore *settings,
                                                      std::shared_ptr<FakeScreens> screens)
 {
@@ -249,10 +258,7 @@ TEST(PreparedScenes, AFullScreenReminderTakesWhatWasMadeForIt)
 {
     FakeClock clock;
     auto settings = makeTestSettings();
-    auto screens = std::make_shared<FakeScreens>();
-    screens->list = {{1, QRect(0, 0, 640, 400), QRect(0, 0, 640, 400), true},
-                     {2, QRect(640, 0, 480, 320), QRect(640, 0, 480, 320), false}};
-    const auto deps = dependencies(clock, settings.get(), screens);
+    const auto deps = dependencies(clock, settings.get(), twoScreens());
     WindowCountdownPresenter presenter([&] { return deps; });
     Reminder r;
     r.id = QUuid::createUuid();
@@ -274,6 +280,40 @@ TEST(PreparedScenes, AFullScreenReminderTakesWhatWasMadeForIt)
         QCoreApplication::processEvents();
         EXPECT_EQ(PreparedScenes::windowCount(), 0);
     }
+}
+
+// A countdown that started docked with nothing made ahead is made while it is
+// docked: scenes for its screens, but no second set of windows (its panels
+// have theirs); the panels take the scenes when the user restores them.
+TEST(PreparedScenes, ADockedCountdownIsMadeForItsOwnPanels)
+{
+    FakeClock clock;
+    auto settings = makeTestSettings();
+    const auto deps = dependencies(clock, settings.get(), twoScreens());
+    WindowCountdownPresenter presenter([&] { return deps; });
+    auto handle = presenter.makeMeetingCountdown(meeting(QStringLiteral("d@1")), 10, true);
+    handle->show();
+    presenter.prepareMeetingCountdown(meeting(QStringLiteral("d@1")), clock.now(), 10);
+    EXPECT_EQ(PreparedScenes::count(), 2);
+    EXPECT_EQ(PreparedScenes::windowCount(), 0);
+    PreparedScenes::waitForPainting();
+    const std::vector<NonactivatingPanel *> docked = panels(false);
+    ASSERT_EQ(docked.size(), 2u);
+    for (NonactivatingPanel *w : docked)
+        w->orderFront();  // as the mini widget's restore does
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PreparedScenes::count(), 0);
+    handle->finish(false, CountdownFinishReason::userCancelled);
+    handle.reset();
+    presenter.releasePreparedCountdown();
+    QCoreApplication::processEvents();
+
+    // Once it is over, the next countdown of that meeting gets its windows made again.
+    presenter.prepareMeetingCountdown(meeting(QStringLiteral("d@1")), clock.now().addSecs(5), 10);
+    EXPECT_EQ(PreparedScenes::windowCount(), 2);
+    presenter.releasePreparedCountdown();
+    PreparedScenes::waitForPainting();
+    EXPECT_EQ(PreparedScenes::windowCount(), 0);
 }
 
 // A panel shown in a window made ahead puts on screen what a new panel puts

@@ -941,26 +941,35 @@ TEST(MeetingScheduler, PreparesWhicheverCountdownComesFirst)
 }
 
 // A countdown that starts docked (the user is in a call) keeps what was made
-// for its screens until it ends: they show if the user restores it.
+// for its screens until it ends: they show if the user restores it. One whose
+// meeting came too late to be made ahead is made when it starts.
 TEST(MeetingScheduler, DockedCountdownKeepsItsPreparationUntilItEnds)
 {
-    Harness h;
-    h.store.plansAhead = true;
-    h.settings->setCountdownCompactInMeeting(true);
-    h.presence.inAnyMeeting = true;
-    h.source.list = {h.meeting(QStringLiteral("m"), 60.2)};
-    h.start();
-    h.runTo(45);
-    ASSERT_EQ(h.presenter.prepared.size(), 1);
-    h.runTo(50);
-    ASSERT_EQ(h.countdowns(), 1);
-    EXPECT_TRUE(h.countdown(0).docked);
-    h.runTo(55);
-    EXPECT_EQ(h.presenter.releases, 0);
-    h.finish(0, Reason::userCancelled);
-    h.runTo(56);
-    EXPECT_EQ(h.presenter.releases, 1);
-    EXPECT_EQ(h.presenter.prepared.size(), 1);
+    for (const double arrival : {0.0, 49.2}) {
+        SCOPED_TRACE(arrival);
+        Harness h;
+        h.store.plansAhead = true;
+        h.settings->setCountdownCompactInMeeting(true);
+        h.presence.inAnyMeeting = true;
+        h.start();
+        h.runTo(arrival);
+        const Meeting m = h.meeting(QStringLiteral("m"), 60.2);
+        h.source.publish({m});
+        h.runTo(49.9);
+        EXPECT_EQ(h.presenter.prepared.size(), arrival > 0 ? 0 : 1);
+        h.runTo(50);
+        ASSERT_EQ(h.countdowns(), 1);
+        EXPECT_TRUE(h.countdown(0).docked);
+        ASSERT_EQ(h.presenter.prepared.size(), 1);
+        EXPECT_EQ(h.presenter.prepared[0].meetingID, m.id);
+        EXPECT_NEAR(h.presenter.prepared[0].duration, 10.2, 1e-9);
+        h.runTo(55);
+        EXPECT_EQ(h.presenter.releases, 0);
+        h.finish(0, Reason::userCancelled);
+        h.runTo(56);
+        EXPECT_EQ(h.presenter.releases, 1);
+        EXPECT_EQ(h.presenter.prepared.size(), 1);
+    }
 }
 
 // A meeting that comes in shortly before its countdown is prepared at once,
