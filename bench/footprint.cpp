@@ -313,10 +313,10 @@ double launch(QProcess &mivora, const Sandbox::Home &home, Sandbox::XProbe &prob
     mivora.setProcessEnvironment(home.environment(setup->x.display()));
     mivora.setStandardOutputFile(home.path(QStringLiteral("mivora.out")));
     mivora.setStandardErrorFile(home.path(QStringLiteral("mivora.log")));
-    const QStringList args = home.launcherArguments(program(), {});
+    home.shutIn(mivora);
     QElapsedTimer clock;
     clock.start();
-    mivora.start(Sandbox::Home::launcher(), args);
+    mivora.start(program(), {});
     if (!mivora.waitForStarted(10000))
         return -1;
     while (clock.elapsed() < 20000 && mivora.state() == QProcess::Running) {

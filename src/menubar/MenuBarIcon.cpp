@@ -3,9 +3,15 @@
 #include "design/Colors.h"
 #include "design/Symbols.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +37,53 @@ QImage draw(std::optional<bool> isPaused, int size)
     return image;
 }
 
+constexpr int kPanelSizes[] = {16, 22, 24, 32, 48, 64};
+
+// Draws a size when it is asked for: a panel shows one, so the others are never drawn, and the
+// tray icon does not wait for six drawings before it is shown.
+class TrayIconEngine final : public QIconEngine {
+public:
+    explicit TrayIconEngine(bool isPaused) : isPaused_(isPaused) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap pixmap = QPixmap::fromImage(MenuBarIcon::image(isPaused_, std::min(size.width(), size.height())));
+        // Disabled and selected looks come from the style, as for an icon made of pixmaps.
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        return pixmap;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * scale).toSize(), mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::clamp(std::min(size.width(), size.height()), 1, 1024);
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : kPanelSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QString key() const override { return QStringLiteral("MivoraTrayIcon"); }
+    QIconEngine *clone() const override { return new TrayIconEngine(isPaused_); }
+
+private:
+    bool isPaused_;
+};
+
 }  // namespace
 
 namespace MenuBarIcon {
@@ -48,10 +101,7 @@ QImage image(std::optional<bool> isPaused, int size)
 
 QIcon trayIcon(bool isPaused)
 {
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(image(isPaused, size)));
-    return icon;
+    return QIcon(new TrayIconEngine(isPaused));
 }
 
 }  // namespace MenuBarIcon

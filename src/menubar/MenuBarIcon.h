@@ -15,7 +15,7 @@ namespace MenuBarIcon {
 // and size, and handed out as a copy so callers never change the cached one.
 QImage image(std::optional<bool> isPaused, int size);
 
-// The tray's icon for the scheduler's quiet state, at the sizes panels use.
+// The tray's icon for the scheduler's quiet state: any size a panel asks for, drawn when asked.
 QIcon trayIcon(bool isPaused);
 
 }  // namespace MenuBarIcon

@@ -60,5 +60,32 @@ TEST(MenuBarIcon, CallersGetCopiesAndNeverChangeTheCachedDrawing)
     QImage mine = MenuBarIcon::image(false, 24);
     mine.fill(Qt::red);
     EXPECT_EQ(MenuBarIcon::image(false, 24), first);
-    EXPECT_FALSE(MenuBarIcon::trayIcon(true).availableSizes().isEmpty());
+}
+
+TEST(MenuBarIcon, TrayIconGivesTheDrawingAtTheSizeAPanelAsksFor)
+{
+    for (const bool paused : {false, true}) {
+        const QIcon icon = MenuBarIcon::trayIcon(paused);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(22, 22)));
+        // Panel sizes, one between them and one larger than any listed: each drawn at that size.
+        for (const int size : {16, 20, 22, 24, 48, 96}) {
+            SCOPED_TRACE(std::string(paused ? "paused " : "normal ") + std::to_string(size));
+            const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(shown, MenuBarIcon::image(paused, size));
+        }
+        // What a panel's painter gets, on a high-density screen too.
+        QImage canvas(48, 48, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(2.0);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            icon.paint(&painter, QRect(0, 0, 24, 24));
+        }
+        canvas.setDevicePixelRatio(1.0);
+        EXPECT_EQ(canvas, MenuBarIcon::image(paused, 48));
+        EXPECT_NE(icon.pixmap(QSize(22, 22), 1.0, QIcon::Disabled).toImage().convertToFormat(
+                      QImage::Format_ARGB32_Premultiplied),
+                  MenuBarIcon::image(paused, 22));
+    }
 }

@@ -22,9 +22,13 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -407,22 +411,57 @@ struct Home {
         return env;
     }
 
-    // unshare(1) and the shell exec in place, so the program keeps the pid
-    // QProcess reports. Paths reach the shell as arguments, never as code.
-    static QString launcher() { return QStringLiteral("unshare"); }
-    QStringList launcherArguments(const QString &program, const QStringList &args) const
+    // Shuts whatever `process` starts in: a private mount namespace (in a user namespace that maps the
+    // caller to root, unless it is root) with the test's trust store, hosts and resolver bound over the
+    // system's. Done between fork and exec with plain system calls, so the program keeps the pid QProcess
+    // reports and its start is not charged with starting unshare(1), a shell and three mount(1)s.
+    void shutIn(QProcess &process) const
     {
-        QStringList out;
-        if (::geteuid() != 0)
-            out << QStringLiteral("--user") << QStringLiteral("--map-root-user");
-        out << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
-            << QStringLiteral("/bin/sh") << QStringLiteral("-c")
-            << QStringLiteral("mount --bind \"$1\" /etc/ssl/certs && mount --bind \"$2\" /etc/hosts && "
-                              "{ [ ! -e /etc/resolv.conf ] || mount --bind \"$3\" /etc/resolv.conf; } && "
-                              "shift 3 && exec \"$@\"")
-            << QStringLiteral("sandbox") << path(QStringLiteral("certs")) << path(QStringLiteral("etc/hosts"))
-            << path(QStringLiteral("etc/resolv.conf")) << program << args;
-        return out;
+        struct Plan {
+            bool mapUser = ::geteuid() != 0;
+            QByteArray uidMap = "0 " + QByteArray::number(::geteuid()) + " 1\n";
+            QByteArray gidMap = "0 " + QByteArray::number(::getegid()) + " 1\n";
+            QByteArray certs, hosts, resolver;
+        };
+        auto plan = std::make_shared<Plan>();
+        plan->certs = QFile::encodeName(path(QStringLiteral("certs")));
+        plan->hosts = QFile::encodeName(path(QStringLiteral("etc/hosts")));
+        plan->resolver = QFile::encodeName(path(QStringLiteral("etc/resolv.conf")));
+        // In the child: nothing here may allocate or take a lock.
+        process.setChildProcessModifier([plan] {
+            const auto fail = [](const char *what) {
+                const char *reason = ::strerrordesc_np(errno);
+                [[maybe_unused]] ssize_t n = ::write(2, "sandbox: ", 9);
+                n = ::write(2, what, std::strlen(what));
+                n = ::write(2, ": ", 2);
+                n = ::write(2, reason, std::strlen(reason));
+                n = ::write(2, "\n", 1);
+                ::_exit(126);
+            };
+            const auto writeFile = [](const char *file, const char *text) {
+                const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+                const ssize_t length = ssize_t(std::strlen(text));
+                const bool ok = fd >= 0 && ::write(fd, text, size_t(length)) == length;
+                if (fd >= 0)
+                    ::close(fd);
+                return ok;
+            };
+            if (::unshare(CLONE_NEWNS | (plan->mapUser ? CLONE_NEWUSER : 0)) != 0)
+                fail("unshare");
+            if (plan->mapUser && (!writeFile("/proc/self/setgroups", "deny") ||
+                                  !writeFile("/proc/self/uid_map", plan->uidMap.constData()) ||
+                                  !writeFile("/proc/self/gid_map", plan->gidMap.constData())))
+                fail("map the user to root");
+            if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                fail("make the mounts private");
+            if (::mount(plan->certs.constData(), "/etc/ssl/certs", nullptr, MS_BIND, nullptr) != 0)
+                fail("/etc/ssl/certs");
+            if (::mount(plan->hosts.constData(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0)
+                fail("/etc/hosts");
+            if (::access("/etc/resolv.conf", F_OK) == 0 &&
+                ::mount(plan->resolver.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
+                fail("/etc/resolv.conf");
+        });
     }
 
     // Starts the program inside the sandbox on `display`, its output going to
@@ -433,7 +472,8 @@ struct Home {
         process.setProcessEnvironment(environment(display));
         process.setStandardOutputFile(path(QStringLiteral("mivora.out")), QIODevice::Append);
         process.setStandardErrorFile(path(QStringLiteral("mivora.log")), QIODevice::Append);
-        process.start(launcher(), launcherArguments(program, args));
+        shutIn(process);
+        process.start(program, args);
         return process.waitForStarted(10000);
     }
 
@@ -454,13 +494,10 @@ struct Home {
     // Whether this machine lets us build that namespace at all.
     bool sandboxWorks(QString *error) const
     {
-        if (!hasProgram(launcher())) {
-            *error = QStringLiteral("unshare is not installed");
-            return false;
-        }
         QProcess probe;
         probe.setProcessChannelMode(QProcess::MergedChannels);
-        probe.start(launcher(), launcherArguments(QStringLiteral("/bin/true"), {}));
+        shutIn(probe);
+        probe.start(QStringLiteral("/bin/true"), {});
         if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
             *error = QStringLiteral("no private mount namespace here: ") + QString::fromLocal8Bit(probe.readAll());
             return false;
