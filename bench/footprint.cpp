@@ -307,8 +307,26 @@ bool waitUntil(F condition, int ms)
     return condition();
 }
 
-// Starts the program and waits until its tray icon is docked; the seconds it took, or -1.
-double launch(QProcess &mivora, const Sandbox::Home &home, Sandbox::XProbe &probe)
+// Minor page faults of the whole process so far. On this kind of virtual machine each costs tens of
+// microseconds, most of a start's CPU time: a count that load does not move.
+double minorFaults(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // The fields after the command's closing parenthesis: state, ppid, ..., minflt is the eighth.
+    return stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(7).toDouble();
+}
+
+struct StartCost {
+    double cpuSeconds = 0;
+    double faults = 0;
+};
+
+// Starts the program and waits until its tray icon is docked; the seconds it took, or -1. The CPU time
+// and page faults of the program until then go to `cost`.
+double launch(QProcess &mivora, const Sandbox::Home &home, Sandbox::XProbe &probe, StartCost *cost = nullptr)
 {
     mivora.setProcessEnvironment(home.environment(setup->x.display()));
     mivora.setStandardOutputFile(home.path(QStringLiteral("mivora.out")));
@@ -320,8 +338,14 @@ double launch(QProcess &mivora, const Sandbox::Home &home, Sandbox::XProbe &prob
     if (!mivora.waitForStarted(10000))
         return -1;
     while (clock.elapsed() < 20000 && mivora.state() == QProcess::Running) {
-        if (probe.hasDockedWindowOf(mivora.processId()))
-            return clock.nsecsElapsed() / 1e9;
+        if (probe.hasDockedWindowOf(mivora.processId())) {
+            const double seconds = clock.nsecsElapsed() / 1e9;
+            if (cost) {
+                cost->cpuSeconds = cpuSecondsBetween({}, threadCpuSeconds(mivora.processId()));
+                cost->faults = minorFaults(mivora.processId());
+            }
+            return seconds;
+        }
         QThread::usleep(2000);
     }
     return -1;
@@ -330,17 +354,23 @@ double launch(QProcess &mivora, const Sandbox::Home &home, Sandbox::XProbe &prob
 void StartToTrayIcon(benchmark::State &state)
 {
     Sandbox::XProbe probe(setup->x.display());
+    StartCost total;
     for (auto _ : state) {
         const Sandbox::Home home = setup->home();
         QProcess mivora;
-        const double seconds = launch(mivora, home, probe);
+        StartCost cost;
+        const double seconds = launch(mivora, home, probe, &cost);
         Sandbox::stop(mivora);
         if (seconds < 0) {
             state.SkipWithError("the tray icon never appeared");
             return;
         }
         state.SetIterationTime(seconds);
+        total.cpuSeconds += cost.cpuSeconds;
+        total.faults += cost.faults;
     }
+    state.counters["cpu_ms"] = 1000 * total.cpuSeconds / double(state.iterations());
+    state.counters["page_faults"] = total.faults / double(state.iterations());
 }
 BENCHMARK(StartToTrayIcon)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -144,8 +144,7 @@ HttpFetcher::~HttpFetcher()
 
 BodyDigest BodyDigest::of(QByteArrayView body)
 {
-    return {body.size(), qHashBits(body.data(), size_t(body.size()), 0x6d69766f),
-            qHashBits(body.data(), size_t(body.size()), 0x72613130)};
+    return {body.size(), quint64(qHashBits(body.data(), size_t(body.size()), 0x6d69766f72613130))};
 }
 
 void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done)

@@ -34,12 +34,12 @@ struct HttpOptions {
     QList<QSslCertificate> extraTrustedCertificates;
 };
 
-// A body as it came over the wire (compressed or not), by its length and two
-// hashes of it: bodies with equal digests are taken as the same.
+// A body as it came over the wire (compressed or not), by its length and a
+// 64-bit hash of it: bodies with equal digests are taken as the same. (One pass
+// over the body: a second hash would cost as much again at every refresh.)
 struct BodyDigest {
     qsizetype size = 0;
-    size_t first = 0;
-    size_t second = 0;
+    quint64 hash = 0;
     static BodyDigest of(QByteArrayView body);
     bool operator==(const BodyDigest &) const = default;
 };
