@@ -97,6 +97,11 @@ void TrayShell::releaseClosedWindows()
     QPixmapCache::clear();
     if (popover_)
         popover_->releaseBuffer();
+    releaseUnusedMemory();
+}
+
+void TrayShell::releaseUnusedMemory()
+{
     ::malloc_trim(0);
     // The code the windows ran, and what only start-up ran.
     CodePages::releaseProgramCode();
@@ -118,6 +123,9 @@ void TrayShell::start()
     // Built once the icon has been asked for, so the icon does not wait for
     // it and the first click finds it ready.
     QTimer::singleShot(0, this, [this] { popover(); });
+    // Start-up (the first download and parse, the popover built ahead) ran code
+    // and freed heap that idle hours do not need; the pictures made ahead stay.
+    QTimer::singleShot(kReleaseDelayMs, this, &TrayShell::releaseUnusedMemory);
 }
 
 void TrayShell::updateIcon()

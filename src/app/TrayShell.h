@@ -71,6 +71,8 @@ private:
     void updateIcon();
     // Once no window is on screen, what the closed ones left is given back.
     void releaseClosedWindows();
+    // Heap the allocator kept and the code pages that ran, window or not.
+    void releaseUnusedMemory();
 
     Services services_;
     Actions actions_;
