@@ -506,6 +506,9 @@ void WindowsOpenedOnce(benchmark::State &state)
         if (!waitUntil([&] { return !shown(); }, 5000))
             return fail("the settings window did not close");
         settle("after_settings");
+        // Again after a few refreshes have run, each with what it needs mapped back in.
+        QThread::sleep(24);
+        settle("after_settings_steady");
 
         // A second launch as a desktop's launcher starts it, without the sandbox's namespace and
         // mounts (the hand-off needs no network): the program's own part of the time.

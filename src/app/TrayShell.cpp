@@ -7,6 +7,7 @@
 #include "model/Clock.h"
 #include "model/SettingsStore.h"
 #include "model/Text.h"
+#include "platform/CodePages.h"
 #include "scheduling/MeetingScheduler.h"
 #include "settings/SettingsView.h"
 
@@ -97,6 +98,8 @@ void TrayShell::releaseClosedWindows()
     if (popover_)
         popover_->releaseBuffer();
     ::malloc_trim(0);
+    // The code the windows ran, and what only start-up ran.
+    CodePages::releaseProgramCode();
 }
 
 TrayShell::~TrayShell()
