@@ -200,6 +200,7 @@ void CalendarService::refresh(std::function<void()> done)
     // answers come in one burst, and each settles its own place in the list.
     run->parts.resize(run->urls.size());
     run->pending = run->urls.size();
+    const HttpFetcher::Batch together(*fetcher_);
     for (qsizetype feed = 0; feed < run->urls.size(); ++feed)
         fetch(run, feed);
 }

@@ -3,6 +3,7 @@
 #include "model/Text.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QThread>
@@ -42,7 +43,7 @@ class HttpFetcher::Downloads final : public QObject {
 public:
     Downloads(const HttpOptions &options, HttpFetcher *owner);
     ~Downloads() override;
-    void start(quint64 id, const QUrl &url, const Headers &headers, std::optional<BodyDigest> known);
+    void start(std::vector<Request> requests);
 
 private:
     struct Connection;
@@ -99,6 +100,7 @@ private:
     void drop(Connection *c);
     void fail(Transfer *t, HttpResult::Failure failure);
     void finish(Transfer *t, HttpResult result);
+    void handOver();
 
     const HttpOptions options_;
     HttpFetcher *const owner_;  // outlives this: it waits for this thread to end
@@ -106,6 +108,9 @@ private:
     std::vector<std::unique_ptr<Connection>> connections_;
     std::unordered_map<quint64, std::unique_ptr<Transfer>> transfers_;
     std::deque<Transfer *> waiting_;
+    // Results of this turn, handed to the asking thread together before the
+    // pace sleeps or when the last download ends.
+    std::vector<std::pair<quint64, HttpResult>> finished_;
     // Runs at every turn of the loop while a download is on its way and sleeps
     // there: what came meanwhile, on every connection, is then handled in one go.
     QTimer *pace_;  // a child, so it moves to the download thread with this
@@ -149,6 +154,26 @@ BodyDigest BodyDigest::of(QByteArrayView body)
 
 void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done)
 {
+    const quint64 id = ++lastId_;
+    callbacks_.emplace(id, std::move(done));
+    Request request{id, url, headers, known};
+    if (batches_ > 0) {
+        held_.push_back(std::move(request));
+        return;
+    }
+    std::vector<Request> one;
+    one.push_back(std::move(request));
+    send(std::move(one));
+}
+
+HttpFetcher::Batch::~Batch()
+{
+    if (--fetcher_.batches_ == 0 && !fetcher_.held_.empty())
+        fetcher_.send(std::exchange(fetcher_.held_, {}));
+}
+
+void HttpFetcher::send(std::vector<Request> requests)
+{
     if (!thread_) {
         thread_ = new QThread;
         thread_->setObjectName(QStringLiteral("HttpFetcher"));
@@ -156,21 +181,26 @@ void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<Bod
         downloads_->moveToThread(thread_);
         thread_->start();
     }
-    const quint64 id = ++lastId_;
-    callbacks_.emplace(id, std::move(done));
-    QMetaObject::invokeMethod(downloads_,
-                              [downloads = downloads_, id, url, headers, known] { downloads->start(id, url, headers, known); });
+    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, requests = std::move(requests)]() mutable {
+        downloads->start(std::move(requests));
+    });
 }
 
-void HttpFetcher::deliver(quint64 id, HttpResult result)
+void HttpFetcher::deliver(std::vector<std::pair<quint64, HttpResult>> results)
 {
-    const auto it = callbacks_.find(id);
-    if (it == callbacks_.end())
-        return;
-    Callback done = std::move(it->second);
-    callbacks_.erase(it);
-    if (done)
-        done(std::move(result));
+    // A callback may end this fetcher: the results after it then go nowhere.
+    const QPointer<HttpFetcher> alive(this);
+    for (auto &[id, result] : results) {
+        if (!alive)
+            return;
+        const auto it = callbacks_.find(id);
+        if (it == callbacks_.end())
+            continue;
+        Callback done = std::move(it->second);
+        callbacks_.erase(it);
+        if (done)
+            done(std::move(result));
+    }
 }
 
 HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner)
@@ -181,7 +211,10 @@ HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner
     if (!options_.extraTrustedCertificates.isEmpty())
         tls_.addCaCertificates(options_.extraTrustedCertificates);
     pace_->setInterval(0);
-    QObject::connect(pace_, &QTimer::timeout, this, [] { QThread::msleep(kLookEveryMs); });
+    QObject::connect(pace_, &QTimer::timeout, this, [this] {
+        handOver();
+        QThread::msleep(kLookEveryMs);
+    });
 }
 
 HttpFetcher::Downloads::~Downloads()
@@ -192,22 +225,29 @@ HttpFetcher::Downloads::~Downloads()
     }
 }
 
-void HttpFetcher::Downloads::start(quint64 id, const QUrl &url, const Headers &headers, std::optional<BodyDigest> known)
+void HttpFetcher::Downloads::start(std::vector<Request> requests)
 {
-    auto transfer = std::make_unique<Transfer>();
-    Transfer *t = transfer.get();
-    t->id = id;
-    t->url = url;
-    t->headers = headers;
-    t->known = known;
-    transfers_.emplace(id, std::move(transfer));
+    std::vector<Transfer *> started;
+    for (Request &request : requests) {
+        auto transfer = std::make_unique<Transfer>();
+        Transfer *t = transfer.get();
+        t->id = request.id;
+        t->url = std::move(request.url);
+        t->headers = std::move(request.headers);
+        t->known = request.known;
+        transfers_.emplace(t->id, std::move(transfer));
+        t->idle.setSingleShot(true);
+        t->total.setSingleShot(true);
+        QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { idleRanOut(t); });
+        QObject::connect(&t->total, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
+        started.push_back(t);
+    }
     if (!pace_->isActive())
         pace_->start();
-    t->idle.setSingleShot(true);
-    t->total.setSingleShot(true);
-    QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { idleRanOut(t); });
-    QObject::connect(&t->total, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
-    dispatch(t);
+    // All are known before any is dispatched: one that fails at once must not
+    // end the turn (and hand over) while the others are not counted yet.
+    for (Transfer *t : started)
+        dispatch(t);
 }
 
 // Onto a kept connection to its server, a new one, or the queue when the server has enough.
@@ -683,10 +723,19 @@ void HttpFetcher::Downloads::finish(Transfer *t, HttpResult result)
     const quint64 id = t->id;
     std::erase(waiting_, t);
     transfers_.erase(id);  // t is gone from here
-    if (transfers_.empty())
+    finished_.emplace_back(id, std::move(result));
+    if (transfers_.empty()) {
         pace_->stop();
-    QMetaObject::invokeMethod(owner_, [owner = owner_, id, result = std::move(result)]() mutable {
-        owner->deliver(id, std::move(result));
-    });
+        handOver();
+    }
     startWaiting();
+}
+
+void HttpFetcher::Downloads::handOver()
+{
+    if (finished_.empty())
+        return;
+    QMetaObject::invokeMethod(owner_, [owner = owner_, results = std::exchange(finished_, {})]() mutable {
+        owner->deliver(std::move(results));
+    });
 }

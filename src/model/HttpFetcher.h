@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class QThread;
 
@@ -99,13 +100,35 @@ public:
 
     const HttpOptions &options() const { return options_; }
 
+    // While one lives, requests are held and then handed to the download thread
+    // together: one wake of that thread for a burst instead of one per request.
+    class Batch {
+    public:
+        explicit Batch(HttpFetcher &fetcher) : fetcher_(fetcher) { ++fetcher_.batches_; }
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        HttpFetcher &fetcher_;
+    };
+
 private:
     class Downloads;
-    void deliver(quint64 id, HttpResult result);
+    struct Request {
+        quint64 id = 0;
+        QUrl url;
+        Headers headers;
+        std::optional<BodyDigest> known;
+    };
+    void send(std::vector<Request> requests);
+    void deliver(std::vector<std::pair<quint64, HttpResult>> results);
 
     HttpOptions options_;
     QThread *thread_ = nullptr;
     Downloads *downloads_ = nullptr;  // lives on thread_
     quint64 lastId_ = 0;
     std::unordered_map<quint64, Callback> callbacks_;
+    int batches_ = 0;
+    std::vector<Request> held_;  // asked while a batch lives
 };

@@ -245,3 +245,59 @@ TEST(HttpFetcher, ABodyTheCallerHoldsComesBackUnchangedWithoutIt)
     }
     EXPECT_EQ(server.connections(), 1);
 }
+
+// Requests asked together (batches may nest) go to the download thread in one
+// go and each comes back once, whether it fails at once or gets an answer; a
+// callback that ends the fetcher ends the delivery of the others with it.
+TEST(HttpFetcher, RequestsAskedTogetherComeBackEachOnce)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    LoopbackRoute route;
+    route.body = "BEGIN:VCALENDAR";
+    route.keepAlive = true;
+    server.route(QStringLiteral("/feed.ics"), route);
+
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    auto fetcher = std::make_unique<HttpFetcher>(options);
+    const QUrl refused(QStringLiteral("ftp://127.0.0.1/feed.ics"));
+    const QList<QUrl> urls = {refused, server.url(QStringLiteral("/feed.ics")), server.url(QStringLiteral("/missing")),
+                              server.url(QStringLiteral("/feed.ics"))};
+    std::map<qsizetype, int> calls;
+    std::map<qsizetype, HttpResult> results;
+    {
+        const HttpFetcher::Batch together(*fetcher);
+        for (qsizetype i = 0; i < urls.size(); ++i) {
+            const HttpFetcher::Batch inner(*fetcher);
+            fetcher->get(urls[i], [&, i](HttpResult r) {
+                ++calls[i];
+                results[i] = std::move(r);
+            });
+        }
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == size_t(urls.size()); }, 20000));
+    QTest::qWait(100);  // nothing more arrives
+    for (const auto &[i, n] : calls)
+        EXPECT_EQ(n, 1) << i;
+    EXPECT_EQ(results[0].failure, HttpResult::Failure::other);
+    EXPECT_EQ(results[1].status, 200);
+    EXPECT_EQ(results[1].body, QByteArray("BEGIN:VCALENDAR"));
+    EXPECT_EQ(results[2].status, 404);
+    EXPECT_EQ(results[3].status, 200);
+
+    // Three that fail at once come back in one hand-over; the first ends the fetcher.
+    int afterEnd = 0;
+    {
+        const HttpFetcher::Batch together(*fetcher);
+        for (int i = 0; i < 3; ++i)
+            fetcher->get(refused, [&](HttpResult) {
+                ++afterEnd;
+                fetcher.reset();
+            });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return afterEnd > 0; }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(afterEnd, 1);
+    EXPECT_FALSE(fetcher);
+}
