@@ -10,6 +10,15 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+namespace {
+
+// A clock set many times a second (a host's time sync stepping a virtual
+// machine's clock) would otherwise wake the program at each step; a second
+// is finer than anything the scheduler decides.
+constexpr std::chrono::milliseconds kHold{1000};
+
+}  // namespace
+
 TimeChangeWatcher::TimeChangeWatcher(QObject *parent) : QObject(parent)
 {
     // A wall-clock timer set far ahead that the kernel cancels whenever the
@@ -22,17 +31,14 @@ TimeChangeWatcher::TimeChangeWatcher(QObject *parent) : QObject(parent)
         fd_ = -1;
         return;
     }
-    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] {
-        std::uint64_t expirations = 0;
-        const ssize_t n = ::read(fd_, &expirations, sizeof expirations);
-        if (n < 0 && errno == EAGAIN)
-            return;
-        // ECANCELED: the clock was set. Anything else: the far-off moment came; arm again either way.
-        if (!arm())
-            notifier_->setEnabled(false);
-        Q_EMIT timeChanged();
-    });
+    listen(kHold);
+}
+
+TimeChangeWatcher::TimeChangeWatcher(int fd, std::chrono::milliseconds hold, QObject *parent)
+    : QObject(parent), fd_(fd), ownTimer_(false)
+{
+    if (fd_ >= 0)
+        listen(hold);
 }
 
 TimeChangeWatcher::~TimeChangeWatcher()
@@ -40,6 +46,37 @@ TimeChangeWatcher::~TimeChangeWatcher()
     delete notifier_;
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+void TimeChangeWatcher::listen(std::chrono::milliseconds hold)
+{
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TimeChangeWatcher::readChange);
+    hold_.setSingleShot(true);
+    hold_.setInterval(hold);
+    // The fd kept every set made meanwhile: one read tells whether there was any.
+    connect(&hold_, &QTimer::timeout, this, [this] {
+        notifier_->setEnabled(true);
+        readChange();
+    });
+}
+
+void TimeChangeWatcher::readChange()
+{
+    std::uint64_t expirations = 0;
+    const ssize_t n = ::read(fd_, &expirations, sizeof expirations);
+    if (n < 0 && errno == EAGAIN)
+        return;
+    // ECANCELED: the clock was set. Anything else: the far-off moment came; arm again either way.
+    if (ownTimer_ && !arm()) {
+        notifier_->setEnabled(false);
+        Q_EMIT timeChanged();
+        return;
+    }
+    // Not listened to while held, so further sets wake nothing until the hold ends.
+    notifier_->setEnabled(false);
+    hold_.start();
+    Q_EMIT timeChanged();
 }
 
 bool TimeChangeWatcher::arm()
