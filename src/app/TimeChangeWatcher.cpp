@@ -68,14 +68,11 @@ void TimeChangeWatcher::readChange()
     if (n < 0 && errno == EAGAIN)
         return;
     // ECANCELED: the clock was set. Anything else: the far-off moment came; arm again either way.
-    if (ownTimer_ && !arm()) {
-        notifier_->setEnabled(false);
-        Q_EMIT timeChanged();
-        return;
-    }
-    // Not listened to while held, so further sets wake nothing until the hold ends.
+    // Not listened to while held, so further sets wake nothing until the hold ends; a timer that
+    // cannot be armed again is not listened to any more.
     notifier_->setEnabled(false);
-    hold_.start();
+    if (!ownTimer_ || arm())
+        hold_.start();
     Q_EMIT timeChanged();
 }
 

@@ -20,6 +20,17 @@
 
 #include <utility>
 
+namespace {
+
+// The window's pixels where the platform keeps them in memory (X11, offscreen).
+const QImage *bufferImage(QBackingStore *store)
+{
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<const QImage *>(device) : nullptr;
+}
+
+}  // namespace
+
 PopoverWindow::Dependencies PopoverWindow::Dependencies::system(Clock *clock, std::function<PopoverAnchor()> anchor)
 {
     Dependencies deps;
@@ -168,18 +179,14 @@ void PopoverWindow::keepDrawnContent(QSize before)
     // valid: taking the new size here leaves to paint what is new and what
     // changed (widgets that moved or grew mark themselves).
     QBackingStore *store = backingStore();
-    const auto image = [store]() -> const QImage * {
-        QPaintDevice *device = store ? store->paintDevice() : nullptr;
-        return device && device->devType() == QInternal::Image ? static_cast<const QImage *>(device) : nullptr;
-    };
-    const QImage *old = image();
+    const QImage *old = bufferImage(store);
     if (!old || store->size() != before || width() != before.width() || height() > reservedHeight_ ||
         height() * 2 <= reservedHeight_)
         return;
     const uchar *bits = old->constBits();
     const qsizetype stride = old->bytesPerLine();
     store->resize(size());
-    const QImage *now = image();
+    const QImage *now = bufferImage(store);
     if (!now || now->constBits() != bits || now->bytesPerLine() != stride) {
         update();  // a new buffer: all of it
         return;
@@ -217,8 +224,7 @@ bool PopoverWindow::releaseBuffer()
     // platform's buffer, the compositor may still hold) it stays.
     if (isVisible() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
-    QBackingStore *store = backingStore();
-    auto *image = store ? dynamic_cast<QImage *>(store->paintDevice()) : nullptr;
+    const QImage *image = bufferImage(backingStore());
     if (!image || image->isNull())
         return false;
     const auto page = quintptr(::sysconf(_SC_PAGESIZE));
