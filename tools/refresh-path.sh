@@ -9,6 +9,7 @@
 #   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIVORA_BENCH=ON
 #   ninja -C build-rel bench_footprint mivora && tools/refresh-path.sh build-rel > src/app/refresh-path.txt
 set -euo pipefail
+export LC_ALL=C
 
 build=$(realpath "${1:?usage: tools/refresh-path.sh BUILD_DIR}")
 work=$(mktemp -d /tmp/mivora-refresh-path-XXXXXX)
@@ -37,20 +38,24 @@ for run in ${MIVORA_RUNS:-IdleWithFeeds/1/0 IdleWithFeeds/5/1}; do
 done
 
 # Callgrind does not always name the object a function is in: the symbols
-# the program's own libraries define pick them out.
+# the program's own libraries define pick them out. A function may have
+# several names (a constructor's or destructor's variants) and its section
+# is named after one of them: every name at the same place is listed.
 for library in "$build"/lib/mivora/*.so; do
-    nm --defined-only "$library" | awk '$2 ~ /^[tTwW]$/ { print $3 }'
-done | sort -u > "$work/defined"
+    nm --defined-only "$library" | awk -v lib="$library" '$2 ~ /^[tTwW]$/ { print lib ":" $1, $3 }'
+done | sort -k2 > "$work/defined"
 
 echo "# The functions an unchanged refresh runs (the 10 s timer, the download and its"
-echo "# answer on both threads), laid out together in the program library. Made with"
-echo "# tools/refresh-path.sh; one symbol a line."
+echo "# answer on both threads), laid out together in the program's libraries. Made"
+echo "# with tools/refresh-path.sh; one symbol a line."
 for profile in "$work"/cg.*.1; do
     callgrind_annotate --inclusive=no --threshold=100 "$profile" 2>/dev/null |
         sed -nE 's/^ *[0-9,]+ +\([ 0-9.]+%\) +[^ :]*:([^ ]+) \[.*\]$/\1/p'
-done | sort -u | comm -12 - "$work/defined" |
+done | sort -u |
     # On the stack below the event loop, never run by it.
-    grep -v -x -e '_Z9runMivoraiPPc' -e 'mivora_run'
+    grep -v -x -e '_Z9runMivoraiPPc' -e 'mivora_run' |
+    join -1 1 -2 2 -o 2.1 - "$work/defined" | sort -u |
+    awk 'NR == FNR { at[$1] = 1; next } ($1 in at) { print $2 }' - "$work/defined" | sort -u
 cat <<'EOF'
 # What runs on after the code pages were given back (the way back from the
 # release), so it maps back the same windows as the refreshes.

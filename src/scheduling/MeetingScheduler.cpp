@@ -49,8 +49,9 @@ MeetingScheduler::MeetingScheduler(Dependencies deps, QObject *parent) : QObject
     connect(deps_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting setting) {
         if (setting == SettingsStore::Setting::isPaused)
             onPauseSwitch();
-        // Dismissals and the lead time change what the next refresh sees.
-        looked_.reset();
+        // A dismissal changes which meeting is next: the next refresh looks.
+        if (setting == SettingsStore::Setting::dismissedMeetings)
+            looked_.reset();
         // Lead time, reminders, dismissals, the sleep schedule: any may move the next due moment.
         plan();
     });
