@@ -1,11 +1,10 @@
 #include "model/HttpFetcher.h"
 
 #include "model/Text.h"
+#include "net/NetStream.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 
@@ -23,6 +22,9 @@ constexpr unsigned long kLookEveryMs = 25;
 constexpr int kConnectionsPerServer = 6;
 // Status line and headers of one answer, at most.
 constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+// Read at once where the answer does not say how much is due (a head, a chunk's
+// size line, a body that ends with the connection): one TLS record.
+constexpr qint64 kReadPiece = 16384;
 
 int defaultPort(const QUrl &url) { return url.scheme() == QLatin1String("https") ? 443 : 80; }
 
@@ -77,7 +79,7 @@ private:
     };
     struct Connection {
         QString server;
-        QSslSocket *socket = nullptr;
+        NetStream *stream = nullptr;
         QByteArray in;  // read, not yet taken
         Transfer *transfer = nullptr;
         bool ready = false;  // connected, and encrypted where asked
@@ -90,9 +92,9 @@ private:
     void connect(Transfer *t);
     void send(Connection *c);
     bool readable(Connection *c);
-    bool readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure);
+    qint64 readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure);
     void idleRanOut(Transfer *t);
-    void closed(Connection *c, QAbstractSocket::SocketError error);
+    void closed(Connection *c, NetStream::End end);
     Parse parse(Connection *c, HttpResult::Failure &failure);
     Parse parseHead(Transfer &t, QByteArray &in, HttpResult::Failure &failure);
     Parse parseBody(Transfer &t, QByteArray &in, HttpResult::Failure &failure);
@@ -104,7 +106,7 @@ private:
 
     const HttpOptions options_;
     HttpFetcher *const owner_;  // outlives this: it waits for this thread to end
-    QSslConfiguration tls_;
+    TlsContext tls_;
     std::vector<std::unique_ptr<Connection>> connections_;
     std::unordered_map<quint64, std::unique_ptr<Transfer>> transfers_;
     std::deque<Transfer *> waiting_;
@@ -203,13 +205,19 @@ void HttpFetcher::deliver(std::vector<std::pair<quint64, HttpResult>> results)
     }
 }
 
-HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner)
-    : options_(options), owner_(owner), tls_(QSslConfiguration::defaultConfiguration()), pace_(new QTimer(this))
+namespace {
+QList<QByteArray> derOf(const QList<QSslCertificate> &certificates)
 {
-    tls_.setProtocol(QSsl::TlsV1_2OrLater);
-    tls_.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!options_.extraTrustedCertificates.isEmpty())
-        tls_.addCaCertificates(options_.extraTrustedCertificates);
+    QList<QByteArray> der;
+    for (const QSslCertificate &certificate : certificates)
+        der += certificate.toDer();
+    return der;
+}
+}  // namespace
+
+HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner)
+    : options_(options), owner_(owner), tls_(derOf(options.extraTrustedCertificates)), pace_(new QTimer(this))
+{
     pace_->setInterval(0);
     QObject::connect(pace_, &QTimer::timeout, this, [this] {
         handOver();
@@ -219,10 +227,8 @@ HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner
 
 HttpFetcher::Downloads::~Downloads()
 {
-    for (const auto &c : connections_) {
-        c->socket->disconnect(this);
-        c->socket->abort();
-    }
+    for (const auto &c : connections_)
+        c->stream->close();
 }
 
 void HttpFetcher::Downloads::start(std::vector<Request> requests)
@@ -306,29 +312,17 @@ void HttpFetcher::Downloads::connect(Transfer *t)
     c->server = serverOf(url);
     c->transfer = t;
     t->connection = c;
-    c->socket = new QSslSocket(this);
+    const bool secure = url.scheme() == QLatin1String("https");
+    c->stream = new NetStream(secure ? &tls_ : nullptr, this);
     connections_.push_back(std::move(connection));
-    QSslSocket *s = c->socket;
-    const auto ready = [this, c] {
+    c->stream->onReady = [this, c] {
         c->ready = true;
         if (c->transfer)
             send(c);
     };
-    if (url.scheme() == QLatin1String("https"))
-        QObject::connect(s, &QSslSocket::encrypted, this, ready);
-    else
-        QObject::connect(s, &QAbstractSocket::connected, this, ready);
-    QObject::connect(s, &QIODevice::readyRead, this, [this, c] { readable(c); });
-    QObject::connect(s, &QAbstractSocket::errorOccurred, this, [this, c](QAbstractSocket::SocketError e) { closed(c, e); });
-    QObject::connect(s, &QAbstractSocket::disconnected, this,
-                     [this, c] { closed(c, QAbstractSocket::RemoteHostClosedError); });
-    const quint16 port = quint16(url.port(defaultPort(url)));
-    if (url.scheme() == QLatin1String("https")) {
-        s->setSslConfiguration(tls_);
-        s->connectToHostEncrypted(url.host(), port);
-    } else {
-        s->connectToHost(url.host(), port);
-    }
+    c->stream->onReadable = [this, c] { readable(c); };
+    c->stream->onEnded = [this, c](NetStream::End end) { closed(c, end); };
+    c->stream->open(url.host(QUrl::FullyEncoded), quint16(url.port(defaultPort(url))));
 }
 
 void HttpFetcher::Downloads::send(Connection *c)
@@ -358,75 +352,93 @@ void HttpFetcher::Downloads::send(Connection *c)
     request += "\r\n";
     t.answering = t.headRead = false;
     t.body.clear();
-    c->socket->write(request);
+    c->stream->write(request);
 }
 
-// What came on a connection; false when the connection was let go meanwhile.
+// What came on a connection, read until it has no more for now; false when
+// the connection was let go meanwhile.
 bool HttpFetcher::Downloads::readable(Connection *c)
 {
-    Transfer *t = c->transfer;
-    HttpResult::Failure failure = HttpResult::Failure::none;
-    const bool tookBody = t && c->in.isEmpty() && readStraight(c, *t, failure);
-    if (failure != HttpResult::Failure::none) {
-        fail(t, failure);
-        return false;
-    }
-    if (c->socket->bytesAvailable() > 0)
-        c->in.append(c->socket->readAll());
-    if (!t) {
-        if (c->in.isEmpty())
+    for (;;) {
+        Transfer *t = c->transfer;
+        HttpResult::Failure failure = HttpResult::Failure::none;
+        qint64 got = 0;
+        if (t && c->in.isEmpty() && t->headRead) {
+            got = readStraight(c, *t, failure);
+            if (failure != HttpResult::Failure::none) {
+                fail(t, failure);
+                return false;
+            }
+        } else {
+            const qsizetype at = c->in.size();
+            c->in.resize(at + kReadPiece);
+            got = c->stream->read(c->in.data() + at, kReadPiece);
+            c->in.resize(at + qsizetype(std::max<qint64>(got, 0)));
+        }
+        if (got == 0)
             return true;
-        drop(c);  // nothing was asked: a server that talks out of turn is not used again
-        return false;
+        if (got < 0) {
+            closed(c, c->stream->end());
+            return false;
+        }
+        if (!t) {
+            drop(c);  // nothing was asked: a server that talks out of turn is not used again
+            return false;
+        }
+        t->answering = true;
+        t->sinceByte.start();
+        switch (parse(c, failure)) {
+        case Parse::more: continue;
+        case Parse::failed: fail(t, failure); return false;
+        case Parse::done: break;
+        }
+        // Kept for the next request when the server allows it and said no more than asked.
+        c->transfer = nullptr;
+        t->connection = nullptr;
+        c->used = true;
+        const bool keep = t->keepAlive && c->in.isEmpty();
+        if (!keep)
+            drop(c);
+        answered(t);  // may give the kept connection its next request
+        if (!keep)
+            return false;
     }
-    if (c->in.isEmpty() && !tookBody)
-        return true;
-    t->answering = true;
-    t->sinceByte.start();
-    switch (parse(c, failure)) {
-    case Parse::more: return true;
-    case Parse::failed: fail(t, failure); return false;
-    case Parse::done: break;
-    }
-    // Kept for the next request when the server allows it and said no more than asked.
-    c->transfer = nullptr;
-    t->connection = nullptr;
-    c->used = true;
-    const bool keep = t->keepAlive && c->in.isEmpty();
-    if (!keep)
-        drop(c);
-    answered(t);  // may give the kept connection its next request
-    return keep;
 }
 
-// Body bytes read from the socket straight to their place, copied once; what
-// follows them (a chunk's end, the next chunk's size) is left for the parser.
-bool HttpFetcher::Downloads::readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure)
+// Body bytes decrypted straight to their place, never more than the body's
+// framing says is due; what follows them (a chunk's end, the next chunk's
+// size) is read for the parser. The count, 0 when nothing came, -1 at the end.
+qint64 HttpFetcher::Downloads::readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure)
 {
-    if (!t.headRead)
-        return false;
-    qint64 due = 0;
+    qint64 due = kReadPiece;
     switch (t.framing) {
     case Transfer::Framing::length: due = t.left; break;
     case Transfer::Framing::chunked: due = t.chunk == Transfer::Chunk::data ? t.left : 0; break;
-    case Transfer::Framing::close: due = c->socket->bytesAvailable(); break;
+    case Transfer::Framing::close: break;
     }
-    const qint64 n = std::min(due, c->socket->bytesAvailable());
-    if (n <= 0)
-        return false;
+    if (due <= 0) {
+        // A size line or the end of the answer: the parser's.
+        const qsizetype at = c->in.size();
+        c->in.resize(at + kReadPiece);
+        const qint64 got = c->stream->read(c->in.data() + at, kReadPiece);
+        c->in.resize(at + qsizetype(std::max<qint64>(got, 0)));
+        return got;
+    }
     const qsizetype at = t.body.size();
-    if (at + n > options_.maxBodyBytes) {
-        failure = HttpResult::Failure::tooLarge;
-        return false;
-    }
+    // One byte past the limit is enough to know the body is too large.
+    const qint64 n = std::min(due, options_.maxBodyBytes - at + 1);
     t.body.resize(at + qsizetype(n));
-    const qint64 got = std::max<qint64>(c->socket->read(t.body.data() + at, n), 0);
-    t.body.resize(at + qsizetype(got));
-    if (t.framing != Transfer::Framing::close)
+    const qint64 got = c->stream->read(t.body.data() + at, n);
+    t.body.resize(at + qsizetype(std::max<qint64>(got, 0)));
+    if (t.body.size() > options_.maxBodyBytes) {
+        failure = HttpResult::Failure::tooLarge;
+        return 0;
+    }
+    if (got > 0 && t.framing != Transfer::Framing::close)
         t.left -= got;
     if (t.framing == Transfer::Framing::chunked && t.left == 0)
         t.chunk = Transfer::Chunk::dataEnd;
-    return got > 0;
+    return got;
 }
 
 void HttpFetcher::Downloads::idleRanOut(Transfer *t)
@@ -439,11 +451,8 @@ void HttpFetcher::Downloads::idleRanOut(Transfer *t)
 }
 
 // The connection ended, by the server or by an error.
-void HttpFetcher::Downloads::closed(Connection *c, QAbstractSocket::SocketError error)
+void HttpFetcher::Downloads::closed(Connection *c, NetStream::End end)
 {
-    // What arrived before the end is still the answer's.
-    if (c->transfer && c->socket->bytesAvailable() > 0 && !readable(c))
-        return;
     Transfer *t = c->transfer;
     const bool wasUsed = c->used;
     if (t)
@@ -454,13 +463,14 @@ void HttpFetcher::Downloads::closed(Connection *c, QAbstractSocket::SocketError 
         startWaiting();
         return;
     }
-    using E = QAbstractSocket::SocketError;
-    if (t->headRead && t->framing == Transfer::Framing::close && error == E::RemoteHostClosedError) {
-        answered(t);  // a body without a length ends with the connection
+    using End = NetStream::End;
+    // A body without a length ends with the connection, but only when the
+    // server ended it in order: a cut one is not whole.
+    if (t->headRead && t->framing == Transfer::Framing::close && end == End::closed) {
+        answered(t);
         return;
     }
-    if (!t->answering && wasUsed && !t->retried &&
-        (error == E::RemoteHostClosedError || error == E::NetworkError)) {
+    if (!t->answering && wasUsed && !t->retried && (end == End::closed || end == End::cut)) {
         // A kept connection the server had closed meanwhile: once more on a new one.
         t->retried = true;
         dispatch(t);
@@ -470,21 +480,15 @@ void HttpFetcher::Downloads::closed(Connection *c, QAbstractSocket::SocketError 
         fail(t, HttpResult::Failure::incomplete);
         return;
     }
-    switch (error) {
-    case E::HostNotFoundError: fail(t, HttpResult::Failure::hostNotFound); return;
-    case E::SocketTimeoutError: fail(t, HttpResult::Failure::timedOut); return;
-    case E::SslHandshakeFailedError:
-    case E::SslInternalError:
-    case E::SslInvalidUserDataError: fail(t, HttpResult::Failure::secureConnectionFailed); return;
-    case E::ConnectionRefusedError:
-    case E::RemoteHostClosedError:
-    case E::NetworkError:
-    case E::ProxyConnectionRefusedError:
-    case E::ProxyConnectionClosedError:
-    case E::ProxyNotFoundError:
-    case E::TemporaryError: fail(t, HttpResult::Failure::cannotConnect); return;
-    default: fail(t, HttpResult::Failure::other); return;
+    switch (end) {
+    case End::hostNotFound: fail(t, HttpResult::Failure::hostNotFound); return;
+    case End::tlsFailed: fail(t, HttpResult::Failure::secureConnectionFailed); return;
+    case End::cannotConnect:
+    case End::closed:
+    case End::cut: fail(t, HttpResult::Failure::cannotConnect); return;
+    case End::none: break;
     }
+    fail(t, HttpResult::Failure::other);
 }
 
 HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parse(Connection *c, HttpResult::Failure &failure)
@@ -698,9 +702,9 @@ void HttpFetcher::Downloads::answered(Transfer *t)
 
 void HttpFetcher::Downloads::drop(Connection *c)
 {
-    c->socket->disconnect(this);
-    c->socket->abort();
-    c->socket->deleteLater();
+    // Its own call may be under way: it goes when the loop comes back.
+    c->stream->close();
+    c->stream->deleteLater();
     const auto it = std::find_if(connections_.begin(), connections_.end(), [c](const auto &k) { return k.get() == c; });
     if (it != connections_.end())
         connections_.erase(it);
