@@ -113,6 +113,9 @@ TlsContext::TlsContext(const QList<QByteArray> &extraTrustedDer)
     SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
     // Buffers are given back while a kept connection waits for its next request.
     SSL_CTX_set_mode(ctx, SSL_MODE_RELEASE_BUFFERS | SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    // One system call a record instead of two. (A buffer of several records
+    // would cost more: the library moves what is left to its front at each.)
+    SSL_CTX_set_read_ahead(ctx, 1);
     X509_STORE *store = SSL_CTX_get_cert_store(ctx);
     // The system's certificates by their hashed names (SSL_CERT_DIR or the
     // library's folder, /etc/ssl/certs on Debian), read when a chain needs one.
