@@ -1,9 +1,10 @@
-#include "net/NetStream.h"
+#include "network/NetStream.h"
 
 #include <QHostInfo>
 #include <QSocketNotifier>
 
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
@@ -104,7 +105,7 @@ bool fillAddress(const QHostAddress &address, quint16 port, sockaddr_storage &in
 }
 }  // namespace
 
-TlsContext::TlsContext(const QList<QByteArray> &extraTrustedDer)
+TlsContext::TlsContext(const QList<QByteArray> &extraTrustedPem)
 {
     SSL_CTX *ctx = SSL_CTX_new(TLS_client_method());
     if (!ctx)
@@ -124,12 +125,13 @@ TlsContext::TlsContext(const QList<QByteArray> &extraTrustedDer)
         SSL_CTX_free(ctx);
         return;
     }
-    for (const QByteArray &der : extraTrustedDer) {
-        const auto *bytes = reinterpret_cast<const unsigned char *>(der.constData());
-        if (X509 *certificate = d2i_X509(nullptr, &bytes, long(der.size()))) {
+    for (const QByteArray &pem : extraTrustedPem) {
+        BIO *text = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+        while (X509 *certificate = text ? PEM_read_bio_X509(text, nullptr, nullptr, nullptr) : nullptr) {
             X509_STORE_add_cert(store, certificate);
             X509_free(certificate);
         }
+        BIO_free(text);
     }
     ERR_clear_error();
     ctx_ = ctx;

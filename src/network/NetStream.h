@@ -18,8 +18,8 @@ struct ssl_ctx_st;
 // certificate hash as needed, not read whole) and any extra certificates given.
 class TlsContext {
 public:
-    // `extraTrustedDer`: certificates in DER trusted beside the system's (tests).
-    explicit TlsContext(const QList<QByteArray> &extraTrustedDer = {});
+    // `extraTrustedPem`: certificates in PEM trusted beside the system's (tests).
+    explicit TlsContext(const QList<QByteArray> &extraTrustedPem = {});
     ~TlsContext();
     TlsContext(const TlsContext &) = delete;
     TlsContext &operator=(const TlsContext &) = delete;

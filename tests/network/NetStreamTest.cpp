@@ -1,4 +1,4 @@
-#include "net/NetStream.h"
+#include "network/NetStream.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 namespace {
 const QList<QByteArray> &testTrust()
 {
-    static const QList<QByteArray> der = {LoopbackHttpServer::identity().certificate.toDer()};
-    return der;
+    static const QList<QByteArray> pem = {LoopbackHttpServer::identity().certificate.toPem()};
+    return pem;
 }
 
 // What one connection gave: how it ended and every byte read before that.
