@@ -94,6 +94,7 @@ private:
     void send(Connection *c);
     bool readable(Connection *c);
     qint64 readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure);
+    qint64 readForParser(Connection *c);
     void idleRanOut(Transfer *t);
     void closed(Connection *c, NetStream::End end);
     Parse parse(Connection *c, HttpResult::Failure &failure);
@@ -268,21 +269,16 @@ bool Downloads::readable(Connection *c)
     for (;;) {
         Transfer *t = c->transfer;
         HttpResult::Failure failure = HttpResult::Failure::none;
-        qint64 got = 0;
-        if (t && c->in.isEmpty() && t->headRead) {
-            got = readStraight(c, *t, failure);
-            if (failure != HttpResult::Failure::none) {
-                fail(t, failure);
-                return false;
-            }
-        } else {
-            const qsizetype at = c->in.size();
-            c->in.resize(at + kReadPiece);
-            got = c->stream->read(c->in.data() + at, kReadPiece);
-            c->in.resize(at + qsizetype(std::max<qint64>(got, 0)));
+        const qint64 got = t && c->in.isEmpty() && t->headRead ? readStraight(c, *t, failure) : readForParser(c);
+        if (failure != HttpResult::Failure::none) {
+            fail(t, failure);
+            return false;
         }
-        if (got == 0)
+        if (got == 0) {
+            if (c->in.isEmpty())
+                c->in.clear();  // a kept connection holds no buffer while it waits
             return true;
+        }
         if (got < 0) {
             closed(c, c->stream->end());
             return false;
@@ -322,14 +318,8 @@ qint64 Downloads::readStraight(Connection *c, Transfer &t, HttpResult::Failure &
     case Transfer::Framing::chunked: due = t.chunk == Transfer::Chunk::data ? t.left : 0; break;
     case Transfer::Framing::close: break;
     }
-    if (due <= 0) {
-        // A size line or the end of the answer: the parser's.
-        const qsizetype at = c->in.size();
-        c->in.resize(at + kReadPiece);
-        const qint64 got = c->stream->read(c->in.data() + at, kReadPiece);
-        c->in.resize(at + qsizetype(std::max<qint64>(got, 0)));
-        return got;
-    }
+    if (due <= 0)
+        return readForParser(c);  // a size line or the end of the answer
     const qsizetype at = t.body.size();
     // One byte past the limit is enough to know the body is too large.
     const qint64 n = std::min(due, options_.maxBodyBytes - at + 1);
@@ -344,6 +334,16 @@ qint64 Downloads::readStraight(Connection *c, Transfer &t, HttpResult::Failure &
         t.left -= got;
     if (t.framing == Transfer::Framing::chunked && t.left == 0)
         t.chunk = Transfer::Chunk::dataEnd;
+    return got;
+}
+
+// A piece for the parser: a head, a chunk's size line, what follows an answer.
+qint64 Downloads::readForParser(Connection *c)
+{
+    const qsizetype at = c->in.size();
+    c->in.resize(at + kReadPiece);
+    const qint64 got = c->stream->read(c->in.data() + at, kReadPiece);
+    c->in.resize(at + qsizetype(std::max<qint64>(got, 0)));
     return got;
 }
 
