@@ -127,7 +127,7 @@ struct Setup {
         CalendarService::Dependencies cdeps;
         cdeps.settings = settings.get();
         cdeps.clock = &clock;
-        cdeps.network.extraTrustedCertificates = {server.certificate};
+        cdeps.network.extraTrustedCertificates = {server.certificate.toPem()};
         service = std::make_unique<CalendarService>(std::move(cdeps));
         return true;
     }

@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 install(TARGETS mivora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The launcher finds the program library and its modules at ../lib/mivora from its own folder.
-install(TARGETS mivora-program mivora-keyring mivora-sound LIBRARY DESTINATION lib/mivora)
+install(TARGETS mivora-program mivora-keyring mivora-sound mivora-network LIBRARY DESTINATION lib/mivora)
 
 install(DIRECTORY "${CMAKE_BINARY_DIR}/icons/hicolor" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 

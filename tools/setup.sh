@@ -8,7 +8,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libpulse-dev libsecret-1-dev zlib1g-dev
+  libpulse-dev libsecret-1-dev zlib1g-dev libssl-dev
   # fuzzing: clang with its sanitizer and libFuzzer runtimes (only recommended by clang)
   clang libclang-rt-dev
   # sound playback through GStreamer and PulseAudio/PipeWire

@@ -27,13 +27,20 @@ bool askRunningInstance(int argc, char **argv, const char *runtimeDir)
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--relaunch") == 0)
             return false;
-    sockaddr_un address{};
     if (!runtimeDir || !*runtimeDir)
         return false;
-    const int length = std::snprintf(address.sun_path, sizeof address.sun_path, "%s/%s.socket", runtimeDir,
-                                     AppIdentity::applicationId);
-    if (length < 0 || size_t(length) >= sizeof address.sun_path)
+    char path[sizeof(sockaddr_un::sun_path)];
+    const int length = std::snprintf(path, sizeof path, "%s/%s.socket", runtimeDir, AppIdentity::applicationId);
+    return length > 0 && size_t(length) < sizeof path && sendRequest(path);
+}
+
+bool sendRequest(const char *socketPath)
+{
+    sockaddr_un address{};
+    const size_t length = std::strlen(socketPath);
+    if (length >= sizeof address.sun_path)
         return false;
+    std::memcpy(address.sun_path, socketPath, length);
     address.sun_family = AF_UNIX;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)

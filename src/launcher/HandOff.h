@@ -15,4 +15,7 @@ const char *runtimeDir();
 // never asks: it waits for the old instance to go.
 bool askRunningInstance(int argc, char **argv, const char *runtimeDir);
 
+// One attempt: true when the instance listening at socketPath took the request.
+bool sendRequest(const char *socketPath);
+
 }  // namespace HandOff

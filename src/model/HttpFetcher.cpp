@@ -1,120 +1,78 @@
 #include "model/HttpFetcher.h"
 
+#include "model/DownloadEngine.h"
+#include "model/Log.h"
+#include "model/OwnModules.h"
 #include "model/Text.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QThread>
-#include <QTimer>
 
-#include <algorithm>
-#include <deque>
+#include <atomic>
 #include <vector>
 
 namespace {
-constexpr int kMaxRedirects = 10;
-// How long the download thread sleeps between two looks while a download runs:
-// short beside a refresh, long enough that what several answers sent meanwhile
-// is taken in one go.
-constexpr unsigned long kLookEveryMs = 25;
-// Connections at once to one server, as browsers keep; more downloads wait their turn.
-constexpr int kConnectionsPerServer = 6;
-// Status line and headers of one answer, at most.
-constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+std::atomic<HttpFetcher::EngineMaker> linkedEngine{nullptr};
 
-int defaultPort(const QUrl &url) { return url.scheme() == QLatin1String("https") ? 443 : 80; }
-
-// The connections that may carry a request to this address.
-QString serverOf(const QUrl &url)
+// The network module's engine maker, loaded once by the first download thread that asks.
+HttpFetcher::EngineMaker moduleEngine()
 {
-    return url.scheme() + QLatin1String("://") + url.host() + QLatin1Char(':') + QString::number(url.port(defaultPort(url)));
+    static const HttpFetcher::EngineMaker make = [] {
+        QString error;
+        const auto entry = reinterpret_cast<NetworkModule::Entry>(
+            OwnModules::resolve(NetworkModule::fileName, NetworkModule::entrySymbol, &error));
+        if (!entry)
+            Log::line(QStringLiteral("[Mivora] network: the network module could not be loaded, so nothing is "
+                                     "downloaded: %1").arg(error));
+        return entry;
+    }();
+    return make;
 }
-
-bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 }  // namespace
 
-// The downloads themselves, on the download thread: HTTP/1.1 over connections
-// of their own, each carrying one request at a time and kept open for the next
-// where the server allows it. A connection that breaks takes only its own
-// download with it.
+// The download thread's side: makes the engine there at the first request,
+// so the main thread never waits for the module to load.
 class HttpFetcher::Downloads final : public QObject {
 public:
-    Downloads(const HttpOptions &options, HttpFetcher *owner);
-    ~Downloads() override;
-    void start(std::vector<Request> requests);
+    Downloads(const HttpOptions &options, HttpFetcher *owner) : options_(options), owner_(owner) {}
+
+    void start(std::vector<Request> requests)
+    {
+        if (!engine_ && !failed_) {
+            const EngineMaker make = linkedEngine.load() ? linkedEngine.load() : moduleEngine();
+            if (make)
+                engine_.reset(make(options_, [this](Results results) { handOver(std::move(results)); }));
+            failed_ = !engine_;
+        }
+        if (engine_) {
+            engine_->start(std::move(requests));
+            return;
+        }
+        Results results;
+        for (const Request &request : requests) {
+            HttpResult failed;
+            failed.failure = HttpResult::Failure::other;
+            results.emplace_back(request.id, std::move(failed));
+        }
+        handOver(std::move(results));
+    }
 
 private:
-    struct Connection;
-    struct Transfer {
-        quint64 id = 0;
-        QUrl url;  // the current address, after redirects
-        Headers headers;
-        std::optional<BodyDigest> known;  // of the body the caller holds
-        int redirects = 0;
-        bool retried = false;  // once on a new connection when a kept one was found closed
-        Connection *connection = nullptr;
-        // Set for the idle time-out when the download gets underway; when it runs
-        // out, the download has timed out only if no byte came for that long
-        // (cheaper than restarting it at every read).
-        QTimer idle;
-        QElapsedTimer sinceByte;
-        QTimer total;
-        // The answer as it arrives.
-        bool answering = false;  // a byte of it came
-        bool headRead = false;
-        int status = 0;
-        bool keepAlive = true;
-        enum class Framing { length, chunked, close } framing = Framing::length;
-        enum class Chunk { size, data, dataEnd, trailer } chunk = Chunk::size;
-        qint64 left = 0;  // of the body (length) or of the current chunk
-        QByteArray location;
-        QByteArray etag;
-        QByteArray lastModified;
-        bool gzip = false;  // the body is gzip-coded
-        QByteArray body;
-    };
-    struct Connection {
-        QString server;
-        QSslSocket *socket = nullptr;
-        QByteArray in;  // read, not yet taken
-        Transfer *transfer = nullptr;
-        bool ready = false;  // connected, and encrypted where asked
-        bool used = false;   // has answered before
-    };
-    enum class Parse { more, done, failed };
-
-    void dispatch(Transfer *t);
-    void startWaiting();
-    void connect(Transfer *t);
-    void send(Connection *c);
-    bool readable(Connection *c);
-    bool readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure);
-    void idleRanOut(Transfer *t);
-    void closed(Connection *c, QAbstractSocket::SocketError error);
-    Parse parse(Connection *c, HttpResult::Failure &failure);
-    Parse parseHead(Transfer &t, QByteArray &in, HttpResult::Failure &failure);
-    Parse parseBody(Transfer &t, QByteArray &in, HttpResult::Failure &failure);
-    void answered(Transfer *t);
-    void drop(Connection *c);
-    void fail(Transfer *t, HttpResult::Failure failure);
-    void finish(Transfer *t, HttpResult result);
-    void handOver();
+    using Results = std::vector<std::pair<quint64, HttpResult>>;
+    void handOver(Results results)
+    {
+        QMetaObject::invokeMethod(owner_, [owner = owner_, results = std::move(results)]() mutable {
+            owner->deliver(std::move(results));
+        });
+    }
 
     const HttpOptions options_;
     HttpFetcher *const owner_;  // outlives this: it waits for this thread to end
-    QSslConfiguration tls_;
-    std::vector<std::unique_ptr<Connection>> connections_;
-    std::unordered_map<quint64, std::unique_ptr<Transfer>> transfers_;
-    std::deque<Transfer *> waiting_;
-    // Results of this turn, handed to the asking thread together before the
-    // pace sleeps or when the last download ends.
-    std::vector<std::pair<quint64, HttpResult>> finished_;
-    // Runs at every turn of the loop while a download is on its way and sleeps
-    // there: what came meanwhile, on every connection, is then handled in one go.
-    QTimer *pace_;  // a child, so it moves to the download thread with this
+    std::unique_ptr<DownloadEngine> engine_;
+    bool failed_ = false;  // said once; every download fails
 };
+
+void HttpFetcher::useEngine(EngineMaker make) { linkedEngine = make; }
 
 QString HttpResult::describe(Failure failure)
 {
@@ -145,11 +103,6 @@ HttpFetcher::~HttpFetcher()
     thread_->quit();
     thread_->wait();
     delete thread_;
-}
-
-BodyDigest BodyDigest::of(QByteArrayView body)
-{
-    return {body.size(), quint64(qHashBits(body.data(), size_t(body.size()), 0x6d69766f72613130))};
 }
 
 void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done)
@@ -201,541 +154,4 @@ void HttpFetcher::deliver(std::vector<std::pair<quint64, HttpResult>> results)
         if (done)
             done(std::move(result));
     }
-}
-
-HttpFetcher::Downloads::Downloads(const HttpOptions &options, HttpFetcher *owner)
-    : options_(options), owner_(owner), tls_(QSslConfiguration::defaultConfiguration()), pace_(new QTimer(this))
-{
-    tls_.setProtocol(QSsl::TlsV1_2OrLater);
-    tls_.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!options_.extraTrustedCertificates.isEmpty())
-        tls_.addCaCertificates(options_.extraTrustedCertificates);
-    pace_->setInterval(0);
-    QObject::connect(pace_, &QTimer::timeout, this, [this] {
-        handOver();
-        QThread::msleep(kLookEveryMs);
-    });
-}
-
-HttpFetcher::Downloads::~Downloads()
-{
-    for (const auto &c : connections_) {
-        c->socket->disconnect(this);
-        c->socket->abort();
-    }
-}
-
-void HttpFetcher::Downloads::start(std::vector<Request> requests)
-{
-    std::vector<Transfer *> started;
-    for (Request &request : requests) {
-        auto transfer = std::make_unique<Transfer>();
-        Transfer *t = transfer.get();
-        t->id = request.id;
-        t->url = std::move(request.url);
-        t->headers = std::move(request.headers);
-        t->known = request.known;
-        transfers_.emplace(t->id, std::move(transfer));
-        t->idle.setSingleShot(true);
-        t->total.setSingleShot(true);
-        QObject::connect(&t->idle, &QTimer::timeout, this, [this, t] { idleRanOut(t); });
-        QObject::connect(&t->total, &QTimer::timeout, this, [this, t] { fail(t, HttpResult::Failure::timedOut); });
-        started.push_back(t);
-    }
-    if (!pace_->isActive())
-        pace_->start();
-    // All are known before any is dispatched: one that fails at once must not
-    // end the turn (and hand over) while the others are not counted yet.
-    for (Transfer *t : started)
-        dispatch(t);
-}
-
-// Onto a kept connection to its server, a new one, or the queue when the server has enough.
-void HttpFetcher::Downloads::dispatch(Transfer *t)
-{
-    const QString scheme = t->url.scheme().toLower();
-    if ((scheme != QLatin1String("https") && scheme != QLatin1String("http")) || t->url.host().isEmpty()) { fail(t, HttpResult::Failure::other);
-        return;
-    }
-    t->url.setScheme(scheme);
-    const QString server = serverOf(t->url);
-    // The clocks run from the moment the download has a connection: waiting for
-    // its turn behind a server's slow answers is not the download being slow.
-    const auto underway = [this, t] {
-        t->sinceByte.start();
-        t->idle.start(options_.idleTimeout);
-        if (!t->total.isActive())
-            t->total.start(options_.totalTimeout);
-    };
-    int open = 0;
-    for (const auto &c : connections_) {
-        if (c->server != server)
-            continue;
-        if (!c->transfer && c->ready) {
-            underway();
-            c->transfer = t;
-            t->connection = c.get();
-            send(c.get());
-            return;
-        }
-        ++open;
-    }
-    if (open >= kConnectionsPerServer) {
-        t->idle.stop();
-        waiting_.push_back(t);
-        return;
-    }
-    underway();
-    connect(t);
-}
-
-void HttpFetcher::Downloads::startWaiting()
-{
-    auto waiting = std::exchange(waiting_, {});
-    for (Transfer *t : waiting)
-        dispatch(t);
-}
-
-// A new connection for the download, which it carries first. (Its signals may
-// already end the download.)
-void HttpFetcher::Downloads::connect(Transfer *t)
-{
-    const QUrl &url = t->url;
-    auto connection = std::make_unique<Connection>();
-    Connection *c = connection.get();
-    c->server = serverOf(url);
-    c->transfer = t;
-    t->connection = c;
-    c->socket = new QSslSocket(this);
-    connections_.push_back(std::move(connection));
-    QSslSocket *s = c->socket;
-    const auto ready = [this, c] {
-        c->ready = true;
-        if (c->transfer)
-            send(c);
-    };
-    if (url.scheme() == QLatin1String("https"))
-        QObject::connect(s, &QSslSocket::encrypted, this, ready);
-    else
-        QObject::connect(s, &QAbstractSocket::connected, this, ready);
-    QObject::connect(s, &QIODevice::readyRead, this, [this, c] { readable(c); });
-    QObject::connect(s, &QAbstractSocket::errorOccurred, this, [this, c](QAbstractSocket::SocketError e) { closed(c, e); });
-    QObject::connect(s, &QAbstractSocket::disconnected, this,
-                     [this, c] { closed(c, QAbstractSocket::RemoteHostClosedError); });
-    const quint16 port = quint16(url.port(defaultPort(url)));
-    if (url.scheme() == QLatin1String("https")) {
-        s->setSslConfiguration(tls_);
-        s->connectToHostEncrypted(url.host(), port);
-    } else {
-        s->connectToHost(url.host(), port);
-    }
-}
-
-void HttpFetcher::Downloads::send(Connection *c)
-{
-    Transfer &t = *c->transfer;
-    const QUrl &url = t.url;
-    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (!target.startsWith('/'))
-        target.prepend('/');
-    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    if (url.port() != -1 && url.port() != defaultPort(url))
-        host += ':' + QByteArray::number(url.port());
-    QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
-    if (!options_.userAgent.isEmpty())
-        request += "User-Agent: " + options_.userAgent + "\r\n";
-    if (options_.inflateGzip)
-        request += "Accept-Encoding: gzip\r\n";
-    // Credentials written into the address go only over a secure connection.
-    if (!url.userName().isEmpty() && url.scheme() == QLatin1String("https"))
-        request += "Authorization: Basic " +
-                   (url.userName(QUrl::FullyDecoded) + QLatin1Char(':') + url.password(QUrl::FullyDecoded)).toUtf8().toBase64() +
-                   "\r\n";
-    for (const auto &[name, value] : t.headers)
-        request += name + ": " + value + "\r\n";
-    request += "\r\n";
-    t.answering = t.headRead = false;
-    t.body.clear();
-    c->socket->write(request);
-}
-
-// What came on a connection; false when the connection was let go meanwhile.
-bool HttpFetcher::Downloads::readable(Connection *c)
-{
-    Transfer *t = c->transfer;
-    HttpResult::Failure failure = HttpResult::Failure::none;
-    const bool tookBody = t && c->in.isEmpty() && readStraight(c, *t, failure);
-    if (failure != HttpResult::Failure::none) {
-        fail(t, failure);
-        return false;
-    }
-    if (c->socket->bytesAvailable() > 0)
-        c->in.append(c->socket->readAll());
-    if (!t) {
-        if (c->in.isEmpty())
-            return true;
-        drop(c);  // nothing was asked: a server that talks out of turn is not used again
-        return false;
-    }
-    if (c->in.isEmpty() && !tookBody)
-        return true;
-    t->answering = true;
-    t->sinceByte.start();
-    switch (parse(c, failure)) {
-    case Parse::more: return true;
-    case Parse::failed: fail(t, failure); return false;
-    case Parse::done: break;
-    }
-    // Kept for the next request when the server allows it and said no more than asked.
-    c->transfer = nullptr;
-    t->connection = nullptr;
-    c->used = true;
-    const bool keep = t->keepAlive && c->in.isEmpty();
-    if (!keep)
-        drop(c);
-    answered(t);  // may give the kept connection its next request
-    return keep;
-}
-
-// Body bytes read from the socket straight to their place, copied once; what
-// follows them (a chunk's end, the next chunk's size) is left for the parser.
-bool HttpFetcher::Downloads::readStraight(Connection *c, Transfer &t, HttpResult::Failure &failure)
-{
-    if (!t.headRead)
-        return false;
-    qint64 due = 0;
-    switch (t.framing) {
-    case Transfer::Framing::length: due = t.left; break;
-    case Transfer::Framing::chunked: due = t.chunk == Transfer::Chunk::data ? t.left : 0; break;
-    case Transfer::Framing::close: due = c->socket->bytesAvailable(); break;
-    }
-    const qint64 n = std::min(due, c->socket->bytesAvailable());
-    if (n <= 0)
-        return false;
-    const qsizetype at = t.body.size();
-    if (at + n > options_.maxBodyBytes) {
-        failure = HttpResult::Failure::tooLarge;
-        return false;
-    }
-    t.body.resize(at + qsizetype(n));
-    const qint64 got = std::max<qint64>(c->socket->read(t.body.data() + at, n), 0);
-    t.body.resize(at + qsizetype(got));
-    if (t.framing != Transfer::Framing::close)
-        t.left -= got;
-    if (t.framing == Transfer::Framing::chunked && t.left == 0)
-        t.chunk = Transfer::Chunk::dataEnd;
-    return got > 0;
-}
-
-void HttpFetcher::Downloads::idleRanOut(Transfer *t)
-{
-    const qint64 quiet = t->sinceByte.elapsed();
-    if (quiet < options_.idleTimeout.count())
-        t->idle.start(std::chrono::milliseconds(options_.idleTimeout.count() - quiet));
-    else
-        fail(t, HttpResult::Failure::timedOut);
-}
-
-// The connection ended, by the server or by an error.
-void HttpFetcher::Downloads::closed(Connection *c, QAbstractSocket::SocketError error)
-{
-    // What arrived before the end is still the answer's.
-    if (c->transfer && c->socket->bytesAvailable() > 0 && !readable(c))
-        return;
-    Transfer *t = c->transfer;
-    const bool wasUsed = c->used;
-    if (t)
-        t->connection = nullptr;
-    c->transfer = nullptr;
-    drop(c);
-    if (!t) {
-        startWaiting();
-        return;
-    }
-    using E = QAbstractSocket::SocketError;
-    if (t->headRead && t->framing == Transfer::Framing::close && error == E::RemoteHostClosedError) {
-        answered(t);  // a body without a length ends with the connection
-        return;
-    }
-    if (!t->answering && wasUsed && !t->retried &&
-        (error == E::RemoteHostClosedError || error == E::NetworkError)) {
-        // A kept connection the server had closed meanwhile: once more on a new one.
-        t->retried = true;
-        dispatch(t);
-        return;
-    }
-    if (t->headRead) {
-        fail(t, HttpResult::Failure::incomplete);
-        return;
-    }
-    switch (error) {
-    case E::HostNotFoundError: fail(t, HttpResult::Failure::hostNotFound); return;
-    case E::SocketTimeoutError: fail(t, HttpResult::Failure::timedOut); return;
-    case E::SslHandshakeFailedError:
-    case E::SslInternalError:
-    case E::SslInvalidUserDataError: fail(t, HttpResult::Failure::secureConnectionFailed); return;
-    case E::ConnectionRefusedError:
-    case E::RemoteHostClosedError:
-    case E::NetworkError:
-    case E::ProxyConnectionRefusedError:
-    case E::ProxyConnectionClosedError:
-    case E::ProxyNotFoundError:
-    case E::TemporaryError: fail(t, HttpResult::Failure::cannotConnect); return;
-    default: fail(t, HttpResult::Failure::other); return;
-    }
-}
-
-HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parse(Connection *c, HttpResult::Failure &failure)
-{
-    Transfer &t = *c->transfer;
-    while (!t.headRead) {
-        const Parse head = parseHead(t, c->in, failure);
-        if (head != Parse::done)
-            return head;
-    }
-    return parseBody(t, c->in, failure);
-}
-
-// Status line and headers; an interim answer (1xx) is skipped.
-HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseHead(Transfer &t, QByteArray &in, HttpResult::Failure &failure)
-{
-    qsizetype end = in.indexOf("\r\n\r\n");
-    qsizetype skip = 4;
-    const qsizetype bare = in.indexOf("\n\n");
-    if (bare >= 0 && (end < 0 || bare < end)) {
-        end = bare;
-        skip = 2;
-    }
-    if (end < 0) {
-        if (in.size() <= kMaxHeadBytes)
-            return Parse::more;
-        failure = HttpResult::Failure::other;
-        return Parse::failed;
-    }
-    const QList<QByteArray> lines = in.left(end).split('\n');
-    in.remove(0, end + skip);
-    const QByteArray statusLine = lines.value(0).trimmed();
-    bool ok = statusLine.startsWith("HTTP/1.") && statusLine.size() >= 12 && statusLine[8] == ' ';
-    const int status = ok ? statusLine.mid(9, 3).toInt(&ok) : 0;
-    if (!ok || status < 100) {
-        failure = HttpResult::Failure::other;
-        return Parse::failed;
-    }
-    if (status < 200)
-        return Parse::done;  // not headRead: the real answer follows
-    t.status = status;
-    t.keepAlive = statusLine.startsWith("HTTP/1.1");
-    t.location.clear();
-    t.etag.clear();
-    t.lastModified.clear();
-    t.gzip = false;
-    std::optional<qint64> length;
-    bool chunked = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray &line = lines[i];
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            const qint64 n = value.toLongLong(&ok);
-            if (!ok || n < 0) { failure = HttpResult::Failure::other;
-                return Parse::failed;
-            }
-            length = n;
-        } else if (name == "transfer-encoding") {
-            chunked = value.toLower().endsWith("chunked");
-        } else if (name == "connection") {
-            const QByteArray v = value.toLower();
-            if (v.contains("close"))
-                t.keepAlive = false;
-            else if (v.contains("keep-alive"))
-                t.keepAlive = true;
-        } else if (name == "location") {
-            t.location = value;
-        } else if (name == "etag") {
-            t.etag = value;
-        } else if (name == "last-modified") {
-            t.lastModified = value;
-        } else if (name == "content-encoding") {
-            const QByteArray v = value.toLower();
-            t.gzip = v == "gzip" || v == "x-gzip";
-        }
-    }
-    t.headRead = true;
-    t.chunk = Transfer::Chunk::size;
-    if (status == 204 || status == 304) {
-        t.framing = Transfer::Framing::length;
-        t.left = 0;
-    } else if (chunked) {
-        t.framing = Transfer::Framing::chunked;
-    } else if (length) {
-        if (*length > options_.maxBodyBytes) {
-            failure = HttpResult::Failure::tooLarge;
-            return Parse::failed;
-        }
-        t.framing = Transfer::Framing::length;
-        t.left = *length;
-        t.body.reserve(*length);
-    } else {
-        t.framing = Transfer::Framing::close;
-        t.keepAlive = false;
-    }
-    return Parse::done;
-}
-
-HttpFetcher::Downloads::Parse HttpFetcher::Downloads::parseBody(Transfer &t, QByteArray &in, HttpResult::Failure &failure)
-{
-    const auto take = [&](qsizetype n) {
-        if (t.body.size() + n > options_.maxBodyBytes) {
-            failure = HttpResult::Failure::tooLarge;
-            return false;
-        }
-        t.body.append(in.constData(), n);
-        in.remove(0, n);
-        return true;
-    };
-    switch (t.framing) {
-    case Transfer::Framing::close:
-        return take(in.size()) ? Parse::more : Parse::failed;
-    case Transfer::Framing::length: {
-        const qsizetype n = qsizetype(std::min<qint64>(t.left, in.size()));
-        if (!take(n))
-            return Parse::failed;
-        t.left -= n;
-        return t.left == 0 ? Parse::done : Parse::more;
-    }
-    case Transfer::Framing::chunked: break;
-    }
-    for (;;) {
-        switch (t.chunk) {
-        case Transfer::Chunk::data: {
-            const qsizetype n = qsizetype(std::min<qint64>(t.left, in.size()));
-            if (!take(n))
-                return Parse::failed;
-            t.left -= n;
-            if (t.left > 0)
-                return Parse::more;
-            t.chunk = Transfer::Chunk::dataEnd;
-            break;
-        }
-        case Transfer::Chunk::size:
-        case Transfer::Chunk::dataEnd:
-        case Transfer::Chunk::trailer: {
-            const qsizetype eol = in.indexOf('\n');
-            if (eol < 0) {
-                if (in.size() <= kMaxHeadBytes)
-                    return Parse::more;
-                failure = HttpResult::Failure::incomplete;
-                return Parse::failed;
-            }
-            const QByteArray line = in.left(eol).trimmed();
-            in.remove(0, eol + 1);
-            if (t.chunk == Transfer::Chunk::dataEnd) {
-                t.chunk = Transfer::Chunk::size;
-            } else if (t.chunk == Transfer::Chunk::trailer) {
-                if (line.isEmpty())
-                    return Parse::done;
-            } else {
-                bool ok = false;
-                const qsizetype extension = line.indexOf(';');
-                const qint64 size = (extension < 0 ? line : line.left(extension)).trimmed().toLongLong(&ok, 16);
-                if (!ok || size < 0) {
-                    failure = HttpResult::Failure::incomplete;
-                    return Parse::failed;
-                }
-                t.left = size;
-                t.chunk = size == 0 ? Transfer::Chunk::trailer : Transfer::Chunk::data;
-            }
-            break;
-        }
-        }
-    }
-}
-
-// A whole answer: given back, or followed when it sends elsewhere.
-void HttpFetcher::Downloads::answered(Transfer *t)
-{
-    if (isRedirect(t->status) && !t->location.isEmpty()) {
-        const QUrl next = t->url.resolved(QUrl::fromEncoded(t->location));
-        if (++t->redirects > kMaxRedirects) {
-            fail(t, HttpResult::Failure::tooManyRedirects);
-        } else if (t->url.scheme() == QLatin1String("https") && next.scheme().toLower() != QLatin1String("https")) {
-            fail(t, HttpResult::Failure::insecureRedirect);
-        } else {
-            t->url = next;
-            t->retried = false;
-            t->sinceByte.start();
-            t->idle.start(options_.idleTimeout);
-            dispatch(t);
-            startWaiting();
-        }
-        return;
-    }
-    HttpResult r;
-    r.status = t->status;
-    if (t->status >= 200 && t->status < 300)
-        r.digest = BodyDigest::of(t->body);
-    // A body the caller holds already is not unpacked again.
-    r.unchanged = t->known && r.digest.size > 0 && *t->known == r.digest;
-    if (!r.unchanged)
-        r.body = std::move(t->body);
-    if (t->gzip && options_.inflateGzip && !r.body.isEmpty()) {
-        Inflated plain = options_.inflateGzip(r.body, options_.maxBodyBytes);
-        if (plain.tooLarge || !plain.whole) {
-            fail(t, plain.tooLarge ? HttpResult::Failure::tooLarge : HttpResult::Failure::incomplete);
-            return;
-        }
-        r.body = std::move(plain.body);
-    }
-    r.etag = t->etag;
-    r.lastModified = t->lastModified;
-    finish(t, std::move(r));
-}
-
-void HttpFetcher::Downloads::drop(Connection *c)
-{
-    c->socket->disconnect(this);
-    c->socket->abort();
-    c->socket->deleteLater();
-    const auto it = std::find_if(connections_.begin(), connections_.end(), [c](const auto &k) { return k.get() == c; });
-    if (it != connections_.end())
-        connections_.erase(it);
-}
-
-void HttpFetcher::Downloads::fail(Transfer *t, HttpResult::Failure failure)
-{
-    if (Connection *c = t->connection) {
-        c->transfer = nullptr;
-        t->connection = nullptr;
-        drop(c);  // mid-answer: it cannot carry another
-    }
-    HttpResult r;
-    r.failure = failure;
-    finish(t, std::move(r));
-}
-
-void HttpFetcher::Downloads::finish(Transfer *t, HttpResult result)
-{
-    const quint64 id = t->id;
-    std::erase(waiting_, t);
-    transfers_.erase(id);  // t is gone from here
-    finished_.emplace_back(id, std::move(result));
-    if (transfers_.empty()) {
-        pace_->stop();
-        handOver();
-    }
-    startWaiting();
-}
-
-void HttpFetcher::Downloads::handOver()
-{
-    if (finished_.empty())
-        return;
-    QMetaObject::invokeMethod(owner_, [owner = owner_, results = std::exchange(finished_, {})]() mutable {
-        owner->deliver(std::move(results));
-    });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QList>
 #include <QObject>
-#include <QSslCertificate>
 #include <QUrl>
 
 #include <chrono>
@@ -31,8 +31,8 @@ struct HttpOptions {
     QByteArray userAgent;                           // empty: no header of our own
     // Set: answers may come compressed with gzip (a tenth of a feed's bytes).
     GzipInflater inflateGzip;
-    // Tests only: certificates trusted beside the system's (a loopback server's own).
-    QList<QSslCertificate> extraTrustedCertificates;
+    // Tests only: certificates (PEM) trusted beside the system's (a loopback server's own).
+    QList<QByteArray> extraTrustedCertificates;
 };
 
 // A body as it came over the wire (compressed or not), by its length and a
@@ -41,7 +41,10 @@ struct HttpOptions {
 struct BodyDigest {
     qsizetype size = 0;
     quint64 hash = 0;
-    static BodyDigest of(QByteArrayView body);
+    static BodyDigest of(QByteArrayView body)
+    {
+        return {body.size(), quint64(qHashBits(body.data(), size_t(body.size()), 0x6d69766f72613130))};
+    }
     bool operator==(const BodyDigest &) const = default;
 };
 
@@ -74,6 +77,17 @@ struct HttpResult {
     static QString describe(Failure failure);
 };
 
+// One GET as the download thread is asked for it.
+struct DownloadRequest {
+    using Headers = QList<std::pair<QByteArray, QByteArray>>;
+    quint64 id = 0;
+    QUrl url;
+    Headers headers;
+    std::optional<BodyDigest> known;  // of the body the caller holds
+};
+
+class DownloadEngine;
+
 // One GET per call, over TLS 1.2 or later with the peer verified, no cookies,
 // no cache, and redirects only to addresses at least as safe. Connections stay
 // open between calls where the server allows it. Results arrive on the thread
@@ -90,7 +104,7 @@ public:
     ~HttpFetcher() override;
 
     using Callback = std::function<void(HttpResult)>;
-    using Headers = QList<std::pair<QByteArray, QByteArray>>;
+    using Headers = DownloadRequest::Headers;
     void get(const QUrl &url, Callback done) { get(url, {}, std::move(done)); }
     // With request headers of the caller's, e.g. If-None-Match.
     void get(const QUrl &url, const Headers &headers, Callback done) { get(url, headers, std::nullopt, std::move(done)); }
@@ -113,14 +127,16 @@ public:
         HttpFetcher &fetcher_;
     };
 
+    // The engine the download thread makes for itself: by default the network
+    // module's, loaded there at the first download (QtNetwork and TLS stay out
+    // of the start and off the main thread); tests link an engine in instead.
+    using EngineMaker = DownloadEngine *(*)(const HttpOptions &options,
+                                            std::function<void(std::vector<std::pair<quint64, HttpResult>>)> deliver);
+    static void useEngine(EngineMaker make);
+
 private:
     class Downloads;
-    struct Request {
-        quint64 id = 0;
-        QUrl url;
-        Headers headers;
-        std::optional<BodyDigest> known;
-    };
+    using Request = DownloadRequest;
     void send(std::vector<Request> requests);
     void deliver(std::vector<std::pair<quint64, HttpResult>> results);
 

@@ -2,7 +2,7 @@
 
 #include "keyring/KeyringModule.h"
 #include "model/Log.h"
-#include "platform/OwnModules.h"
+#include "model/OwnModules.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

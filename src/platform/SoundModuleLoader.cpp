@@ -1,7 +1,7 @@
 #include "sound/SoundModule.h"
 
 #include "model/Log.h"
-#include "platform/OwnModules.h"
+#include "model/OwnModules.h"
 
 SoundModule::Api *SoundModule::load()
 {

@@ -11,9 +11,11 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 // A process that tries to become the instance: prints its outcome, then, when
 // it runs, prints "show" for every request and quits after holdMs.
@@ -121,6 +123,66 @@ TEST(SingleInstance, SecondLaunchAsksTheRunningOneForItsPopoverAndQuits)
     EXPECT_EQ(fourth.finish(), 0);
     EXPECT_TRUE(fourth.output.contains(QStringLiteral("handedOff")));
     EXPECT_TRUE(third.waitForLine(QStringLiteral("show")));
+}
+
+// Only its user may connect, and only the request line asks for anything:
+// other lines are passed over, a line longer than ours ends the conversation.
+TEST(SingleInstance, TheSocketTakesOnlyItsUsersRequestLine)
+{
+    QTemporaryDir dir;
+    SingleInstance::Options options;
+    options.runtimeDir = runtimeDir(dir);
+    SingleInstance::Outcome outcome;
+    auto instance = SingleInstance::acquire(options, &outcome);
+    ASSERT_EQ(outcome, SingleInstance::Outcome::primary);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(instance->socketPath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 077, 0u) << "others may connect";
+    // Bound elsewhere and moved into place: nothing else is left in the folder.
+    EXPECT_EQ(QDir(options.runtimeDir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("app.mivora.Mivora.lock"), QStringLiteral("app.mivora.Mivora.socket")}));
+    int shown = 0;
+    QObject::connect(instance.get(), &SingleInstance::showRequested, [&] { ++shown; });
+
+    struct Case {
+        const char *name;
+        QList<QByteArray> writes;
+        int shows;
+        bool hungUp;
+    };
+    const Case cases[] = {
+        {"the request", {"show-popover\n"}, 1, false},
+        {"in two pieces", {"show-", "popover\n"}, 1, false},
+        {"twice in one go", {"show-popover\nshow-popover\n"}, 2, false},
+        {"after another line", {"hello\nshow-popover\n"}, 1, false},
+        {"without its line end", {"show-popover"}, 0, false},
+        {"after a line longer than ours", {QByteArray(100, 'x'), "show-popover\n"}, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        shown = 0;
+        QLocalSocket peer;
+        peer.connectToServer(instance->socketPath());
+        ASSERT_TRUE(peer.waitForConnected(2000));
+        for (const QByteArray &piece : c.writes) {
+            peer.write(piece);
+            if (peer.state() == QLocalSocket::ConnectedState)
+                peer.waitForBytesWritten(1000);
+            QTest::qWait(50);
+        }
+        QTest::qWaitFor([&] { return shown >= c.shows && (!c.hungUp || peer.state() != QLocalSocket::ConnectedState); },
+                        2000);
+        QTest::qWait(50);
+        EXPECT_EQ(shown, c.shows);
+        EXPECT_EQ(peer.state() == QLocalSocket::ConnectedState, !c.hungUp);
+    }
+
+    // Gone with the instance: the socket first, then the lock.
+    const QString socket = instance->socketPath();
+    instance.reset();
+    EXPECT_FALSE(QFile::exists(socket));
+    EXPECT_FALSE(QFile::exists(options.runtimeDir + QStringLiteral("/app.mivora.Mivora.lock")));
 }
 
 TEST(SingleInstance, HandOffBeforeStartReachesOnlyALiveInstance)

@@ -70,7 +70,7 @@ protected:
         deps.network.idleTimeout = idle;  // slack for TLS under ASan and parallel tests
         deps.network.totalTimeout = total;
         if (trustServer)
-            deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+            deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
         return std::make_unique<CalendarService>(std::move(deps));
     }
 

@@ -142,7 +142,7 @@ TEST_F(Install, LaysOutADesktopApplication)
     EXPECT_TRUE(QFileInfo(staged(QStringLiteral("/bin/mivora"))).isExecutable());
     // The program library and its modules, where the launcher looks for them: ../lib/mivora from its own folder.
     for (const QString &module : {QStringLiteral("libmivora-program.so"), QStringLiteral("libmivora-keyring.so"),
-                                  QStringLiteral("libmivora-sound.so")})
+                                  QStringLiteral("libmivora-sound.so"), QStringLiteral("libmivora-network.so")})
         EXPECT_TRUE(QFileInfo(staged(QStringLiteral("/lib/mivora/") + module)).isFile()) << module.toStdString();
     // Nothing lands outside the staging folder.
     EXPECT_FALSE(QFileInfo::exists(kPrefix));

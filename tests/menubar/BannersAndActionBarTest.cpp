@@ -151,7 +151,7 @@ TEST_F(PopoverSections, UpdateBannerOpensTheHttpsPageAndHidesForThatVersion)
     deps.clock = &clock;
     deps.baseAddress = server.url(QString());
     deps.currentVersion = QStringLiteral("1.0");
-    deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
     UpdateService service(std::move(deps));
     updates = &service;
     settings.setPaused(true, clock.now());

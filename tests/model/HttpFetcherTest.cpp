@@ -1,5 +1,8 @@
+#include "model/DownloadEngine.h"
 #include "model/HttpFetcher.h"
+#include "network/Downloads.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OwnModuleLoaded.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +32,7 @@ TEST(HttpFetcher, EachAnswerComesBackOnceAndWholeOnTheAskingThread)
     server.route(QStringLiteral("/unsized"), unsized);
 
     HttpOptions options;
-    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
     HttpFetcher fetcher(options);
     struct Answer {
         int calls = 0;
@@ -102,7 +105,7 @@ TEST(HttpFetcher, ChunkedBodiesArePutTogetherAndACutOneFails)
         {QStringLiteral("/large-cut"), largeSent.left(largeSent.size() - 100), HttpResult::Failure::incomplete, {}, 5000},
     };
     HttpOptions options;
-    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
     HttpFetcher fetcher(options);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -184,7 +187,7 @@ TEST(HttpFetcher, ADownloadWaitingForAConnectionDoesNotTimeOutWhileItWaits)
     server.route(QStringLiteral("/good"), good);
 
     HttpOptions options;
-    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
     options.idleTimeout = std::chrono::milliseconds(1500);
     HttpFetcher fetcher(options);
     constexpr int kHung = 12;  // more than any server gets connections
@@ -218,7 +221,7 @@ TEST(HttpFetcher, ABodyTheCallerHoldsComesBackUnchangedWithoutIt)
     sameLength[body.size() / 2] = '#';
 
     HttpOptions options;
-    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
     HttpFetcher fetcher(options);
     struct Case {
         const char *name;
@@ -259,7 +262,7 @@ TEST(HttpFetcher, RequestsAskedTogetherComeBackEachOnce)
     server.route(QStringLiteral("/feed.ics"), route);
 
     HttpOptions options;
-    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
     auto fetcher = std::make_unique<HttpFetcher>(options);
     const QUrl refused(QStringLiteral("ftp://127.0.0.1/feed.ics"));
     const QList<QUrl> urls = {refused, server.url(QStringLiteral("/feed.ics")), server.url(QStringLiteral("/missing")),
@@ -300,4 +303,30 @@ TEST(HttpFetcher, RequestsAskedTogetherComeBackEachOnce)
     QTest::qWait(100);
     EXPECT_EQ(afterEnd, 1);
     EXPECT_FALSE(fetcher);
+}
+
+// The program's own way: with no engine linked in, the download thread loads
+// the network module at the first download, not before.
+TEST(HttpFetcher, WithoutALinkedEngineTheFirstDownloadLoadsTheNetworkModule)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    LoopbackRoute feed;
+    feed.body = "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n";
+    server.route(QStringLiteral("/feed.ics"), feed);
+    HttpFetcher::useEngine(nullptr);
+    struct Restore {
+        ~Restore() { HttpFetcher::useEngine(&makeDownloads); }
+    } restore;
+
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
+    HttpFetcher fetcher(options);
+    EXPECT_FALSE(ownModuleLoaded(NetworkModule::fileName));
+    std::optional<HttpResult> result;
+    fetcher.get(server.url(QStringLiteral("/feed.ics")), [&](HttpResult r) { result = std::move(r); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
+    EXPECT_TRUE(result->succeeded());
+    EXPECT_EQ(result->body, feed.body);
+    EXPECT_TRUE(ownModuleLoaded(NetworkModule::fileName));
 }

@@ -31,7 +31,7 @@ protected:
         deps.clock = &clock;
         deps.baseAddress = server.url(QString());
         deps.currentVersion = QStringLiteral("1.4.0");
-        deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+        deps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
         service = std::make_unique<UpdateService>(std::move(deps));
     }
 

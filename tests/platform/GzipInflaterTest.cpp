@@ -84,7 +84,7 @@ TEST(GzipInflater, CompressedAnswersFromARealServerArriveWhole)
     server.route(QStringLiteral("/broken.ics"), broken);
 
     HttpOptions options;
-    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
     int inflations = 0;
     options.inflateGzip = [&inflations](const QByteArray &gzip, qint64 maxBytes) {
         ++inflations;

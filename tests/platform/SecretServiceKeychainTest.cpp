@@ -7,7 +7,7 @@
 #include "model/AppIdentity.h"
 #include "model/Log.h"
 #include "model/SettingsStore.h"
-#include "platform/OwnModules.h"
+#include "model/OwnModules.h"
 #include "platform/SecretServiceKeychain.h"
 #include "support/OwnModuleLoaded.h"
 #include "support/TestEnv.h"

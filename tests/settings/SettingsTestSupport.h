@@ -32,7 +32,7 @@ struct SettingsFixture {
         calendarDeps.network = CalendarService::defaultNetworkOptions();
         calendarDeps.network.idleTimeout = idle;
         calendarDeps.network.totalTimeout = idle * 3;
-        calendarDeps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate};
+        calendarDeps.network.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
         calendar = std::make_unique<CalendarService>(std::move(calendarDeps));
     }
 

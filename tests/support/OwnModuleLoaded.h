@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OwnModules.h"
+#include "model/OwnModules.h"
 
 #include <QFile>
 

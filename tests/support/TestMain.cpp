@@ -1,3 +1,4 @@
+#include "network/Downloads.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ int runChild(const QString &name, const QStringList &args);
 
 int main(int argc, char **argv)
 {
+    // Downloads run in the engine linked into the tests, not in the program's network module.
+    HttpFetcher::useEngine(&makeDownloads);
     // A child keeps the folders its parent test set up.
     if (argc >= 3 && std::strcmp(argv[1], "--mivora-child") == 0) {
         TestApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "platform/OwnModules.h"
+#include "model/OwnModules.h"
 
 #include <QDir>
 #include <QFile>

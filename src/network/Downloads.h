@@ -1,0 +1,8 @@
+#pragma once
+
+#include "model/DownloadEngine.h"
+
+// The download engine over connections of its own (NetStream: TLS through
+// OpenSSL, names looked up through QtNetwork). Made on the thread it then
+// lives on.
+DownloadEngine *makeDownloads(const HttpOptions &options, DownloadEngine::Deliver deliver);
