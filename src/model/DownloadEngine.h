@@ -7,7 +7,7 @@
 #include <vector>
 
 // The downloads themselves: made on the download thread, living and called
-// there. Everything that needs QtNetwork and TLS is behind this, in a module of
+// there. Everything that needs sockets and TLS is behind this, in a module of
 // its own (tests link it in), so a start and the main thread never map them.
 class DownloadEngine {
 public:

@@ -128,7 +128,7 @@ public:
     };
 
     // The engine the download thread makes for itself: by default the network
-    // module's, loaded there at the first download (QtNetwork and TLS stay out
+    // module's, loaded there at the first download (OpenSSL stays out
     // of the start and off the main thread); tests link an engine in instead.
     using EngineMaker = DownloadEngine *(*)(const HttpOptions &options,
                                             std::function<void(std::vector<std::pair<quint64, HttpResult>>)> deliver);

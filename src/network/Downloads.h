@@ -3,6 +3,6 @@
 #include "model/DownloadEngine.h"
 
 // The download engine over connections of its own (NetStream: TLS through
-// OpenSSL, names looked up through QtNetwork). Made on the thread it then
+// OpenSSL, names looked up on a thread of their own). Made on the thread it then
 // lives on.
 DownloadEngine *makeDownloads(const HttpOptions &options, DownloadEngine::Deliver deliver);

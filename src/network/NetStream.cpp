@@ -1,6 +1,5 @@
 #include "network/NetStream.h"
 
-#include <QHostInfo>
 #include <QSocketNotifier>
 
 #include <openssl/err.h>
@@ -13,7 +12,6 @@
 #include <climits>
 #include <cstring>
 
-#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -76,33 +74,6 @@ BIO_METHOD *socketMethod()
     return method;
 }
 
-bool fillAddress(const QHostAddress &address, quint16 port, sockaddr_storage &into, socklen_t &size)
-{
-    into = {};
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        auto *in = reinterpret_cast<sockaddr_in *>(&into);
-        in->sin_family = AF_INET;
-        in->sin_port = htons(port);
-        in->sin_addr.s_addr = htonl(address.toIPv4Address());
-        size = sizeof(sockaddr_in);
-        return true;
-    }
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-        auto *in6 = reinterpret_cast<sockaddr_in6 *>(&into);
-        in6->sin6_family = AF_INET6;
-        in6->sin6_port = htons(port);
-        const Q_IPV6ADDR bytes = address.toIPv6Address();
-        std::memcpy(&in6->sin6_addr, &bytes, sizeof bytes);
-        if (const QString scope = address.scopeId(); !scope.isEmpty()) {
-            bool number = false;
-            const uint id = scope.toUInt(&number);
-            in6->sin6_scope_id = number ? id : ::if_nametoindex(scope.toLatin1().constData());
-        }
-        size = sizeof(sockaddr_in6);
-        return true;
-    }
-    return false;
-}
 }  // namespace
 
 TlsContext::TlsContext(const QList<QByteArray> &extraTrustedPem)
@@ -146,27 +117,23 @@ NetStream::~NetStream() { close(); }
 void NetStream::open(const QString &host, quint16 port)
 {
     host_ = host;
-    port_ = port;
     state_ = State::resolving;
-    QHostAddress literal;
-    if (literal.setAddress(host)) {
-        QMetaObject::invokeMethod(this, [this, literal] { resolved({literal}); }, Qt::QueuedConnection);
-        return;
-    }
-    // getaddrinfo blocks: Qt runs it on a pool thread and answers here.
-    lookupId_ = QHostInfo::lookupHost(host, this, [this](const QHostInfo &info) {
-        lookupId_ = -1;
-        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
-            finish(End::hostNotFound, true);
-        else
-            resolved(info.addresses());
+    const QByteArray name = host.toLatin1();
+    hostIsAddress_ = NameLookup::isAddress(name);
+    lookup_ = std::make_unique<NameLookup>(name, port, this, [this](std::vector<SocketAddress> addresses) {
+        resolved(std::move(addresses));
     });
 }
 
-void NetStream::resolved(QList<QHostAddress> addresses)
+void NetStream::resolved(std::vector<SocketAddress> addresses)
 {
+    lookup_.reset();
     if (state_ != State::resolving)
         return;
+    if (addresses.empty()) {
+        finish(End::hostNotFound, true);
+        return;
+    }
     addresses_ = std::move(addresses);
     nextAddress_ = 0;
     state_ = State::connecting;
@@ -178,16 +145,13 @@ void NetStream::connectNext()
 {
     release();
     while (nextAddress_ < addresses_.size()) {
-        sockaddr_storage address;
-        socklen_t size = 0;
-        if (!fillAddress(addresses_[nextAddress_++], port_, address, size))
-            continue;
+        const SocketAddress &address = addresses_[nextAddress_++];
         wire_ = {};
-        wire_.fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        wire_.fd = ::socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (wire_.fd < 0)
             continue;
         attach();
-        if (::connect(wire_.fd, reinterpret_cast<const sockaddr *>(&address), size) == 0) {
+        if (::connect(wire_.fd, reinterpret_cast<const sockaddr *>(&address.storage), address.size) == 0) {
             connected();
             return;
         }
@@ -234,7 +198,7 @@ void NetStream::connected()
     // among its addresses, a name among its names (the name also goes as SNI).
     const QByteArray host = host_.toLatin1();
     bool named = false;
-    if (QHostAddress(host_).isNull()) {
+    if (!hostIsAddress_) {
         SSL_set_hostflags(ssl_, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
         named = SSL_set1_host(ssl_, host.constData()) == 1 && SSL_set_tlsext_host_name(ssl_, host.constData()) == 1;
     } else {
@@ -398,9 +362,7 @@ void NetStream::close()
     onReady = nullptr;
     onReadable = nullptr;
     onEnded = nullptr;
-    if (lookupId_ >= 0)
-        QHostInfo::abortHostLookup(lookupId_);
-    lookupId_ = -1;
+    lookup_.reset();
     if (state_ != State::ended) {
         state_ = State::ended;
         end_ = End::closed;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "network/NameLookup.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QSocketNotifier;
 struct ssl_st;
@@ -85,7 +88,7 @@ public:
 private:
     enum class State { idle, resolving, connecting, handshaking, ready, ended };
 
-    void resolved(QList<QHostAddress> addresses);
+    void resolved(std::vector<SocketAddress> addresses);
     void connectNext();
     void connected();
     void handshake();
@@ -101,10 +104,10 @@ private:
     State state_ = State::idle;
     End end_ = End::none;
     QString host_;
-    quint16 port_ = 0;
-    QList<QHostAddress> addresses_;
-    qsizetype nextAddress_ = 0;
-    int lookupId_ = -1;
+    bool hostIsAddress_ = false;
+    std::unique_ptr<NameLookup> lookup_;
+    std::vector<SocketAddress> addresses_;
+    size_t nextAddress_ = 0;
     Wire wire_;
     ssl_st *ssl_ = nullptr;
     // Children; let go with deleteLater, as one may be the caller.

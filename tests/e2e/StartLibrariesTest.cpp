@@ -1,6 +1,7 @@
-// What a start maps: the program library and all it needs. Downloads
-// (QtNetwork, TLS and what they bring: Kerberos, the proxy library) come only
-// with the network module, which the download thread loads at the first one.
+// What a start maps: the program library and all it needs. Downloads (TLS
+// through OpenSSL) come only with the network module, which the download
+// thread loads at the first one; QtNetwork and what it brings (Kerberos, the
+// proxy library) come with neither.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,11 @@ TEST(StartLibraries, NetworkAndTlsComeOnlyWithTheNetworkModule)
     const QByteArray program = librariesOf(folder + QStringLiteral("libmivora-program.so"));
     const QByteArray module = librariesOf(folder + QStringLiteral("libmivora-network.so"));
     ASSERT_TRUE(program.contains("libQt6Widgets")) << program.constData();
-    ASSERT_TRUE(module.contains("libQt6Network")) << module.constData();
-    for (const char *library : {"libQt6Network", "libssl", "libcrypto", "libkrb5", "libgssapi", "libproxy"})
+    ASSERT_TRUE(module.contains("libssl")) << module.constData();
+    for (const char *library : {"libssl", "libcrypto"})
         EXPECT_FALSE(program.contains(library)) << library << " is loaded with the program:\n" << program.constData();
+    for (const char *library : {"libQt6Network", "libkrb5", "libgssapi", "libproxy"}) {
+        EXPECT_FALSE(program.contains(library)) << library << " is loaded with the program:\n" << program.constData();
+        EXPECT_FALSE(module.contains(library)) << library << " is loaded with the network module:\n" << module.constData();
+    }
 }

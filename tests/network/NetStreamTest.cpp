@@ -223,6 +223,15 @@ TEST(NetStream, ReadsEverythingAndTellsAnOrderlyEndFromACut)
     }
 }
 
+// A name nobody knows ends the stream as not found.
+TEST(NetStream, UnknownNameIsHostNotFound)
+{
+    const TlsContext tls(testTrust());
+    const Outcome o = exchange(&tls, QString(64, QLatin1Char('a')) + QStringLiteral(".example"), 443, "x");
+    EXPECT_FALSE(o.wasReady);
+    EXPECT_EQ(o.end, NetStream::End::hostNotFound);
+}
+
 // Nothing listening: every address tried fails, told once, without blocking.
 TEST(NetStream, NoServerMeansCannotConnect)
 {
