@@ -60,6 +60,7 @@ cat <<'EOF'
 # What runs on after the code pages were given back (the way back from the
 # release), so it maps back the same windows as the refreshes.
 _ZN9CodePages16releaseFilePagesEPvm
+_ZN12_GLOBAL__N_120releaseFilePagesWithEiPvm
 _ZN9CodePages18releaseProgramCodeEv
 _ZN9TrayShell19releaseUnusedMemoryEv
 _ZN9TrayShell20releaseClosedWindowsEv

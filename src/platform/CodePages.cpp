@@ -56,20 +56,20 @@ int collectReadOnly(dl_phdr_info *info, size_t, void *data)
 
 }  // namespace
 
-std::size_t CodePages::releaseFilePages(void *begin, std::size_t length)
+namespace {
+
+// With the page map already open: the release of every segment reads no file
+// name (a string among the very constants it gives back) after the first.
+std::size_t releaseFilePagesWith(int pagemap, void *begin, std::size_t length)
 {
     const std::size_t page = pageSize();
     const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(begin) / page;
     const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(begin) + length + page - 1) / page;
     if (end <= first)
         return 0;
-    const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
     std::vector<std::uint64_t> entries(end - first);
-    const ssize_t bytes = ::pread(fd, entries.data(), entries.size() * sizeof(std::uint64_t),
+    const ssize_t bytes = ::pread(pagemap, entries.data(), entries.size() * sizeof(std::uint64_t),
                                   off_t(first * sizeof(std::uint64_t)));
-    ::close(fd);
     if (bytes != ssize_t(entries.size() * sizeof(std::uint64_t)))
         return 0;
     // Runs of resident pages that are the file's own; a written page breaks a run.
@@ -93,11 +93,31 @@ std::size_t CodePages::releaseFilePages(void *begin, std::size_t length)
     return released;
 }
 
+int openPagemap()
+{
+    return ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+}
+
+}  // namespace
+
+std::size_t CodePages::releaseFilePages(void *begin, std::size_t length)
+{
+    const int pagemap = openPagemap();
+    if (pagemap < 0)
+        return 0;
+    const std::size_t released = releaseFilePagesWith(pagemap, begin, length);
+    ::close(pagemap);
+    return released;
+}
+
 std::size_t CodePages::releaseProgramCode()
 {
     Segments segments;
     segments.inside = reinterpret_cast<const void *>(&CodePages::releaseProgramCode);
     ::dl_iterate_phdr(collectReadOnly, &segments);
+    const int pagemap = openPagemap();
+    if (pagemap < 0)
+        return 0;
     std::size_t released = 0;
     const std::size_t page = pageSize();
     for (const auto &[start, end] : segments.readOnly) {
@@ -105,7 +125,8 @@ std::size_t CodePages::releaseProgramCode()
         const std::uintptr_t from = (start + page - 1) / page * page;
         const std::uintptr_t to = end / page * page;
         if (to > from)
-            released += releaseFilePages(reinterpret_cast<void *>(from), to - from);
+            released += releaseFilePagesWith(pagemap, reinterpret_cast<void *>(from), to - from);
     }
+    ::close(pagemap);
     return released;
 }
