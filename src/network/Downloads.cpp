@@ -104,7 +104,7 @@ private:
     void drop(Connection *c);
     void fail(Transfer *t, HttpResult::Failure failure);
     void finish(Transfer *t, HttpResult result);
-    void handOver();
+    void handOver(size_t count);
 
     const HttpOptions options_;
     const Deliver deliver_;
@@ -112,9 +112,12 @@ private:
     std::vector<std::unique_ptr<Connection>> connections_;
     std::unordered_map<quint64, std::unique_ptr<Transfer>> transfers_;
     std::deque<Transfer *> waiting_;
-    // Results of this turn, handed to the asking thread together before the
-    // pace sleeps or when the last download ends.
+    // Results not yet handed to the asking thread: all of them when the last
+    // download ends, else those that waited a whole turn, before the pace
+    // sleeps. (Answers that come at once would otherwise be split across two
+    // hand-overs, two wakes of the asking thread, by where the first look fell.)
     std::vector<std::pair<quint64, HttpResult>> finished_;
+    size_t ripe_ = 0;  // how many of finished_, from the front, waited a whole turn
     // Runs at every turn of the loop while a download is on its way and sleeps
     // there: what came meanwhile, on every connection, is then handled in one go.
     QTimer *pace_;  // a child, so it moves to the download thread with this
@@ -127,7 +130,8 @@ Downloads::Downloads(const HttpOptions &options, Deliver deliver)
 {
     pace_->setInterval(0);
     QObject::connect(pace_, &QTimer::timeout, this, [this] {
-        handOver();
+        handOver(ripe_);
+        ripe_ = finished_.size();
         QThread::msleep(kLookEveryMs);
     });
 }
@@ -636,16 +640,23 @@ void Downloads::finish(Transfer *t, HttpResult result)
     finished_.emplace_back(id, std::move(result));
     if (transfers_.empty()) {
         pace_->stop();
-        handOver();
+        handOver(finished_.size());
     }
     startWaiting();
 }
 
-void Downloads::handOver()
+void Downloads::handOver(size_t count)
 {
-    if (finished_.empty())
+    if (count == 0)
         return;
-    deliver_(std::exchange(finished_, {}));
+    if (count == finished_.size()) {
+        deliver_(std::exchange(finished_, {}));
+    } else {
+        const auto end = finished_.begin() + qsizetype(count);
+        deliver_({std::make_move_iterator(finished_.begin()), std::make_move_iterator(end)});
+        finished_.erase(finished_.begin(), end);
+    }
+    ripe_ = 0;
 }
 
 DownloadEngine *makeDownloads(const HttpOptions &options, DownloadEngine::Deliver deliver)

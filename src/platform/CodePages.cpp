@@ -1,6 +1,7 @@
 #include "platform/CodePages.h"
 
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <link.h>
 #include <sys/mman.h>
@@ -23,6 +24,14 @@ struct Segments {
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> readOnly;
 };
 
+// The program's own modules (lib/mivora/libmivora-*.so) beside the object
+// that holds this code: the network module's code is the program's as much.
+bool isOwnModule(const char *path)
+{
+    const char *slash = std::strrchr(path, '/');
+    return std::strncmp(slash ? slash + 1 : path, "libmivora-", 10) == 0;
+}
+
 int collectReadOnly(dl_phdr_info *info, size_t, void *data)
 {
     auto *segments = static_cast<Segments *>(data);
@@ -33,7 +42,7 @@ int collectReadOnly(dl_phdr_info *info, size_t, void *data)
         const std::uintptr_t start = info->dlpi_addr + h.p_vaddr;
         holds = h.p_type == PT_LOAD && address >= start && address < start + h.p_memsz;
     }
-    if (!holds)
+    if (!holds && !(info->dlpi_name && isOwnModule(info->dlpi_name)))
         return 0;
     // Writable segments hold relocated pointers (and relro, which becomes
     // read-only later, lies in one): never theirs.
@@ -42,7 +51,7 @@ int collectReadOnly(dl_phdr_info *info, size_t, void *data)
         if (h.p_type == PT_LOAD && !(h.p_flags & PF_W))
             segments->readOnly.emplace_back(info->dlpi_addr + h.p_vaddr, info->dlpi_addr + h.p_vaddr + h.p_filesz);
     }
-    return 1;
+    return 0;
 }
 
 }  // namespace

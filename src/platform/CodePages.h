@@ -11,6 +11,7 @@ namespace CodePages {
 // file's own; pages this process has written (relocated data, a debugger's
 // breakpoint) are anonymous and stay. Returns how many pages left.
 std::size_t releaseFilePages(void *begin, std::size_t length);
-// The same for every read-only segment of the loaded object this code is in.
+// The same for every read-only segment of the loaded object this code is in,
+// and of the program's own modules loaded beside it (libmivora-*.so).
 std::size_t releaseProgramCode();
 }  // namespace CodePages

@@ -15,6 +15,9 @@ constexpr qint64 keepTriggeredAfterEndSecs = 3600;
 constexpr qint64 soundPresenceIntervalMs = 2000;
 constexpr double dueSlackSecs = 0.5;
 constexpr double minimumMeetingDurationSecs = 1.0;
+// How far the wall clock may drift from the steady one before a refresh plans
+// the ticks anew (a jump the time-change watcher missed, or a long slew).
+constexpr qint64 wallDriftMs = 100;
 
 double secondsBetween(const QDateTime &from, const QDateTime &to)
 {
@@ -46,6 +49,9 @@ MeetingScheduler::MeetingScheduler(Dependencies deps, QObject *parent) : QObject
     connect(deps_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting setting) {
         if (setting == SettingsStore::Setting::isPaused)
             onPauseSwitch();
+        // A dismissal changes which meeting is next: the next refresh looks.
+        if (setting == SettingsStore::Setting::dismissedMeetings)
+            looked_.reset();
         // Lead time, reminders, dismissals, the sleep schedule: any may move the next due moment.
         plan();
     });
@@ -134,7 +140,33 @@ void MeetingScheduler::onMeetingsChanged()
     }
     const QDateTime keepAfter = now.addSecs(-keepTriggeredAfterEndSecs);
     triggered_.removeIf([&](const auto &entry) { return !(entry.value() > keepAfter); });
+
+    // With the same list, the above comes out otherwise only once a meeting
+    // starts, a dismissal ends or a counted-down meeting is forgotten.
+    Look look;
+    look.at = now;
+    look.wallMinusSteadyMs = now.toMSecsSinceEpoch() - deps_.clock->steadyMs();
+    const auto until = [&](const QDateTime &moment) {
+        if (!look.until || moment < *look.until)
+            look.until = moment;
+    };
+    for (const Meeting &m : meetings)
+        if (m.start > now)
+            until(m.start);
+    const QHash<QString, QDateTime> dismissed = deps_.store->dismissedMeetings();
+    for (const QDateTime &end : dismissed)
+        if (end > now)
+            until(end);
+    for (const QDateTime &end : std::as_const(triggered_))
+        until(end.addSecs(keepTriggeredAfterEndSecs));
+    looked_ = look;
     plan();
+}
+
+bool MeetingScheduler::Look::holdsAt(const QDateTime &now, qint64 steadyMs) const
+{
+    const qint64 drift = now.toMSecsSinceEpoch() - steadyMs - wallMinusSteadyMs;
+    return at <= now && (!until || now < *until) && std::abs(drift) <= wallDriftMs;
 }
 
 // ---- Start, stop, refresh -----------------------------------------------------
@@ -161,7 +193,9 @@ void MeetingScheduler::start()
         }
         // An unchanged feed publishes nothing: the next meeting still moves on
         // as time passes, and a jump of the wall clock shows here at the latest.
-        self->onMeetingsChanged();
+        // Until one of them comes, the last look stands and nothing is planned.
+        if (!self->looked_ || !self->looked_->holdsAt(self->deps_.clock->now(), self->deps_.clock->steadyMs()))
+            self->onMeetingsChanged();
     });
     zoneID_ = deps_.clock->timeZone().id();
     tickOriginMs_ = deps_.clock->steadyMs();

@@ -138,6 +138,15 @@ private:
     // Meeting id → its end; pruned by time only, so a failed refresh that
     // drops a meeting from the list cannot make it count down twice.
     QHash<QString, QDateTime> triggered_;
+    // The last look at the meetings (onMeetingsChanged) and until when it holds
+    // for the same list: a refresh that publishes nothing looks again only then.
+    struct Look {
+        QDateTime at;
+        std::optional<QDateTime> until;  // none: time alone changes nothing
+        qint64 wallMinusSteadyMs = 0;
+        bool holdsAt(const QDateTime &now, qint64 steadyMs) const;
+    };
+    std::optional<Look> looked_;
     QSet<QUuid> presentedReminderIDs_;
     QHash<QUuid, QDateTime> snoozedUntil_;
     std::unique_ptr<CountdownHandle> activeCountdown_;

@@ -1,5 +1,7 @@
 #include "platform/CodePages.h"
 
+#include "model/OwnModules.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -100,4 +103,47 @@ TEST(CodePages, TheProgramRunsOnWithItsRelocatedDataAfterItsCodeLeft)
     EXPECT_STREQ(names[1], "second");
     EXPECT_EQ(shape.corners(), 4);
     EXPECT_EQ(std::strlen(names[2]), 5u);
+}
+
+// The program's modules (the download engine runs in one) give back theirs with
+// the program's: the code a download ran at start stays out until the next one.
+TEST(CodePages, TheProgramsOwnModulesGiveBackTheirsToo)
+{
+    QString error;
+    ASSERT_NE(OwnModules::resolve("libmivora-network.so", "mivoraDownloadEngine", &error), nullptr)
+        << error.toStdString();
+    // Its read-only segments, as the loader mapped them.
+    struct Found {
+        std::vector<std::pair<const void *, std::size_t>> segments;
+    } found;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "/libmivora-network.so"))
+                return 0;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr) &h = info->dlpi_phdr[i];
+                if (h.p_type == PT_LOAD && !(h.p_flags & PF_W)) {
+                    const std::uintptr_t start = (info->dlpi_addr + h.p_vaddr + kPage - 1) / kPage * kPage;
+                    const std::uintptr_t end = (info->dlpi_addr + h.p_vaddr + h.p_filesz) / kPage * kPage;
+                    if (end > start)
+                        static_cast<Found *>(data)->segments.emplace_back(reinterpret_cast<const void *>(start),
+                                                                          (end - start) / kPage);
+                }
+            }
+            return 1;
+        },
+        &found);
+    ASSERT_FALSE(found.segments.empty());
+    const auto resident = [&] {
+        std::size_t pages = 0;
+        for (const auto &[start, count] : found.segments)
+            for (const PageState &s : pageStates(start, count))
+                pages += s.present && s.fileOwn;
+        return pages;
+    };
+    ASSERT_GT(resident(), 0u);  // the loader read its symbols and ran its initialisers
+
+    CodePages::releaseProgramCode();
+
+    EXPECT_EQ(resident(), 0u);
 }

@@ -737,7 +737,22 @@ TEST(MeetingScheduler, PlanningAheadDecidesTheSameAtTheSameMomentsWithAFractionO
     const DayRun everySecond = runDay(false);
     const DayRun planned = runDay(true);
     EXPECT_EQ(planned.decisions, everySecond.decisions);
-    ASSERT_EQ(everySecond.decisions.size(), 21);
+    // The day moment by moment: the next meeting moves on at the first refresh
+    // after a start (every 10 s), countdowns at their due ticks.
+    const QList<Decision> day = {
+        {590000, QStringLiteral("show a for 10300 ms")}, {593000, QStringLiteral("end 0")},
+        {601000, QStringLiteral("show b for 4700 ms")},  {604000, QStringLiteral("end 1")},
+        {610000, QStringLiteral("next held")},           {1001000, QStringLiteral("show r1 for 0 ms")},
+        {1004000, QStringLiteral("end 2")},              {1200000, QStringLiteral("next d")},
+        {1290000, QStringLiteral("show d for 10200 ms")}, {1293000, QStringLiteral("end 3")},
+        {1304000, QStringLiteral("show r1 for 0 ms")},   {1307000, QStringLiteral("end 4")},
+        {1310000, QStringLiteral("next held")},          {1800000, QStringLiteral("quiet")},
+        {2390000, QStringLiteral("next c")},             {2400000, QStringLiteral("awake")},
+        {2991000, QStringLiteral("show c for 9600 ms")}, {2994000, QStringLiteral("end 5")},
+        {3010000, QStringLiteral("next -")},             {4000000, QStringLiteral("show r2 for 0 ms")},
+        {4003000, QStringLiteral("end 6")},
+    };
+    EXPECT_EQ(everySecond.decisions, day);
     EXPECT_EQ(everySecond.ticks, 4501);  // one a second, and one when the clock was set
     // Ticks remain only while a countdown is on screen and at the due moments.
     EXPECT_LT(planned.ticks, 60);
@@ -754,8 +769,14 @@ TEST(MeetingScheduler, PlanningAheadSleepsWithNothingDueAndWakesForWhatComes)
     EXPECT_EQ(h.store.pruneCalls, 0);
     EXPECT_EQ(h.clock.activeTimerCount(), 1);  // the refresh alone
 
-    // A meeting fifty minutes ahead: one tick at its due moment.
+    // A meeting fifty minutes ahead: one tick at its due moment. The refreshes on
+    // the way publish nothing and look at nothing; the countdown made ahead 5 s
+    // before its tick is the first to read the list again.
     h.source.publish({h.meeting(QStringLiteral("m"), 3600 + 3000.2)});
+    const int reads = h.source.reads + h.store.reads;
+    h.runTo(3600 + 2984);
+    EXPECT_EQ(h.source.reads + h.store.reads, reads);
+    EXPECT_EQ(h.source.refreshCount, 1 + 658);
     h.runTo(3600 + 2989);
     EXPECT_EQ(h.store.pruneCalls, 0);
     h.runTo(3600 + 2990);
@@ -773,6 +794,68 @@ TEST(MeetingScheduler, PlanningAheadSleepsWithNothingDueAndWakesForWhatComes)
     h.runTo(9000 - 60);
     EXPECT_EQ(h.countdowns(), 2);
     EXPECT_LE(h.store.pruneCalls - ticks, 3);
+}
+
+// A refresh that publishes nothing looks at the meetings again only once what it
+// saw can have changed: at the first refresh after a start, the end of a
+// dismissal or a change of the settings, as when every refresh looked.
+TEST(MeetingScheduler, AnUnchangedListIsLookedAtAgainOnceTimeOrTheSettingsCanChangeIt)
+{
+    struct Case {
+        const char *name;
+        double aStart;
+        double aDismissedUntil;                               // 0: not dismissed
+        std::function<void(Harness &, const Meeting &)> act;  // at 50 s
+        double changesAt;  // the refresh that sees it
+        const char *before, *after;
+    };
+    const auto nothing = [](Harness &, const Meeting &) {};
+    const Case cases[] = {
+        {"a starts", 104.5, 0, nothing, 110, "a", "b"},
+        {"a's dismissal ends before a starts", 300, 155, nothing, 160, "b", "a"},
+        {"a dismissed in the popover", 300, 0,
+         [](Harness &h, const Meeting &a) {
+             // The store the scheduler reads, and the settings that announce it.
+             h.store.dismissed.insert(a.id, a.start);
+             h.settings->dismissMeeting(a);
+         },
+         60, "a", "b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.store.plansAhead = true;
+        const Meeting a = h.meeting(QStringLiteral("a"), c.aStart);
+        if (c.aDismissedUntil > 0)
+            h.store.dismissed.insert(a.id, h.at(c.aDismissedUntil));
+        h.source.list = {a, h.meeting(QStringLiteral("b"), 400)};
+        MeetingScheduler &s = h.start();
+        h.runTo(50);
+        c.act(h, a);
+        h.runTo(c.changesAt - 0.1);
+        ASSERT_TRUE(s.nextMeeting().has_value());
+        EXPECT_EQ(s.nextMeeting()->uid, QLatin1String(c.before));
+        h.runTo(c.changesAt);
+        ASSERT_TRUE(s.nextMeeting().has_value());
+        EXPECT_EQ(s.nextMeeting()->uid, QLatin1String(c.after));
+    }
+}
+
+// A wall clock set forward with no word from the watcher is seen at the next
+// refresh, which plans the countdown for the new time, as before.
+TEST(MeetingScheduler, AnUnannouncedClockJumpIsSeenAtTheNextRefresh)
+{
+    Harness h;
+    h.store.plansAhead = true;
+    h.source.list = {h.meeting(QStringLiteral("m"), 300)};
+    h.start();
+    h.runTo(55);
+    h.clock.setNow(h.at(75));  // 20 s forward
+    h.clock.advance(std::chrono::milliseconds(h.clock.now().msecsTo(h.at(289))));
+    EXPECT_EQ(h.countdowns(), 0);
+    h.clock.advance(1s);
+    ASSERT_EQ(h.countdowns(), 1);
+    EXPECT_NEAR(h.countdown(0).duration, 10.0, 1e-9);
 }
 
 // The countdown's first frame is made ahead: asked once, prepareAhead before the

@@ -24,9 +24,14 @@ class FakeMeetingSource final : public MeetingSource {
 public:
     QList<Meeting> list;
     int refreshCount = 0;
+    mutable int reads = 0;  // asks for the list
     QList<std::function<void()>> pendingDone;
 
-    QList<Meeting> meetings() const override { return list; }
+    QList<Meeting> meetings() const override
+    {
+        ++reads;
+        return list;
+    }
     void refresh(std::function<void()> done) override
     {
         ++refreshCount;
@@ -69,18 +74,27 @@ public:
     bool quiet = false;
     std::optional<QDateTime> sleepWindowEnd;
     int pruneCalls = 0, clearCalls = 0;
+    mutable int reads = 0;  // asks for the dismissals or the reminders
     // Off: the scheduler is not told when quiet begins or ends and looks every
     // second. On: quiet inside these windows, and their ends are announced.
     bool plansAhead = false;
     QList<std::pair<QDateTime, QDateTime>> quietWindows;
 
-    QHash<QString, QDateTime> dismissedMeetings() const override { return dismissed; }
+    QHash<QString, QDateTime> dismissedMeetings() const override
+    {
+        ++reads;
+        return dismissed;
+    }
     void pruneDismissedMeetings(const QDateTime &now) override
     {
         ++pruneCalls;
         dismissed.removeIf([&](const auto &e) { return !(e.value() > now); });
     }
-    QList<Reminder> reminders() const override { return list; }
+    QList<Reminder> reminders() const override
+    {
+        ++reads;
+        return list;
+    }
     // Once reminders are removed; others move a day on.
     void reminderFired(const QUuid &id) override
     {
