@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <unistd.h>
 
 // The program users launch. A second launch only asks the running instance to
@@ -25,6 +26,11 @@ int main(int argc, char **argv)
         return 1;
     }
     std::memcpy(slash, library, sizeof library);
+
+    // One heap for every thread, set before any thread starts: a thread of
+    // its own keeps what it freed for itself (the download thread ~0.5 MB
+    // between refreshes, each other thread the rest of its first 132 KB).
+    ::mallopt(M_ARENA_MAX, 1);
 
     void *program = ::dlopen(path, RTLD_LAZY | RTLD_LOCAL);
     using Entry = int (*)(int, char **);
