@@ -2,8 +2,9 @@
 // time, wake-ups and memory over a minute of idle with one and with five
 // 200 KB feeds refreshed from a loopback HTTPS server; resident and private
 // memory before and after the popover and the settings window were opened and
-// closed once; and how soon the popover shows for a tray click and for a second
-// launch. Build it Release:
+// closed once; how soon the popover shows for a tray click and for a second
+// launch; and, as the floor under the idle figures, what receiving the five
+// feeds' bytes alone costs a bare TLS client. Build it Release:
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIVORA_BENCH=ON -DMIVORA_TESTS=OFF
 //   ninja -C build-bench bench_footprint mivora && build-bench/bench/bench_footprint
 // MIVORA_IDLE_SECONDS shortens or lengthens the idle minute; MIVORA_FOOTPRINT_BINARY
@@ -23,6 +24,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -420,6 +429,144 @@ void IdleWithFeeds(benchmark::State &state)
 }
 // Arguments: feeds, and whether the server sends them gzip-coded.
 BENCHMARK(IdleWithFeeds)->Args({1, 0})->Args({5, 0})->Args({5, 1})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The floor under IdleWithFeeds: what receiving the same bytes alone costs on
+// this machine. A bare TLS client on a thread of its own asks the same feeds
+// over kept connections every 10 s, looks 25 ms later and reads each answer
+// whole, as the program's download thread does, and does nothing else: no
+// hash, no hand-over, no other thread woken. Only this thread's CPU counts.
+namespace bare {
+struct Tls {
+    int socket = -1;
+    SSL *ssl = nullptr;
+    ~Tls()
+    {
+        SSL_free(ssl);
+        if (socket >= 0)
+            ::close(socket);
+    }
+};
+
+bool connectTo(Tls &c, SSL_CTX *ctx, int port)
+{
+    c.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(quint16(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (c.socket < 0 || ::connect(c.socket, reinterpret_cast<sockaddr *>(&to), sizeof to) != 0)
+        return false;
+    c.ssl = SSL_new(ctx);
+    SSL_set_fd(c.ssl, c.socket);
+    SSL_set1_host(c.ssl, "127.0.0.1");
+    return SSL_connect(c.ssl) == 1;
+}
+
+// One answer with a Content-Length, read whole; the body's size, -1 on failure.
+qint64 readAnswer(Tls &c, QByteArray &buffer)
+{
+    buffer.clear();
+    char piece[16384];
+    qsizetype headEnd = -1;
+    while (headEnd < 0) {
+        const int n = SSL_read(c.ssl, piece, sizeof piece);
+        if (n <= 0)
+            return -1;
+        buffer.append(piece, n);
+        headEnd = buffer.indexOf("\r\n\r\n");
+    }
+    const QByteArray head = buffer.left(headEnd).toLower();
+    const qsizetype at = head.indexOf("content-length:");
+    if (at < 0)
+        return -1;
+    const qint64 length = head.mid(at + 15, head.indexOf('\n', at) - at - 15).trimmed().toLongLong();
+    const qint64 want = headEnd + 4 + length;
+    const qsizetype had = buffer.size();
+    buffer.resize(qsizetype(want));
+    for (qint64 have = had; have < want;) {
+        const int n = SSL_read(c.ssl, buffer.data() + have, int(std::min<qint64>(want - have, 1 << 30)));
+        if (n <= 0)
+            return -1;
+        have += n;
+    }
+    return length;
+}
+
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+}  // namespace bare
+
+void ReceiveFloor(benchmark::State &state)
+{
+    const int feeds = int(state.range(0));
+    for (auto _ : state) {
+        QString error;
+        double cpu = 0, elapsed = 0;
+        qint64 bytes = 0;
+        int rounds = 0;
+        std::thread client([&] {
+            SSL_CTX *ctx = SSL_CTX_new(TLS_client_method());
+            SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+            SSL_CTX_set_read_ahead(ctx, 1);
+            const QByteArray pem = LoopbackHttpServer::identity().certificate.toPem();
+            BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+            X509 *cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+            X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx), cert);
+            X509_free(cert);
+            BIO_free(bio);
+            std::vector<std::unique_ptr<bare::Tls>> connections;
+            for (int i = 0; i < feeds && error.isEmpty(); ++i) {
+                connections.push_back(std::make_unique<bare::Tls>());
+                if (!bare::connectTo(*connections.back(), ctx, setup->port))
+                    error = QStringLiteral("could not connect to the loopback server");
+            }
+            QByteArray buffer;
+            const auto round = [&] {
+                for (int i = 0; i < feeds; ++i) {
+                    const QByteArray ask = "GET " + Setup::feedPath(i).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+                    SSL_write(connections[size_t(i)]->ssl, ask.constData(), int(ask.size()));
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+                for (int i = 0; i < feeds; ++i) {
+                    const qint64 got = bare::readAnswer(*connections[size_t(i)], buffer);
+                    if (got < 0)
+                        error = QStringLiteral("an answer did not arrive whole");
+                    bytes += std::max<qint64>(got, 0);
+                }
+            };
+            if (error.isEmpty())
+                round();  // the first answers open the windows; not counted
+            bytes = 0;
+            QElapsedTimer wall;
+            wall.start();
+            const double before = bare::threadCpuSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            for (int k = 1; k * 10 <= idleSeconds() && error.isEmpty(); ++k) {
+                std::this_thread::sleep_until(start + std::chrono::seconds(10 * k));
+                round();
+                ++rounds;
+            }
+            cpu = bare::threadCpuSeconds() - before;
+            elapsed = wall.nsecsElapsed() / 1e9;
+            connections.clear();
+            SSL_CTX_free(ctx);
+        });
+        client.join();
+        if (!error.isEmpty() || rounds == 0) {
+            state.SkipWithError(qPrintable(error.isEmpty() ? QStringLiteral("no round ran") : error));
+            return;
+        }
+        state.SetIterationTime(elapsed);
+        state.counters["cpu_percent"] = 100.0 * cpu / elapsed;
+        state.counters["ms_per_round"] = 1000.0 * cpu / rounds;
+        state.counters["MB_per_round"] = double(bytes) / rounds / 1e6;
+    }
+}
+BENCHMARK(ReceiveFloor)->Arg(5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // Memory as the windows come and go, and how soon the popover shows: for a
 // click on the icon and for a second launch (a launcher or a shortcut).
