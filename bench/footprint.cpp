@@ -657,6 +657,17 @@ void WindowsOpenedOnce(benchmark::State &state)
         QThread::sleep(24);
         settle("after_settings_steady");
 
+        // The two ways to open the popover compared in one state: long after the windows closed, when
+        // their code pages have been given back. A click first, then (once the pages went again) a launch.
+        clock.restart();
+        probe.click(icon->first);
+        if (!waitUntil([&] { return shown().has_value(); }, 5000))
+            return fail("a late click showed no popover");
+        state.counters["late_click_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
+        if (!closePopover())
+            return fail("the popover did not close");
+        QThread::sleep(8);
+
         // A second launch as a desktop's launcher starts it, without the sandbox's namespace and
         // mounts (the hand-off needs no network): the program's own part of the time.
         QProcess direct;
