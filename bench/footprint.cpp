@@ -621,17 +621,21 @@ void WindowsOpenedOnce(benchmark::State &state)
             return fail("the popover did not close");
         settle("after_popover");
 
-        // A click on the icon, timed to the popover on the screen.
+        // A click on the icon.
         const auto icon = probe.dockedIconOf(pid);
         if (!icon)
             return fail("no tray icon");
-        clock.restart();
-        probe.click(icon->first);
-        if (!waitUntil([&] { return shown().has_value(); }, 5000))
-            return fail("a click showed no popover");
-        state.counters["click_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
-        if (!closePopover())
-            return fail("the popover did not close");
+        // Timed from the click to the popover on the screen, then closed again.
+        const auto timedClick = [&](const char *counter) {
+            clock.restart();
+            probe.click(icon->first);
+            if (!waitUntil([&] { return shown().has_value(); }, 5000))
+                return false;
+            state.counters[counter] = clock.nsecsElapsed() / 1e6;
+            return closePopover();
+        };
+        if (!timedClick("click_to_popover_ms"))
+            return fail("a click showed no popover, or it did not close");
 
         // The settings window from the icon's menu: Open, Settings.
         probe.click(icon->first, 3);
@@ -659,13 +663,8 @@ void WindowsOpenedOnce(benchmark::State &state)
 
         // The two ways to open the popover compared in one state: long after the windows closed, when
         // their code pages have been given back. A click first, then (once the pages went again) a launch.
-        clock.restart();
-        probe.click(icon->first);
-        if (!waitUntil([&] { return shown().has_value(); }, 5000))
-            return fail("a late click showed no popover");
-        state.counters["late_click_to_popover_ms"] = clock.nsecsElapsed() / 1e6;
-        if (!closePopover())
-            return fail("the popover did not close");
+        if (!timedClick("late_click_to_popover_ms"))
+            return fail("a late click showed no popover, or it did not close");
         QThread::sleep(8);
 
         // A second launch as a desktop's launcher starts it, without the sandbox's namespace and
