@@ -3,6 +3,7 @@
 #include "app/ServiceAdapters.h"
 #include "app/SingleInstance.h"
 #include "app/TimeChangeWatcher.h"
+#include "app/ZoneChangeWatcher.h"
 #include "app/TrayShell.h"
 #include "app/Uninstaller.h"
 #include "model/AppIdentity.h"
@@ -207,6 +208,9 @@ int runMivora(int argc, char **argv)
     // The scheduler sleeps until its next due moment: a set clock or a resume must wake it.
     TimeChangeWatcher timeChanges;
     QObject::connect(&timeChanges, &TimeChangeWatcher::timeChanged, &scheduler, &MeetingScheduler::timeChanged);
+    // Sleep windows are local times: another zone moves them at once.
+    ZoneChangeWatcher zoneChanges;
+    QObject::connect(&zoneChanges, &ZoneChangeWatcher::zoneChanged, &scheduler, &MeetingScheduler::timeChanged);
 
     // The launch sequence, once the event loop runs. The tray icon goes first and alone: the event loop
     // then sends what is left of its requests to the X server before the rest of the start runs.

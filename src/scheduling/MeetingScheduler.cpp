@@ -434,6 +434,7 @@ void MeetingScheduler::timeChanged()
 {
     if (!isRunning_ || inTick_)
         return;
+    zoneID_ = deps_.clock->timeZone().id();  // the look below is made in it
     tick();
     onMeetingsChanged();
 }
