@@ -184,10 +184,8 @@ void MeetingScheduler::start()
         if (!self)
             return;
         self->deps_.meetings->refresh({});
-        // Sleep windows are local times: another zone moves them.
-        const QByteArray zone = self->deps_.clock->timeZone().id();
-        if (zone != self->zoneID_) {
-            self->zoneID_ = zone;
+        // Sleep windows are local times: another zone moves them (noted by timeChanged).
+        if (self->deps_.clock->timeZone().id() != self->zoneID_) {
             self->timeChanged();
             return;
         }
