@@ -5,6 +5,7 @@
 #include "model/SharedInstance.h"
 #include "model/Text.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSet>
 
@@ -169,6 +170,8 @@ void CalendarService::setIsFetching(bool value)
 
 void CalendarService::refresh(std::function<void()> done)
 {
+    // The last refresh's quiet answers end it before this one begins.
+    fetcher_->deliverWaiting();
     auto run = std::make_shared<Run>();
     run->number = ++startedRuns_;
     run->urls = deps_.settings->calendarURLs();
@@ -225,11 +228,41 @@ void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed, boo
             headers.append({"If-Modified-Since", memo->lastModified});
         known = memo->digest;
     }
+    // "Nothing new" may wait for the next refresh unless someone waits to hear that this one ended.
+    const bool quietMayWait = known && !run->done;
     QPointer<CalendarService> self(this);
-    fetcher_->get(rewriteToHTTPS(url), headers, known, [self, run, feed](HttpResult result) {
-        if (self)
-            self->received(run, feed, std::move(result));
-    });
+    fetcher_->get(
+        rewriteToHTTPS(url), headers, known,
+        [self, run, feed](HttpResult result) {
+            if (self)
+                self->received(run, feed, std::move(result));
+        },
+        quietMayWait);
+}
+
+bool CalendarService::isWatched() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&CalendarService::isFetchingChanged)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&CalendarService::refreshFinished)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&CalendarService::lastFetchChanged)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&CalendarService::lastErrorChanged));
+}
+
+void CalendarService::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&CalendarService::meetingsChanged))
+        return;
+    // Someone who shows how refreshes go hears at once of each end, and of the
+    // one that ended quietly already: after the connecting code has run, not in
+    // the middle of it.
+    fetcher_->letQuietAnswersWait(false);
+    QMetaObject::invokeMethod(this, [this] { fetcher_->deliverWaiting(); }, Qt::QueuedConnection);
+}
+
+void CalendarService::disconnectNotify(const QMetaMethod &)
+{
+    // Asked once the disconnection is complete.
+    QMetaObject::invokeMethod(this, [this] { fetcher_->letQuietAnswersWait(!isWatched()); }, Qt::QueuedConnection);
 }
 
 bool CalendarService::FeedMemo::covers(const QDateTime &start, const QDateTime &end, const QByteArray &zoneID) const

@@ -30,6 +30,9 @@ struct FeedTestResult {
 // merged list, the time and error text of the last refresh, and whether one
 // runs. Downloads never block the main thread and feeds are parsed on a
 // worker; only the merge of their meetings happens on the main thread.
+// A background refresh that brings nothing new wakes no one: while nobody
+// follows the refreshes themselves (their progress, end or errors), it ends
+// when the next one begins.
 class CalendarService final : public QObject {
     Q_OBJECT
 public:
@@ -116,6 +119,11 @@ private:
                            std::function<void(ICSParser::Result, bool narrowed)> done);
     void finishRun(Run &run);
     void setIsFetching(bool value);
+    // Someone follows the refreshes themselves (their progress, end or errors),
+    // not only the meetings they publish.
+    bool isWatched() const;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
     Dependencies deps_;
     HttpFetcher *fetcher_;

@@ -8,7 +8,11 @@
 #include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <mutex>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -30,14 +34,27 @@ HttpFetcher::EngineMaker moduleEngine()
 }
 }  // namespace
 
+struct HttpFetcher::Waiting {
+    std::mutex mutex;
+    bool allowed = true;
+    std::vector<std::pair<quint64, HttpResult>> results;
+};
+
 // The download thread's side: makes the engine there at the first request,
 // so the main thread never waits for the module to load.
 class HttpFetcher::Downloads final : public QObject {
 public:
-    Downloads(const HttpOptions &options, HttpFetcher *owner) : options_(options), owner_(owner) {}
+    Downloads(const HttpOptions &options, HttpFetcher *owner)
+        : options_(options), owner_(owner), waiting_(owner->waiting_)
+    {
+    }
 
     void start(std::vector<Request> requests)
     {
+        for (const Request &request : requests) {
+            if (request.quietMayWait)
+                mayWait_.insert(request.id);
+        }
         if (!engine_ && !failed_) {
             const EngineMaker make = linkedEngine.load() ? linkedEngine.load() : moduleEngine();
             if (make)
@@ -61,6 +78,27 @@ private:
     using Results = std::vector<std::pair<quint64, HttpResult>>;
     void handOver(Results results)
     {
+        // Answers that say only "the same as before" to a caller that lets them
+        // wait do not wake its thread: at every refresh of unchanged feeds that
+        // wake is most of what the refresh costs there.
+        bool quiet = true;
+        for (const auto &[id, result] : results) {
+            quiet = quiet && mayWait_.count(id) && result.succeeded() && (result.unchanged || result.status == 304);
+            mayWait_.erase(id);
+        }
+        {
+            const std::lock_guard lock(waiting_->mutex);
+            if (quiet && waiting_->allowed) {
+                std::move(results.begin(), results.end(), std::back_inserter(waiting_->results));
+                return;
+            }
+            // Those that waited came first, and go first.
+            if (!waiting_->results.empty()) {
+                Results earlier = std::exchange(waiting_->results, {});
+                std::move(results.begin(), results.end(), std::back_inserter(earlier));
+                results = std::move(earlier);
+            }
+        }
         QMetaObject::invokeMethod(owner_, [owner = owner_, results = std::move(results)]() mutable {
             owner->deliver(std::move(results));
         });
@@ -68,6 +106,8 @@ private:
 
     const HttpOptions options_;
     HttpFetcher *const owner_;  // outlives this: it waits for this thread to end
+    const std::shared_ptr<Waiting> waiting_;
+    std::unordered_set<quint64> mayWait_;
     std::unique_ptr<DownloadEngine> engine_;
     bool failed_ = false;  // said once; every download fails
 };
@@ -91,7 +131,10 @@ QString HttpResult::describe(Failure failure)
     return Mivora::tr("the download failed");
 }
 
-HttpFetcher::HttpFetcher(HttpOptions options, QObject *parent) : QObject(parent), options_(std::move(options)) {}
+HttpFetcher::HttpFetcher(HttpOptions options, QObject *parent)
+    : QObject(parent), options_(std::move(options)), waiting_(std::make_shared<Waiting>())
+{
+}
 
 HttpFetcher::~HttpFetcher()
 {
@@ -105,11 +148,12 @@ HttpFetcher::~HttpFetcher()
     delete thread_;
 }
 
-void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done)
+void HttpFetcher::get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done,
+                      bool quietMayWait)
 {
     const quint64 id = ++lastId_;
     callbacks_.emplace(id, std::move(done));
-    Request request{id, url, headers, known};
+    Request request{id, url, headers, known, quietMayWait};
     if (batches_ > 0) {
         held_.push_back(std::move(request));
         return;
@@ -137,6 +181,23 @@ void HttpFetcher::send(std::vector<Request> requests)
     QMetaObject::invokeMethod(downloads_, [downloads = downloads_, requests = std::move(requests)]() mutable {
         downloads->start(std::move(requests));
     });
+}
+
+void HttpFetcher::deliverWaiting()
+{
+    std::vector<std::pair<quint64, HttpResult>> results;
+    {
+        const std::lock_guard lock(waiting_->mutex);
+        results = std::exchange(waiting_->results, {});
+    }
+    if (!results.empty())
+        deliver(std::move(results));
+}
+
+void HttpFetcher::letQuietAnswersWait(bool allowed)
+{
+    const std::lock_guard lock(waiting_->mutex);
+    waiting_->allowed = allowed;
 }
 
 void HttpFetcher::deliver(std::vector<std::pair<quint64, HttpResult>> results)

@@ -84,6 +84,7 @@ struct DownloadRequest {
     QUrl url;
     Headers headers;
     std::optional<BodyDigest> known;  // of the body the caller holds
+    bool quietMayWait = false;        // see HttpFetcher::get
 };
 
 class DownloadEngine;
@@ -109,8 +110,16 @@ public:
     // With request headers of the caller's, e.g. If-None-Match.
     void get(const QUrl &url, const Headers &headers, Callback done) { get(url, headers, std::nullopt, std::move(done)); }
     // With the digest of the body the caller holds: the same body again comes
-    // back `unchanged`, neither unpacked nor handed over.
-    void get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done);
+    // back `unchanged`, neither unpacked nor handed over. With `quietMayWait`,
+    // such a quiet answer (or a 304) does not wake the caller's thread: it waits
+    // there for deliverWaiting(), or goes with the next answer that does wake it.
+    void get(const QUrl &url, const Headers &headers, std::optional<BodyDigest> known, Callback done,
+             bool quietMayWait = false);
+    // Calls back now every quiet answer that was let wait.
+    void deliverWaiting();
+    // Whether quiet answers may wait at all (they may by default); from false on,
+    // none waits, whatever its request said.
+    void letQuietAnswersWait(bool allowed);
 
     const HttpOptions &options() const { return options_; }
 
@@ -141,6 +150,9 @@ private:
     void deliver(std::vector<std::pair<quint64, HttpResult>> results);
 
     HttpOptions options_;
+    // Quiet answers let wait, put here by the download thread.
+    struct Waiting;
+    std::shared_ptr<Waiting> waiting_;
     QThread *thread_ = nullptr;
     Downloads *downloads_ = nullptr;  // lives on thread_
     quint64 lastId_ = 0;

@@ -335,6 +335,48 @@ TEST_F(CalendarServiceTest, AServerThatKnowsTheFeedIsUnchangedAnswersWithoutBody
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Offsite/-")}));
 }
 
+TEST_F(CalendarServiceTest, AQuietRefreshWakesNobodyUntilTheNextOneOrSomeoneWhoFollowsIt)
+{
+    const QUrl url = server.url(QStringLiteral("/cal.ics"));
+    server.route(QStringLiteral("/cal.ics"), ok(ics({{QStringLiteral("a"), 5, QStringLiteral("Planning")}})));
+    settings->addCalendar(url);
+    refreshAndWait();
+    QSignalSpy changed(service.get(), &CalendarService::meetingsChanged);  // the meetings alone: no one follows the refresh
+
+    // The same bytes again on a background refresh: it does not end on its own...
+    service->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(QStringLiteral("/cal.ics")) == 2; }, 5000));
+    QTest::qWait(2000);
+    EXPECT_TRUE(service->isFetching());
+
+    // ...but as soon as someone shows how refreshes go, and from then on at once.
+    {
+        QSignalSpy finished(service.get(), &CalendarService::refreshFinished);
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_FALSE(service->isFetching());
+        service->refresh();
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_FALSE(service->isFetching());
+    }
+
+    // The next refresh ends the quiet one before it begins.
+    service->refresh();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(QStringLiteral("/cal.ics")) == 4; }, 5000));
+    QTest::qWait(2000);
+    clock.setNow(kNow.addSecs(60));
+    service->refresh();
+    EXPECT_EQ(service->lastFetch(), kNow.addSecs(60));
+    EXPECT_TRUE(service->isFetching());
+
+    // New bytes never wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(QStringLiteral("/cal.ics")) == 5; }, 5000));
+    server.route(QStringLiteral("/cal.ics"), ok(ics({{QStringLiteral("b"), 6, QStringLiteral("Review")}})));
+    service->refresh();
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Review/-")});
+    EXPECT_FALSE(service->isFetching());
+}
+
 TEST_F(CalendarServiceTest, AnOlderSlowRefreshNeverReplacesANewerResult)
 {
     LoopbackRoute slow = ok(ics({{QStringLiteral("old"), 1, QStringLiteral("Old")}}));
