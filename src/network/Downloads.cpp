@@ -121,7 +121,6 @@ private:
     // Runs at every turn of the loop while a download is on its way and sleeps
     // there: what came meanwhile, on every connection, is then handled in one go.
     QTimer *pace_;  // a child, so it moves to the download thread with this
-    bool justAsked_ = false;  // slept already since the last requests went
 };
 
 }  // namespace
@@ -133,8 +132,7 @@ Downloads::Downloads(const HttpOptions &options, Deliver deliver)
     QObject::connect(pace_, &QTimer::timeout, this, [this] {
         handOver(ripe_);
         ripe_ = finished_.size();
-        if (!std::exchange(justAsked_, false))
-            QThread::msleep(kLookEveryMs);
+        QThread::msleep(kLookEveryMs);
     });
 }
 
@@ -167,12 +165,6 @@ void Downloads::start(std::vector<DownloadRequest> requests)
     // end the turn (and hand over) while the others are not counted yet.
     for (Transfer *t : started)
         dispatch(t);
-    // The first look comes once the answers have had time to arrive, not while
-    // they do: read as they trickle in, the same bytes cost several turns.
-    if (!transfers_.empty()) {
-        QThread::msleep(kLookEveryMs);
-        justAsked_ = true;
-    }
 }
 
 // Onto a kept connection to its server, a new one, or the queue when the server has enough.
@@ -648,7 +640,6 @@ void Downloads::finish(Transfer *t, HttpResult result)
     finished_.emplace_back(id, std::move(result));
     if (transfers_.empty()) {
         pace_->stop();
-        justAsked_ = false;
         handOver(finished_.size());
     }
     startWaiting();
