@@ -44,10 +44,7 @@ struct HttpFetcher::Waiting {
 // so the main thread never waits for the module to load.
 class HttpFetcher::Downloads final : public QObject {
 public:
-    Downloads(const HttpOptions &options, HttpFetcher *owner)
-        : options_(options), owner_(owner), waiting_(owner->waiting_)
-    {
-    }
+    Downloads(const HttpOptions &options, HttpFetcher *owner) : options_(options), owner_(owner) {}
 
     void start(std::vector<Request> requests)
     {
@@ -87,14 +84,15 @@ private:
             mayWait_.erase(id);
         }
         {
-            const std::lock_guard lock(waiting_->mutex);
-            if (quiet && waiting_->allowed) {
-                std::move(results.begin(), results.end(), std::back_inserter(waiting_->results));
+            Waiting &waiting = *owner_->waiting_;
+            const std::lock_guard lock(waiting.mutex);
+            if (quiet && waiting.allowed) {
+                std::move(results.begin(), results.end(), std::back_inserter(waiting.results));
                 return;
             }
             // Those that waited came first, and go first.
-            if (!waiting_->results.empty()) {
-                Results earlier = std::exchange(waiting_->results, {});
+            if (!waiting.results.empty()) {
+                Results earlier = std::exchange(waiting.results, {});
                 std::move(results.begin(), results.end(), std::back_inserter(earlier));
                 results = std::move(earlier);
             }
@@ -106,7 +104,6 @@ private:
 
     const HttpOptions options_;
     HttpFetcher *const owner_;  // outlives this: it waits for this thread to end
-    const std::shared_ptr<Waiting> waiting_;
     std::unordered_set<quint64> mayWait_;
     std::unique_ptr<DownloadEngine> engine_;
     bool failed_ = false;  // said once; every download fails
@@ -132,7 +129,7 @@ QString HttpResult::describe(Failure failure)
 }
 
 HttpFetcher::HttpFetcher(HttpOptions options, QObject *parent)
-    : QObject(parent), options_(std::move(options)), waiting_(std::make_shared<Waiting>())
+    : QObject(parent), options_(std::move(options)), waiting_(std::make_unique<Waiting>())
 {
 }
 

@@ -152,7 +152,7 @@ private:
     HttpOptions options_;
     // Quiet answers let wait, put here by the download thread.
     struct Waiting;
-    std::shared_ptr<Waiting> waiting_;
+    const std::unique_ptr<Waiting> waiting_;
     QThread *thread_ = nullptr;
     Downloads *downloads_ = nullptr;  // lives on thread_
     quint64 lastId_ = 0;
