@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr qint64 kRefreshBack = 86400;
@@ -68,6 +69,31 @@ const QList<Meeting> &CalendarService::FeedMemo::meetingsWithin(const QDateTime 
     return cutMeetings;
 }
 
+HttpFetcher::Headers CalendarService::FeedMemo::validators() const
+{
+    HttpFetcher::Headers headers;
+    if (!etag.isEmpty())
+        headers.append({"If-None-Match", etag});
+    if (!lastModified.isEmpty())
+        headers.append({"If-Modified-Since", lastModified});
+    return headers;
+}
+
+qint64 CalendarService::FeedMemo::unchangedFor(qint64 startMs, qint64 endMs) const
+{
+    // As the window moves on, a meeting in it leaves once its end falls behind the
+    // window's start, one ahead enters once the window's end reaches its start,
+    // and what was read runs out at `to`.
+    qint64 unchanged = to.toMSecsSinceEpoch() - endMs + 1;
+    for (const auto &[first, last] : spans) {
+        if (touches({first, last}, startMs, endMs))
+            unchanged = std::min(unchanged, last - startMs + 1);
+        else if (first > endMs)
+            unchanged = std::min(unchanged, first - endMs);
+    }
+    return unchanged;
+}
+
 bool CalendarService::Part::operator==(const Part &other) const
 {
     // The same list object, not only equal meetings: comparing those would cost what merging does.
@@ -102,6 +128,7 @@ struct CalendarService::Run {
     QDateTime windowEnd;
     QByteArray zone;
     QList<Part> parts;  // one per feed, in the feeds' order
+    qsizetype quiet = 0;  // feeds that answered "the same as before"
     std::function<void()> done;
 };
 
@@ -170,6 +197,7 @@ void CalendarService::setIsFetching(bool value)
 
 void CalendarService::refresh(std::function<void()> done)
 {
+    endOwnRefreshes(false);
     // The last refresh's quiet answers end it before this one begins.
     fetcher_->deliverWaiting();
     auto run = std::make_shared<Run>();
@@ -178,6 +206,7 @@ void CalendarService::refresh(std::function<void()> done)
     run->done = std::move(done);
     if (run->urls.isEmpty()) {
         publishedRun_ = run->number;
+        publishedQuiet_ = false;
         memos_.clear();
         publishedParts_.clear();
         const QString error = Mivora::tr("No calendar URL configured.");
@@ -194,6 +223,7 @@ void CalendarService::refresh(std::function<void()> done)
             run->done();
         return;
     }
+    ++runsUnderway_;
     setIsFetching(true);
     const QDateTime now = deps_.clock->now();
     run->windowStart = now.addSecs(-kRefreshBack);
@@ -222,10 +252,7 @@ void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed, boo
     std::optional<BodyDigest> known;
     const auto memo = memos_.constFind(url);
     if (!anew && memo != memos_.cend() && memo->covers(run->windowStart, run->windowEnd, run->zone)) {
-        if (!memo->etag.isEmpty())
-            headers.append({"If-None-Match", memo->etag});
-        if (!memo->lastModified.isEmpty())
-            headers.append({"If-Modified-Since", memo->lastModified});
+        headers = memo->validators();
         known = memo->digest;
     }
     // "Nothing new" may wait for the next refresh unless someone waits to hear that this one ended.
@@ -240,6 +267,69 @@ void CalendarService::fetch(const std::shared_ptr<Run> &run, qsizetype feed, boo
         quietMayWait);
 }
 
+bool CalendarService::refreshOnItsOwn(std::chrono::milliseconds interval)
+{
+    if (ownRefreshes_)
+        return true;
+    // The last refresh ends first: it must have found nothing new.
+    fetcher_->deliverWaiting();
+    const QList<QUrl> urls = deps_.settings->calendarURLs();
+    if (runsUnderway_ > 0 || !publishedQuiet_ || isWatched() || urls.isEmpty() || publishedParts_.size() != urls.size())
+        return false;
+    const QDateTime now = deps_.clock->now();
+    const QDateTime windowStart = now.addSecs(-kRefreshBack), windowEnd = now.addSecs(kRefreshAhead);
+    const qint64 startMs = windowStart.toMSecsSinceEpoch(), endMs = windowEnd.toMSecsSinceEpoch();
+    const QByteArray zone = deps_.clock->timeZone().id();
+    qint64 unchangedFor = std::numeric_limits<qint64>::max();
+    std::vector<HttpFetcher::Repeated> requests;
+    for (qsizetype feed = 0; feed < urls.size(); ++feed) {
+        // Only where a refresh now would publish exactly what is published.
+        const QUrl &url = urls[feed];
+        const auto memo = memos_.find(url);
+        const Part &part = publishedParts_[feed];
+        if (memo == memos_.end() || memo->parsed.error || !memo->covers(windowStart, windowEnd, zone) ||
+            part.url != url || part.name != deps_.settings->calendarName(url) ||
+            !(Part{url, part.name, QString(), memo->meetingsWithin(windowStart, windowEnd)} == part))
+            return false;
+        unchangedFor = std::min(unchangedFor, memo->unchangedFor(startMs, endMs));
+        requests.push_back({rewriteToHTTPS(url), memo->validators(), memo->digest});
+    }
+    if (unchangedFor <= qint64(interval.count()))
+        return false;
+    ownRefreshes_ = true;
+    fetcher_->repeatWhileQuiet(std::move(requests), interval, [this] { endOwnRefreshes(true); });
+    ownUntil_ = deps_.clock->startTimer(std::chrono::milliseconds(unchangedFor), false,
+                                        [this] { endOwnRefreshes(true); });
+    feedListWatch_ = connect(deps_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting setting) {
+        if (setting == SettingsStore::Setting::calendarURLs || setting == SettingsStore::Setting::calendarNames)
+            endOwnRefreshes(true);
+    });
+    return true;
+}
+
+void CalendarService::stopOwnRefreshes() { endOwnRefreshes(false); }
+
+void CalendarService::endOwnRefreshes(bool lookAgain)
+{
+    if (!std::exchange(ownRefreshes_, false))
+        return;
+    fetcher_->stopRepeating();
+    disconnect(feedListWatch_);
+    spentTimer_ = std::move(ownUntil_);
+    // Asked with a completion, so that its answers never wait: what it finds is why it runs.
+    if (lookAgain)
+        refresh([] {});
+    Q_EMIT ownRefreshesEnded();
+}
+
+bool CalendarService::isWatchSignal(const QMetaMethod &signal)
+{
+    return signal == QMetaMethod::fromSignal(&CalendarService::isFetchingChanged) ||
+           signal == QMetaMethod::fromSignal(&CalendarService::refreshFinished) ||
+           signal == QMetaMethod::fromSignal(&CalendarService::lastFetchChanged) ||
+           signal == QMetaMethod::fromSignal(&CalendarService::lastErrorChanged);
+}
+
 bool CalendarService::isWatched() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&CalendarService::isFetchingChanged)) ||
@@ -250,17 +340,26 @@ bool CalendarService::isWatched() const
 
 void CalendarService::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&CalendarService::meetingsChanged))
+    if (!isWatchSignal(signal))
         return;
     // Someone who shows how refreshes go hears at once of each end, and of the
     // one that ended quietly already: after the connecting code has run, not in
-    // the middle of it.
+    // the middle of it. Refreshes made on the download thread alone tell nothing,
+    // so they give way to one made here.
     fetcher_->letQuietAnswersWait(false);
-    QMetaObject::invokeMethod(this, [this] { fetcher_->deliverWaiting(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fetcher_->deliverWaiting();
+            endOwnRefreshes(true);
+        },
+        Qt::QueuedConnection);
 }
 
-void CalendarService::disconnectNotify(const QMetaMethod &)
+void CalendarService::disconnectNotify(const QMetaMethod &signal)
 {
+    if (signal.isValid() && !isWatchSignal(signal))
+        return;
     // Asked once the disconnection is complete.
     QMetaObject::invokeMethod(this, [this] { fetcher_->letQuietAnswersWait(!isWatched()); }, Qt::QueuedConnection);
 }
@@ -301,6 +400,7 @@ void CalendarService::received(const std::shared_ptr<Run> &run, qsizetype feed, 
             memo->etag = result.etag;
         if (!result.lastModified.isEmpty())
             memo->lastModified = result.lastModified;
+        ++run->quiet;
         absorb(*run, feed, *memo);
         return;
     }
@@ -428,7 +528,9 @@ void CalendarService::finishRun(Run &run)
         }
         // Feeds no longer listed leave nothing behind.
         memos_.removeIf([&](const auto &entry) { return !run.urls.contains(entry.key()); });
+        publishedQuiet_ = run.quiet == run.urls.size() && !lastError_;
     }
+    --runsUnderway_;
     setIsFetching(false);
     Q_EMIT refreshFinished();
     if (auto done = std::exchange(run.done, nullptr))

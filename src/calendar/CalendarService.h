@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,7 +39,7 @@ class CalendarService final : public QObject {
 public:
     struct Dependencies {
         SettingsStore *settings = nullptr;  // required: the feed list and names
-        const Clock *clock = &Clock::system();
+        Clock *clock = &Clock::system();
         HttpOptions network = defaultNetworkOptions();
     };
 
@@ -56,7 +57,18 @@ public:
     bool isFetching() const { return isFetching_; }
 
     // Starts a refresh beside any that still runs; done (optional) is called when it ends.
+    // It ends any refreshing on the service's own first.
     void refresh(std::function<void()> done = {});
+    // After a refresh that brought nothing new, while nobody follows the refreshes
+    // themselves: the download thread goes on asking every interval by itself and
+    // this thread sleeps. The first feed that answers anything else, the moment a
+    // meeting enters or leaves the window of days, another feed list or calendar
+    // name, or someone who starts following the refreshes ends it with a refresh
+    // here. Says ownRefreshesEnded() whenever it ends. False: it cannot now.
+    bool refreshOnItsOwn(std::chrono::milliseconds interval);
+    // Ends it without a refresh.
+    void stopOwnRefreshes();
+    bool isRefreshingOnItsOwn() const { return ownRefreshes_; }
     // Downloads and parses one address; changes nothing that is published.
     void testFeed(const QUrl &url, std::function<void(FeedTestResult)> done);
 
@@ -73,6 +85,7 @@ Q_SIGNALS:
     void lastErrorChanged();
     void isFetchingChanged();
     void refreshFinished();
+    void ownRefreshesEnded();
 
 private:
     struct Run;
@@ -94,6 +107,11 @@ private:
         std::vector<std::pair<qint64, qint64>> spans;
         bool covers(const QDateTime &start, const QDateTime &end, const QByteArray &zoneID) const;
         const QList<Meeting> &meetingsWithin(const QDateTime &start, const QDateTime &end);
+        // The server's validators, to ask for a 304.
+        HttpFetcher::Headers validators() const;
+        // How long after a window of start..end the same window moved on in time
+        // first holds other meetings than this one, or is no longer covered (ms).
+        qint64 unchangedFor(qint64 startMs, qint64 endMs) const;
     };
     // What one feed gave a refresh, in the order of the feed list.
     struct Part {
@@ -118,10 +136,12 @@ private:
                            const std::optional<QString> &email, const QDateTime &cutFrom, const QDateTime &cutTo,
                            std::function<void(ICSParser::Result, bool narrowed)> done);
     void finishRun(Run &run);
+    void endOwnRefreshes(bool lookAgain);
     void setIsFetching(bool value);
     // Someone follows the refreshes themselves (their progress, end or errors),
     // not only the meetings they publish.
     bool isWatched() const;
+    static bool isWatchSignal(const QMetaMethod &signal);
     void connectNotify(const QMetaMethod &signal) override;
     void disconnectNotify(const QMetaMethod &signal) override;
 
@@ -134,6 +154,13 @@ private:
     // A refresh that started before the one already published never replaces it.
     quint64 startedRuns_ = 0;
     quint64 publishedRun_ = 0;
+    int runsUnderway_ = 0;
+    // The published refresh had every feed answer "the same as before", without errors.
+    bool publishedQuiet_ = false;
+    bool ownRefreshes_ = false;
+    std::unique_ptr<ClockTimer> ownUntil_;  // the moment time alone changes what is published
+    std::unique_ptr<ClockTimer> spentTimer_;  // kept until its callback has returned
+    QMetaObject::Connection feedListWatch_;
     QHash<QUrl, FeedMemo> memos_;
     // The parts the published list was merged from: the same parts again merge to it.
     QList<Part> publishedParts_;

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -46,6 +47,31 @@ class HttpFetcher::Downloads final : public QObject {
 public:
     Downloads(const HttpOptions &options, HttpFetcher *owner) : options_(options), owner_(owner) {}
 
+    // Ids of repeated requests carry this bit: their answers are judged here and
+    // never reach a callback.
+    static constexpr quint64 repeatedBit = quint64(1) << 63;
+
+    void repeat(quint64 order, std::vector<Request> requests, std::chrono::milliseconds interval)
+    {
+        repeat_.emplace();
+        repeat_->order = order;
+        repeat_->requests = std::move(requests);
+        for (const Request &request : repeat_->requests)
+            repeat_->ids.insert(request.id);
+        if (!timer_) {
+            timer_ = new QTimer(this);
+            connect(timer_, &QTimer::timeout, this, [this] { askAgain(); });
+        }
+        timer_->start(interval);
+        askAgain();
+    }
+
+    void stopRepeating(quint64 order)
+    {
+        if (repeat_ && repeat_->order == order)
+            endRepeating();
+    }
+
     void start(std::vector<Request> requests)
     {
         for (const Request &request : requests) {
@@ -73,8 +99,43 @@ public:
 
 private:
     using Results = std::vector<std::pair<quint64, HttpResult>>;
+    void askAgain()
+    {
+        if (!repeat_ || repeat_->outstanding > 0)
+            return;
+        repeat_->outstanding = repeat_->requests.size();
+        start(repeat_->requests);
+    }
+
+    void endRepeating()
+    {
+        repeat_.reset();
+        timer_->stop();
+    }
+
+    // One answer to the repeated asking: anything but "the same as before" ends it and tells the owner.
+    void judgeRepeated(quint64 id, const HttpResult &result)
+    {
+        if (!repeat_ || !repeat_->ids.count(id))
+            return;  // of an asking that ended meanwhile
+        --repeat_->outstanding;
+        if (result.succeeded() && (result.unchanged || result.status == 304))
+            return;
+        const quint64 order = repeat_->order;
+        endRepeating();
+        QMetaObject::invokeMethod(owner_, [owner = owner_, order] { owner->repeatedChanged(order); });
+    }
+
     void handOver(Results results)
     {
+        std::erase_if(results, [this](const auto &entry) {
+            if (!(entry.first & repeatedBit))
+                return false;
+            judgeRepeated(entry.first, entry.second);
+            return true;
+        });
+        if (results.empty())
+            return;
         // Answers that say only "the same as before" to a caller that lets them
         // wait do not wake its thread: at every refresh of unchanged feeds that
         // wake is most of what the refresh costs there.
@@ -107,6 +168,14 @@ private:
     std::unordered_set<quint64> mayWait_;
     std::unique_ptr<DownloadEngine> engine_;
     bool failed_ = false;  // said once; every download fails
+    struct Repeat {
+        quint64 order = 0;
+        std::vector<Request> requests;
+        std::unordered_set<quint64> ids;
+        size_t outstanding = 0;  // answers of the last round still to come
+    };
+    std::optional<Repeat> repeat_;
+    QTimer *timer_ = nullptr;
 };
 
 void HttpFetcher::useEngine(EngineMaker make) { linkedEngine = make; }
@@ -166,15 +235,20 @@ HttpFetcher::Batch::~Batch()
         fetcher_.send(std::exchange(fetcher_.held_, {}));
 }
 
+void HttpFetcher::startThread()
+{
+    if (thread_)
+        return;
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("HttpFetcher"));
+    downloads_ = new Downloads(options_, this);
+    downloads_->moveToThread(thread_);
+    thread_->start();
+}
+
 void HttpFetcher::send(std::vector<Request> requests)
 {
-    if (!thread_) {
-        thread_ = new QThread;
-        thread_->setObjectName(QStringLiteral("HttpFetcher"));
-        downloads_ = new Downloads(options_, this);
-        downloads_->moveToThread(thread_);
-        thread_->start();
-    }
+    startThread();
     QMetaObject::invokeMethod(downloads_, [downloads = downloads_, requests = std::move(requests)]() mutable {
         downloads->start(std::move(requests));
     });
@@ -212,4 +286,39 @@ void HttpFetcher::deliver(std::vector<std::pair<quint64, HttpResult>> results)
         if (done)
             done(std::move(result));
     }
+}
+
+void HttpFetcher::repeatWhileQuiet(std::vector<Repeated> requests, std::chrono::milliseconds interval,
+                                   std::function<void()> changed)
+{
+    const quint64 order = ++repeatOrder_;
+    repeating_ = true;
+    repeatChanged_ = std::move(changed);
+    std::vector<Request> asked;
+    asked.reserve(requests.size());
+    for (Repeated &request : requests)
+        asked.push_back(Request{++lastId_ | Downloads::repeatedBit, std::move(request.url), std::move(request.headers),
+                                request.known, false});
+    startThread();
+    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, order, asked = std::move(asked), interval]() mutable {
+        downloads->repeat(order, std::move(asked), interval);
+    });
+}
+
+void HttpFetcher::stopRepeating()
+{
+    if (!std::exchange(repeating_, false))
+        return;
+    repeatChanged_ = nullptr;
+    QMetaObject::invokeMethod(downloads_, [downloads = downloads_, order = repeatOrder_] {
+        downloads->stopRepeating(order);
+    });
+}
+
+void HttpFetcher::repeatedChanged(quint64 order)
+{
+    if (order != repeatOrder_ || !std::exchange(repeating_, false))
+        return;
+    if (auto changed = std::exchange(repeatChanged_, nullptr))
+        changed();
 }

@@ -121,6 +121,22 @@ public:
     // none waits, whatever its request said.
     void letQuietAnswersWait(bool allowed);
 
+    // A request asked again and again on the download thread alone.
+    struct Repeated {
+        QUrl url;
+        Headers headers;
+        BodyDigest known;  // of the body the caller holds
+    };
+    // Asks these at once and then every interval, for as long as each answers
+    // "the same as before" (the body of its digest, or a 304): meanwhile nothing
+    // reaches this thread. The first other answer, a failure included, ends the
+    // asking and calls changed here. Replaces any asking before; a round still
+    // out when the next is due makes that one wait for the one after.
+    void repeatWhileQuiet(std::vector<Repeated> requests, std::chrono::milliseconds interval,
+                          std::function<void()> changed);
+    // Ends the asking without calling changed.
+    void stopRepeating();
+
     const HttpOptions &options() const { return options_; }
 
     // While one lives, requests are held and then handed to the download thread
@@ -146,8 +162,10 @@ public:
 private:
     class Downloads;
     using Request = DownloadRequest;
+    void startThread();
     void send(std::vector<Request> requests);
     void deliver(std::vector<std::pair<quint64, HttpResult>> results);
+    void repeatedChanged(quint64 order);
 
     HttpOptions options_;
     // Quiet answers let wait, put here by the download thread.
@@ -159,4 +177,7 @@ private:
     std::unordered_map<quint64, Callback> callbacks_;
     int batches_ = 0;
     std::vector<Request> held_;  // asked while a batch lives
+    quint64 repeatOrder_ = 0;  // the asking now, or the last one
+    bool repeating_ = false;
+    std::function<void()> repeatChanged_;
 };

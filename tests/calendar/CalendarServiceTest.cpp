@@ -377,6 +377,92 @@ TEST_F(CalendarServiceTest, AQuietRefreshWakesNobodyUntilTheNextOneOrSomeoneWhoF
     EXPECT_FALSE(service->isFetching());
 }
 
+// After a refresh that found nothing new, the download thread asks on by itself
+// and this thread hears nothing, until the first change of any kind: a feed's
+// bytes, a meeting coming into the window of days as time passes, a calendar's
+// name, someone who starts following the refreshes. Each ends it with a refresh
+// here; stopping it makes none.
+TEST_F(CalendarServiceTest, RefreshesOnItsOwnWhileNothingChangesAndGivesWayToAnyChange)
+{
+    const QUrl a = server.url(QStringLiteral("/a.ics")), b = server.url(QStringLiteral("/b.ics"));
+    server.route(QStringLiteral("/a.ics"), ok(ics({{QStringLiteral("a"), 5, QStringLiteral("Planning")}})));
+    // Starts two hours after the window of days ends.
+    LoopbackRoute tagged = ok(ics({{QStringLiteral("b"), 8 * 24 + 2, QStringLiteral("Offsite")}}));
+    tagged.etag = "\"v1\"";
+    tagged.keepAlive = true;
+    server.route(QStringLiteral("/b.ics"), tagged);
+    settings->addCalendar(a);
+    settings->addCalendar(b);
+    constexpr auto often = std::chrono::milliseconds(50);
+    QSignalSpy changed(service.get(), &CalendarService::meetingsChanged);
+    QSignalSpy ended(service.get(), &CalendarService::ownRefreshesEnded);
+    const auto hits = [&] { return server.hits(QStringLiteral("/a.ics")); };
+    const auto asksOnAlone = [&] {
+        const int before = hits();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hits() >= before + 3; }, 20000));
+    };
+
+    refreshAndWait();
+    EXPECT_FALSE(service->refreshOnItsOwn(often)) << "the feeds were read anew";
+    refreshAndWait();
+    const std::optional<QDateTime> lastFetch = service->lastFetch();
+    changed.clear();
+    ASSERT_TRUE(service->refreshOnItsOwn(often));
+    asksOnAlone();
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(service->lastFetch(), lastFetch);
+    EXPECT_FALSE(service->isFetching());
+
+    // Time alone brings the far meeting in, at the very moment it does.
+    clock.advance(std::chrono::minutes(119));
+    EXPECT_EQ(ended.count(), 0);
+    clock.advance(std::chrono::minutes(1));
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Planning/-"), QStringLiteral("Offsite/-")}));
+
+    // New bytes of one feed.
+    ASSERT_TRUE(service->refreshOnItsOwn(often));
+    asksOnAlone();
+    tagged.body = ics({{QStringLiteral("b"), 8 * 24 + 2, QStringLiteral("Retreat")}});
+    tagged.etag = "\"v2\"";
+    server.route(QStringLiteral("/b.ics"), tagged);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(ended.count(), 2);
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Planning/-"), QStringLiteral("Retreat/-")}));
+    EXPECT_FALSE(service->refreshOnItsOwn(often)) << "that feed was read anew";
+
+    // Another name for a calendar.
+    refreshAndWait();
+    ASSERT_TRUE(service->refreshOnItsOwn(often));
+    settings->setCalendarName(QStringLiteral("Team"), a);
+    ASSERT_TRUE(changed.wait(10000));
+    EXPECT_EQ(ended.count(), 3);
+    EXPECT_EQ(titles(), (QStringList{QStringLiteral("Planning/Team"), QStringLiteral("Retreat/-")}));
+
+    // Someone who follows the refreshes: one made here at once, and none alone while followed.
+    refreshAndWait();
+    ASSERT_TRUE(service->refreshOnItsOwn(often));
+    {
+        QSignalSpy fetched(service.get(), &CalendarService::lastFetchChanged);
+        ASSERT_TRUE(fetched.wait(10000));
+        EXPECT_EQ(ended.count(), 4);
+        EXPECT_FALSE(service->refreshOnItsOwn(often));
+    }
+    QCoreApplication::processEvents();
+
+    // Stopped: it asks no more, and nothing is refreshed for it.
+    refreshAndWait();
+    ASSERT_TRUE(service->refreshOnItsOwn(often));
+    service->stopOwnRefreshes();
+    EXPECT_EQ(ended.count(), 5);
+    EXPECT_FALSE(service->isRefreshingOnItsOwn());
+    QTest::qWait(100);  // a round already out may still come back
+    const int atStop = hits();
+    QTest::qWait(300);
+    EXPECT_EQ(hits(), atStop);
+}
+
 TEST_F(CalendarServiceTest, AnOlderSlowRefreshNeverReplacesANewerResult)
 {
     LoopbackRoute slow = ok(ics({{QStringLiteral("old"), 1, QStringLiteral("Old")}}));

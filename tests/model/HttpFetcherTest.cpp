@@ -330,3 +330,85 @@ TEST(HttpFetcher, WithoutALinkedEngineTheFirstDownloadLoadsTheNetworkModule)
     EXPECT_EQ(result->body, feed.body);
     EXPECT_TRUE(ownModuleLoaded(NetworkModule::fileName));
 }
+
+// Asked again and again on the download thread alone: answers that say "the
+// same as before" (the body held, or a 304) reach the asking thread not even as
+// an event; the first other answer ends the asking and says so once; a stopped
+// asking asks no more and says nothing.
+TEST(HttpFetcher, RepeatedAskingWakesNobodyUntilAnAnswerChanges)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    const QByteArray body = "BEGIN:VCALENDAR\r\nSUMMARY:Standup\r\nEND:VCALENDAR\r\n";
+    LoopbackRoute plain;
+    plain.body = body;
+    plain.keepAlive = true;
+    LoopbackRoute tagged = plain;
+    tagged.etag = "\"v1\"";
+
+    // Counts what is posted to the fetcher's thread for it.
+    struct Posted : QObject {
+        int events = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            events += e->type() == QEvent::MetaCall;
+            return false;
+        }
+    };
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
+
+    struct Case {
+        const char *name;
+        std::function<void(LoopbackRoute &)> change;  // applied to the first feed after some rounds
+        bool ends;
+    };
+    const Case cases[] = {
+        {"a new body", [](LoopbackRoute &r) { r.body.replace("Standup", "Retro!!"); }, true},
+        {"an error with the same body", [](LoopbackRoute &r) { r.status = 500; }, true},
+        {"the same body under another validator", [](LoopbackRoute &r) { r.headers.append(std::pair<QByteArray, QByteArray>("ETag", "\"v2\"")); },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route(QStringLiteral("/a.ics"), plain);
+        server.route(QStringLiteral("/b.ics"), tagged);
+        HttpFetcher fetcher(options);
+        Posted posted;
+        fetcher.installEventFilter(&posted);
+        int changed = 0;
+        std::vector<HttpFetcher::Repeated> asked;
+        asked.push_back({server.url(QStringLiteral("/a.ics")), {}, BodyDigest::of(body)});
+        asked.push_back({server.url(QStringLiteral("/b.ics")), {{"If-None-Match", "\"v1\""}}, BodyDigest{}});
+        const int hitsBefore = server.hits(QStringLiteral("/a.ics"));
+        const auto rounds = [&] { return server.hits(QStringLiteral("/a.ics")) - hitsBefore; };
+        fetcher.repeatWhileQuiet(std::move(asked), std::chrono::milliseconds(40), [&] { ++changed; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rounds() >= 3; }, 20000));
+        EXPECT_EQ(posted.events, 0);
+        EXPECT_EQ(changed, 0);
+
+        LoopbackRoute next = plain;
+        c.change(next);
+        server.route(QStringLiteral("/a.ics"), next);
+        const int roundsBefore = rounds();
+        if (c.ends) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return changed > 0; }, 20000));
+            const int roundsAtEnd = rounds();
+            QTest::qWait(200);
+            EXPECT_EQ(changed, 1);
+            EXPECT_EQ(rounds(), roundsAtEnd);
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return rounds() >= roundsBefore + 3; }, 20000));
+            EXPECT_EQ(changed, 0);
+            EXPECT_EQ(posted.events, 0);
+            fetcher.stopRepeating();
+            QTest::qWait(100);  // a round already out may still come back
+            const int roundsAtStop = rounds();
+            QTest::qWait(200);
+            EXPECT_EQ(rounds(), roundsAtStop);
+            EXPECT_EQ(changed, 0);
+        }
+        // Both feeds went over the one connection each kept.
+        EXPECT_EQ(server.hits(QStringLiteral("/b.ics")), server.hits(QStringLiteral("/a.ics")));
+    }
+}
