@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-// A running timer; destroying the handle stops it.
+// A running timer; destroying the handle stops it, inside its own callback too.
 class ClockTimer {
 public:
     virtual ~ClockTimer() = default;

@@ -49,13 +49,18 @@ MeetingScheduler::MeetingScheduler(Dependencies deps, QObject *parent) : QObject
     connect(deps_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting setting) {
         if (setting == SettingsStore::Setting::isPaused)
             onPauseSwitch();
-        // A dismissal changes which meeting is next: the next refresh looks.
-        if (setting == SettingsStore::Setting::dismissedMeetings)
+        // A dismissal changes which meeting is next: the next refresh looks, or
+        // at once while the source refreshes alone and no refresh comes.
+        if (setting == SettingsStore::Setting::dismissedMeetings) {
             looked_.reset();
+            if (alone_)
+                onMeetingsChanged();
+        }
         // Lead time, reminders, dismissals, the sleep schedule: any may move the next due moment.
         plan();
     });
     connect(deps_.meetings, &MeetingSource::meetingsChanged, this, &MeetingScheduler::onMeetingsChanged);
+    connect(deps_.meetings, &MeetingSource::ownRefreshesEnded, this, &MeetingScheduler::onOwnRefreshesEnded);
     // The subscriptions deliver their current values once.
     onPauseSwitch();
     onMeetingsChanged();
@@ -64,7 +69,10 @@ MeetingScheduler::MeetingScheduler(Dependencies deps, QObject *parent) : QObject
 MeetingScheduler::~MeetingScheduler()
 {
     fetchTimer_.reset();
+    lookTimer_.reset();
     tickTimer_.reset();
+    if (std::exchange(alone_, false))
+        deps_.meetings->stopOwnRefreshes();
     releasePreparation();
     if (auto handle = std::move(activeCountdown_)) {
         handle->setOnFinished({});
@@ -160,6 +168,7 @@ void MeetingScheduler::onMeetingsChanged()
     for (const QDateTime &end : std::as_const(triggered_))
         until(end.addSecs(keepTriggeredAfterEndSecs));
     looked_ = look;
+    armLook();
     plan();
 }
 
@@ -178,23 +187,8 @@ void MeetingScheduler::start()
     isRunning_ = true;
     Q_EMIT isRunningChanged(true);
 
-    QPointer<MeetingScheduler> self(this);
     deps_.meetings->refresh({});
-    fetchTimer_ = deps_.clock->startTimer(refreshInterval, true, [self] {
-        if (!self)
-            return;
-        self->deps_.meetings->refresh({});
-        // Sleep windows are local times: another zone moves them (noted by timeChanged).
-        if (self->deps_.clock->timeZone().id() != self->zoneID_) {
-            self->timeChanged();
-            return;
-        }
-        // An unchanged feed publishes nothing: the next meeting still moves on
-        // as time passes, and a jump of the wall clock shows here at the latest.
-        // Until one of them comes, the last look stands and nothing is planned.
-        if (!self->looked_ || !self->looked_->holdsAt(self->deps_.clock->now(), self->deps_.clock->steadyMs()))
-            self->onMeetingsChanged();
-    });
+    startFetchTimer();
     zoneID_ = deps_.clock->timeZone().id();
     tickOriginMs_ = deps_.clock->steadyMs();
     lastTickMs_ = tickOriginMs_;  // the first tick is a second after the start
@@ -206,6 +200,10 @@ void MeetingScheduler::stop()
     const bool wasRunning = isRunning_;
     isRunning_ = false;
     fetchTimer_.reset();
+    lookTimer_.reset();
+    // Cleared first: the end it reports finds the loop stopped.
+    if (std::exchange(alone_, false))
+        deps_.meetings->stopOwnRefreshes();
     tickTimer_.reset();
     tickAtMs_ = -1;
     releasePreparation();
@@ -218,6 +216,67 @@ void MeetingScheduler::stop()
 void MeetingScheduler::refreshNow(std::function<void()> done)
 {
     deps_.meetings->refresh(std::move(done));
+}
+
+void MeetingScheduler::startFetchTimer()
+{
+    QPointer<MeetingScheduler> self(this);
+    fetchTimer_ = deps_.clock->startTimer(refreshInterval, true, [self] {
+        if (self)
+            self->onFetchTimer();
+    });
+}
+
+void MeetingScheduler::onFetchTimer()
+{
+    const bool alone = deps_.meetings->refreshOnItsOwn(refreshInterval);
+    if (alone) {
+        // A repeating timer parked in firedTimer_ would fire again; both clocks
+        // let a timer be destroyed inside its own callback.
+        fetchTimer_.reset();
+        alone_ = true;
+    } else {
+        deps_.meetings->refresh({});
+    }
+    // Sleep windows are local times: another zone moves them (noted by timeChanged).
+    if (deps_.clock->timeZone().id() != zoneID_) {
+        timeChanged();
+        return;
+    }
+    // An unchanged feed publishes nothing: the next meeting still moves on
+    // as time passes, and a jump of the wall clock shows here at the latest.
+    // Until one of them comes, the last look stands and nothing is planned.
+    if (!looked_ || !looked_->holdsAt(deps_.clock->now(), deps_.clock->steadyMs()))
+        onMeetingsChanged();
+    else if (alone)
+        armLook();
+}
+
+void MeetingScheduler::onOwnRefreshesEnded()
+{
+    if (!isRunning_ || !alone_)
+        return;
+    // The source has just refreshed: the next refresh is 10 s away.
+    alone_ = false;
+    lookTimer_.reset();
+    startFetchTimer();
+}
+
+void MeetingScheduler::armLook()
+{
+    lookTimer_.reset();
+    // Zone changes and clock jumps come through timeChanged: only the end of the look is waited for.
+    if (!alone_ || !looked_ || !looked_->until)
+        return;
+    const qint64 in = std::max<qint64>(0, deps_.clock->now().msecsTo(*looked_->until));
+    QPointer<MeetingScheduler> self(this);
+    lookTimer_ = deps_.clock->startTimer(std::chrono::milliseconds(in), false, [self] {
+        if (!self)
+            return;
+        self->firedTimer_ = std::move(self->lookTimer_);
+        // Should the wall clock lag the steady one, the same moment is simply waited for again.
+        self->onMeetingsChanged();
+    });
 }
 
 // ---- Planning the ticks ---------------------------------------------------------
@@ -430,7 +489,13 @@ bool MeetingScheduler::isTickingEverySecond() const
 
 void MeetingScheduler::timeChanged()
 {
-    if (!isRunning_ || inTick_)
+    if (!isRunning_)
+        return;
+    // The source's own moments were reckoned in the old time: it looks again,
+    // and the 10 s refreshes come back when it says its own ended.
+    if (alone_)
+        deps_.meetings->refresh({});
+    if (inTick_)
         return;
     zoneID_ = deps_.clock->timeZone().id();  // the look below is made in it
     tick();

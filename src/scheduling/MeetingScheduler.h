@@ -27,8 +27,11 @@ class SettingsStore;
 // already in a call, and what happens when a countdown ends. Ticks fall on
 // whole seconds from the start, but only while something may happen there (a
 // countdown on screen, a sound playing, a moment due); otherwise the loop
-// sleeps until the tick of the next due moment. Everything runs on the main
-// thread, driven by the injected clock's timers.
+// sleeps until the tick of the next due moment. While the feeds bring nothing
+// new they may go on refreshing on their own: the 10 s refreshes then stop and
+// the loop wakes only when its last look at the meetings runs out, until the
+// source says its own refreshes ended. Everything runs on the main thread,
+// driven by the injected clock's timers.
 class MeetingScheduler final : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +55,8 @@ public:
 
     // Starts the loop once: one refresh at once, a 10 s refresh timer and the ticks.
     void start();
-    // Stops the timers and takes a countdown on screen away at once (userCancelled).
+    // Stops the timers and the source's own refreshes, and takes a countdown on
+    // screen away at once (userCancelled).
     void stop();
     // Runs done when the feed refresh it starts has completed.
     void refreshNow(std::function<void()> done = {});
@@ -62,7 +66,8 @@ public:
     void endMeetingCountdown(const QString &meetingID);
 
     // Time moved in a way no timer shows (a resume from suspend, the wall clock
-    // set, another time zone): looks again at once and plans the next tick anew.
+    // set, another time zone): looks again at once and plans the next tick anew;
+    // a source refreshing on its own refreshes again.
     void timeChanged();
     // Whether the next tick is the next whole second (something may happen there).
     bool isTickingEverySecond() const;
@@ -90,6 +95,14 @@ private:
     void onPauseSwitch();
     void onMeetingsChanged();
     void setPaused(bool paused);
+
+    // Refreshes every 10 s from now on.
+    void startFetchTimer();
+    // The fetch timer's callback: refreshes, or leaves the refreshes to the source.
+    void onFetchTimer();
+    void onOwnRefreshesEnded();
+    // While the source refreshes alone: looks again once the last look runs out.
+    void armLook();
 
     void tick();
     // The tick timer's callback: ticks, then plans the next tick.
@@ -131,6 +144,8 @@ private:
     std::unique_ptr<ClockTimer> fetchTimer_;
     std::unique_ptr<ClockTimer> tickTimer_;
     std::unique_ptr<ClockTimer> firedTimer_;  // kept until its own callback has returned
+    std::unique_ptr<ClockTimer> lookTimer_;   // at looked_->until, while the source refreshes alone
+    bool alone_ = false;                      // the source refreshes on its own; fetchTimer_ is off
     qint64 tickOriginMs_ = 0;                 // steady time of the start; ticks fall on whole seconds from it
     qint64 tickAtMs_ = -1;                    // steady time tickTimer_ fires at
     qint64 lastTickMs_ = 0;                   // steady time of the last tick

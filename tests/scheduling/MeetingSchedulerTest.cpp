@@ -858,6 +858,190 @@ TEST(MeetingScheduler, AnUnannouncedClockJumpIsSeenAtTheNextRefresh)
     EXPECT_NEAR(h.countdown(0).duration, 10.0, 1e-9);
 }
 
+namespace {
+// Each move of the next meeting, at its moment from t0.
+void noteMoves(Harness &h, QList<Decision> &moves)
+{
+    MeetingScheduler *s = h.scheduler.get();
+    QObject::connect(s, &MeetingScheduler::nextMeetingChanged, [&h, &moves, s] {
+        moves.append({h.t0.msecsTo(h.clock.now()), s->nextMeeting() ? s->nextMeeting()->uid : QStringLiteral("-")});
+    });
+}
+}  // namespace
+
+// While the feeds refresh on their own and nothing is due, the loop has no
+// timer but the one for the end of its last look: the next meeting still moves
+// on at the very moment one starts.
+TEST(MeetingScheduler, WhileTheFeedsRefreshAloneOnlyAMeetingsStartWakesTheLoop)
+{
+    Harness h;
+    h.store.plansAhead = true;
+    h.source.mayRefreshAlone = true;
+    // Declined: no countdown is due, yet each is the next meeting until it starts.
+    QList<Meeting> list = {h.meeting(QStringLiteral("a"), 95.3), h.meeting(QStringLiteral("b"), 1800),
+                           h.meeting(QStringLiteral("c"), 7200.7)};
+    for (Meeting &m : list)
+        m.participation = ParticipationStatus::declined;
+    h.source.list = list;
+    MeetingScheduler &s = h.start();
+    QList<Decision> moves;
+    noteMoves(h, moves);
+
+    h.runTo(10);
+    EXPECT_TRUE(h.source.alone);
+    EXPECT_EQ(h.source.ownInterval, MeetingScheduler::refreshInterval);
+    EXPECT_EQ(h.clock.activeTimerCount(), 1);
+    h.runTo(1000);
+    EXPECT_EQ(moves, (QList<Decision>{{95300, QStringLiteral("b")}}));
+    EXPECT_EQ(h.clock.activeTimerCount(), 1);
+    h.runTo(3 * 3600);
+    EXPECT_EQ(moves, (QList<Decision>{{95300, QStringLiteral("b")},
+                                      {1800000, QStringLiteral("c")},
+                                      {7200700, QStringLiteral("-")}}));
+    EXPECT_FALSE(s.nextMeeting().has_value());
+    EXPECT_EQ(h.clock.activeTimerCount(), 0);  // nothing ahead: nothing to wait for
+    EXPECT_EQ(h.source.refreshCount, 1);       // the one at the start
+    EXPECT_EQ(h.source.ownRefreshAsks, 1);
+    EXPECT_EQ(h.store.pruneCalls, 0);          // not a tick
+}
+
+// With no refresh of the loop's own to look again, a dismissal made or ended
+// while the feeds refresh alone is seen at that very moment.
+TEST(MeetingScheduler, WhileTheFeedsRefreshAloneADismissalIsSeenAtOnce)
+{
+    struct Case {
+        const char *name;
+        double aDismissedUntil;                               // 0: not dismissed
+        std::function<void(Harness &, const Meeting &)> act;  // at 50 s
+        QList<Decision> moves;
+    };
+    const Case cases[] = {
+        {"a dismissed in the popover", 0,
+         [](Harness &h, const Meeting &a) {
+             h.store.dismissed.insert(a.id, a.start);
+             h.settings->dismissMeeting(a);
+         },
+         {{50000, QStringLiteral("b")}}},
+        {"a's dismissal ends", 155.2, [](Harness &, const Meeting &) {}, {{155200, QStringLiteral("a")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.store.plansAhead = true;
+        h.source.mayRefreshAlone = true;
+        const Meeting a = h.meeting(QStringLiteral("a"), 300);
+        if (c.aDismissedUntil > 0)
+            h.store.dismissed.insert(a.id, h.at(c.aDismissedUntil));
+        h.source.list = {a, h.meeting(QStringLiteral("b"), 400)};
+        h.start();
+        QList<Decision> moves;
+        noteMoves(h, moves);
+        h.runTo(50);
+        ASSERT_TRUE(h.source.alone);
+        c.act(h, a);
+        h.runTo(200);
+        EXPECT_EQ(moves, c.moves);
+        EXPECT_EQ(h.source.refreshCount, 1);
+        EXPECT_TRUE(h.source.alone);
+    }
+}
+
+// Whatever ends the feeds' own refreshes, the loop refreshes every 10 s again,
+// the first 10 s after the source's last refresh. A change of time ends them:
+// the source's own moments were reckoned in the old time.
+TEST(MeetingScheduler, TheLoopRefreshesEvery10SecondsAgainOnceTheFeedsOwnRefreshesEnd)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Harness &)> end;  // at 25.5 s
+        int refreshesAtOnce;
+    };
+    const Case cases[] = {
+        {"a refresh brings something new",
+         [](Harness &h) {
+             h.source.publish({h.meeting(QStringLiteral("n"), 900)});
+             h.source.endOwnRefreshes();
+         },
+         0},
+        {"the user refreshes", [](Harness &h) { h.scheduler->refreshNow(); }, 1},
+        {"the wall clock is set",
+         [](Harness &h) {
+             h.clock.setNow(h.clock.now().addSecs(600));
+             h.scheduler->timeChanged();
+         },
+         1},
+        {"another time zone",
+         [](Harness &h) {
+             h.clock.setTimeZone(QTimeZone("Europe/Berlin"));
+             h.scheduler->timeChanged();
+         },
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.store.plansAhead = true;
+        h.source.mayRefreshAlone = true;
+        h.source.list = {h.meeting(QStringLiteral("m"), 3000)};
+        h.start();
+        h.runTo(25.5);
+        ASSERT_TRUE(h.source.alone);
+        h.source.mayRefreshAlone = false;  // someone follows the refreshes now
+        c.end(h);
+        EXPECT_FALSE(h.source.alone);
+        EXPECT_EQ(h.source.refreshCount, 1 + c.refreshesAtOnce);
+        h.clock.advance(9900ms);
+        EXPECT_EQ(h.source.refreshCount, 1 + c.refreshesAtOnce);
+        h.clock.advance(100ms);
+        EXPECT_EQ(h.source.refreshCount, 2 + c.refreshesAtOnce);
+        h.clock.advance(20s);
+        EXPECT_EQ(h.source.refreshCount, 4 + c.refreshesAtOnce);
+        EXPECT_EQ(h.source.ownRefreshAsks, 4);  // the first said yes, the rest no
+    }
+}
+
+// Stopped or gone, the loop leaves no feed refreshing on its own, and the end
+// the source reports wakes nothing.
+TEST(MeetingScheduler, StoppingOrDestroyingTheLoopEndsTheFeedsOwnRefreshes)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Harness &)> act;  // at 15 s
+    };
+    const Case cases[] = {
+        {"stopped", [](Harness &h) { h.scheduler->stop(); }},
+        {"destroyed", [](Harness &h) { h.scheduler.reset(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.store.plansAhead = true;
+        h.source.mayRefreshAlone = true;
+        Meeting m = h.meeting(QStringLiteral("m"), 600);
+        m.participation = ParticipationStatus::declined;
+        h.source.list = {m};
+        h.start();
+        h.runTo(15);
+        ASSERT_TRUE(h.source.alone);
+        ASSERT_EQ(h.clock.activeTimerCount(), 1);  // the end of the look
+        c.act(h);
+        EXPECT_EQ(h.source.ownRefreshStops, 1);
+        EXPECT_FALSE(h.source.alone);
+        EXPECT_EQ(h.clock.activeTimerCount(), 0);
+        h.runTo(120);
+        EXPECT_EQ(h.source.refreshCount, 1);
+        EXPECT_EQ(h.source.ownRefreshAsks, 1);
+        if (!h.scheduler)
+            continue;
+        // Started again, the loop refreshes at once and asks again 10 s later.
+        h.scheduler->start();
+        EXPECT_EQ(h.source.refreshCount, 2);
+        h.runTo(130);
+        EXPECT_TRUE(h.source.alone);
+        EXPECT_EQ(h.source.ownRefreshStops, 1);
+    }
+}
+
 // The countdown's first frame is made ahead: asked once, prepareAhead before the
 // tick that shows it, with that tick's moment and duration, and released once the
 // countdown is on screen. Asking adds no tick.

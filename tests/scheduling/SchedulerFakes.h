@@ -9,9 +9,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -37,11 +39,37 @@ public:
         ++refreshCount;
         if (done)
             pendingDone.append(std::move(done));
+        endOwnRefreshes();
     }
     void publish(QList<Meeting> meetings)
     {
         list = std::move(meetings);
         Q_EMIT meetingsChanged();
+    }
+
+    // Off: the caller always keeps refreshing. On: each ask starts refreshes of its own.
+    bool mayRefreshAlone = false;
+    bool alone = false;
+    int ownRefreshAsks = 0, ownRefreshStops = 0;
+    std::chrono::milliseconds ownInterval{0};  // of the last ask
+
+    bool refreshOnItsOwn(std::chrono::milliseconds interval) override
+    {
+        ++ownRefreshAsks;
+        ownInterval = interval;
+        alone = mayRefreshAlone;
+        return alone;
+    }
+    void stopOwnRefreshes() override
+    {
+        ++ownRefreshStops;
+        endOwnRefreshes();
+    }
+    // Its own refreshes end, as a change, refresh() or stopOwnRefreshes() ends them.
+    void endOwnRefreshes()
+    {
+        if (std::exchange(alone, false))
+            Q_EMIT ownRefreshesEnded();
     }
 };
 
