@@ -13,6 +13,7 @@
 #include <atomic>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -33,6 +34,16 @@ HttpFetcher::EngineMaker moduleEngine()
     }();
     return make;
 }
+}  // namespace
+
+namespace {
+// What the download thread asks again and again by itself.
+struct RepeatedAsking {
+    quint64 order = 0;
+    std::vector<DownloadRequest> requests;
+    std::unordered_set<quint64> ids;
+    size_t outstanding = 0;  // answers of the last round still to come
+};
 }  // namespace
 
 struct HttpFetcher::Waiting {
@@ -168,13 +179,7 @@ private:
     std::unordered_set<quint64> mayWait_;
     std::unique_ptr<DownloadEngine> engine_;
     bool failed_ = false;  // said once; every download fails
-    struct Repeat {
-        quint64 order = 0;
-        std::vector<Request> requests;
-        std::unordered_set<quint64> ids;
-        size_t outstanding = 0;  // answers of the last round still to come
-    };
-    std::optional<Repeat> repeat_;
+    std::optional<RepeatedAsking> repeat_;
     QTimer *timer_ = nullptr;
 };
 
