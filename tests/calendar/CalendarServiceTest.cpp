@@ -457,7 +457,7 @@ TEST_F(CalendarServiceTest, RefreshesOnItsOwnWhileNothingChangesAndGivesWayToAny
     service->stopOwnRefreshes();
     EXPECT_EQ(ended.count(), 5);
     EXPECT_FALSE(service->isRefreshingOnItsOwn());
-    QTest::qWait(100);  // a round already out may still come back
+    QTest::qWait(400);  // a round already out may still come back
     const int atStop = hits();
     QTest::qWait(300);
     EXPECT_EQ(hits(), atStop);

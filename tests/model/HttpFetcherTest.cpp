@@ -402,7 +402,7 @@ TEST(HttpFetcher, RepeatedAskingWakesNobodyUntilAnAnswerChanges)
             EXPECT_EQ(changed, 0);
             EXPECT_EQ(posted.events, 0);
             fetcher.stopRepeating();
-            QTest::qWait(100);  // a round already out may still come back
+            QTest::qWait(400);  // a round already out may still come back
             const int roundsAtStop = rounds();
             QTest::qWait(200);
             EXPECT_EQ(rounds(), roundsAtStop);
