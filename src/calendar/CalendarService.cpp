@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -286,10 +287,9 @@ bool CalendarService::refreshOnItsOwn(std::chrono::milliseconds interval)
         // Only where a refresh now would publish exactly what is published.
         const QUrl &url = urls[feed];
         const auto memo = memos_.find(url);
-        const Part &part = publishedParts_[feed];
         if (memo == memos_.end() || memo->parsed.error || !memo->covers(windowStart, windowEnd, zone) ||
-            part.url != url || part.name != deps_.settings->calendarName(url) ||
-            !(Part{url, part.name, QString(), memo->meetingsWithin(windowStart, windowEnd)} == part))
+            !(Part{url, deps_.settings->calendarName(url), QString(), memo->meetingsWithin(windowStart, windowEnd)} ==
+              publishedParts_[feed]))
             return false;
         unchangedFor = std::min(unchangedFor, memo->unchangedFor(startMs, endMs));
         requests.push_back({rewriteToHTTPS(url), memo->validators(), memo->digest});
@@ -315,27 +315,33 @@ void CalendarService::endOwnRefreshes(bool lookAgain)
         return;
     fetcher_->stopRepeating();
     disconnect(feedListWatch_);
-    spentTimer_ = std::move(ownUntil_);
+    ownUntil_.reset();
     // Asked with a completion, so that its answers never wait: what it finds is why it runs.
     if (lookAgain)
         refresh([] {});
     Q_EMIT ownRefreshesEnded();
 }
 
+const std::array<QMetaMethod, 4> &CalendarService::watchSignals()
+{
+    static const std::array<QMetaMethod, 4> signals_{
+        QMetaMethod::fromSignal(&CalendarService::isFetchingChanged),
+        QMetaMethod::fromSignal(&CalendarService::refreshFinished),
+        QMetaMethod::fromSignal(&CalendarService::lastFetchChanged),
+        QMetaMethod::fromSignal(&CalendarService::lastErrorChanged),
+    };
+    return signals_;
+}
+
 bool CalendarService::isWatchSignal(const QMetaMethod &signal)
 {
-    return signal == QMetaMethod::fromSignal(&CalendarService::isFetchingChanged) ||
-           signal == QMetaMethod::fromSignal(&CalendarService::refreshFinished) ||
-           signal == QMetaMethod::fromSignal(&CalendarService::lastFetchChanged) ||
-           signal == QMetaMethod::fromSignal(&CalendarService::lastErrorChanged);
+    return std::find(watchSignals().cbegin(), watchSignals().cend(), signal) != watchSignals().cend();
 }
 
 bool CalendarService::isWatched() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&CalendarService::isFetchingChanged)) ||
-           isSignalConnected(QMetaMethod::fromSignal(&CalendarService::refreshFinished)) ||
-           isSignalConnected(QMetaMethod::fromSignal(&CalendarService::lastFetchChanged)) ||
-           isSignalConnected(QMetaMethod::fromSignal(&CalendarService::lastErrorChanged));
+    return std::any_of(watchSignals().cbegin(), watchSignals().cend(),
+                       [this](const QMetaMethod &signal) { return isSignalConnected(signal); });
 }
 
 void CalendarService::connectNotify(const QMetaMethod &signal)

@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -141,6 +142,7 @@ private:
     // Someone follows the refreshes themselves (their progress, end or errors),
     // not only the meetings they publish.
     bool isWatched() const;
+    static const std::array<QMetaMethod, 4> &watchSignals();
     static bool isWatchSignal(const QMetaMethod &signal);
     void connectNotify(const QMetaMethod &signal) override;
     void disconnectNotify(const QMetaMethod &signal) override;
@@ -159,7 +161,6 @@ private:
     bool publishedQuiet_ = false;
     bool ownRefreshes_ = false;
     std::unique_ptr<ClockTimer> ownUntil_;  // the moment time alone changes what is published
-    std::unique_ptr<ClockTimer> spentTimer_;  // kept until its callback has returned
     QMetaObject::Connection feedListWatch_;
     QHash<QUrl, FeedMemo> memos_;
     // The parts the published list was merged from: the same parts again merge to it.

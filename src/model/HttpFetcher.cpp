@@ -34,9 +34,7 @@ HttpFetcher::EngineMaker moduleEngine()
     }();
     return make;
 }
-}  // namespace
 
-namespace {
 // What the download thread asks again and again by itself.
 struct RepeatedAsking {
     quint64 order = 0;

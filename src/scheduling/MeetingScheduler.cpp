@@ -271,11 +271,9 @@ void MeetingScheduler::armLook()
     const qint64 in = std::max<qint64>(0, deps_.clock->now().msecsTo(*looked_->until));
     QPointer<MeetingScheduler> self(this);
     lookTimer_ = deps_.clock->startTimer(std::chrono::milliseconds(in), false, [self] {
-        if (!self)
-            return;
-        self->firedTimer_ = std::move(self->lookTimer_);
         // Should the wall clock lag the steady one, the same moment is simply waited for again.
-        self->onMeetingsChanged();
+        if (self)
+            self->onMeetingsChanged();
     });
 }
 
