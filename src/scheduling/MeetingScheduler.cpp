@@ -231,8 +231,7 @@ void MeetingScheduler::onFetchTimer()
 {
     const bool alone = deps_.meetings->refreshOnItsOwn(refreshInterval);
     if (alone) {
-        // A repeating timer parked in firedTimer_ would fire again; both clocks
-        // let a timer be destroyed inside its own callback.
+        // Both clocks let a timer be destroyed inside its own callback.
         fetchTimer_.reset();
         alone_ = true;
     } else {
@@ -432,8 +431,7 @@ void MeetingScheduler::planPreparation()
         prepareTimer_ = deps_.clock->startTimer(std::chrono::milliseconds(prepareAt - steady), false, [self] {
             if (!self)
                 return;
-            // Kept until its own callback has returned.
-            self->firedTimer_ = std::move(self->prepareTimer_);
+            self->prepareTimer_.reset();  // the clock lets a timer go inside its own callback
             self->prepareAtMs_ = -1;
             if (!self->inTick_)
                 self->planPreparation();
@@ -471,7 +469,7 @@ void MeetingScheduler::armTick(qint64 steadyMs)
 
 void MeetingScheduler::onTickTimer()
 {
-    firedTimer_ = std::move(tickTimer_);
+    tickTimer_.reset();  // fired: no tick is armed until the next one below
     // The whole second it was armed for, even should the timer read a hair early.
     lastTickMs_ = std::max(deps_.clock->steadyMs(), tickAtMs_);
     // The next second stands while this tick runs, as a repeating timer's would.

@@ -143,7 +143,6 @@ private:
     std::optional<Meeting> nextMeeting_;
     std::unique_ptr<ClockTimer> fetchTimer_;
     std::unique_ptr<ClockTimer> tickTimer_;
-    std::unique_ptr<ClockTimer> firedTimer_;  // kept until its own callback has returned
     std::unique_ptr<ClockTimer> lookTimer_;   // at looked_->until, while the source refreshes alone
     bool alone_ = false;                      // the source refreshes on its own; fetchTimer_ is off
     qint64 tickOriginMs_ = 0;                 // steady time of the start; ticks fall on whole seconds from it
