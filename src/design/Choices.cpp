@@ -50,6 +50,10 @@ public:
 protected:
     void nextCheckState() override {}
     QPainterPath hitShape() const override { return roundedPath(QRectF(rect()), 14); }
+    FocusRing focusRing() const override
+    {
+        return model_.isSelected(index_) ? FocusRing{Tones::onInvertedFill, 3} : PaintedButton::focusRing();
+    }
     void paintFace(QPainter &p) override
     {
         const bool selected = model_.isSelected(index_);

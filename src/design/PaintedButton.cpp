@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 QVariantAnimation *makeEaseOutAnimation(QWidget *widget, std::function<void(qreal)> apply)
 {
     auto *animation = new QVariantAnimation(widget);
@@ -174,14 +176,15 @@ void PaintedButton::paintEvent(QPaintEvent *)
     paintFace(p);
     p.restore();
     if (showsFocusRing()) {
-        // Keyboard focus: an accent outline just inside the hit shape.
-        QPen pen(adaptiveColor(Tones::accentText), 2);
-        p.setPen(pen);
+        // Keyboard focus: an outline just inside the hit shape, or further in.
+        const FocusRing ring = focusRing();
+        p.setPen(QPen(adaptiveColor(ring.tone), 2));
         p.setBrush(Qt::NoBrush);
         const QPainterPath shape = focusShape();
         const QRectF bounds = shape.boundingRect();
-        const qreal sx = (bounds.width() - 2) / qMax<qreal>(bounds.width(), 1);
-        const qreal sy = (bounds.height() - 2) / qMax<qreal>(bounds.height(), 1);
+        const qreal in = 2 + 2 * ring.inset;
+        const qreal sx = std::max<qreal>(bounds.width() - in, 0) / qMax<qreal>(bounds.width(), 1);
+        const qreal sy = std::max<qreal>(bounds.height() - in, 0) / qMax<qreal>(bounds.height(), 1);
         QTransform t;
         t.translate(bounds.center().x(), bounds.center().y()).scale(sx, sy).translate(-bounds.center().x(),
                                                                                       -bounds.center().y());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/Colors.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QPainterPath>
@@ -34,6 +36,15 @@ public:
     // 0 → 1 as the pointer enters, animated.
     qreal hoverProgress() const { return hoverProgress_; }
     bool showsFocusRing() const { return keyboardFocus_.showsRing(this); }
+    // How the keyboard focus ring looks: the accent just inside the edge,
+    // unless the control sits on a tinted tile or card (the ink of that tile)
+    // or has a filled face (its ink, a little inside the edge, so the ring
+    // shows on the face instead of merging with what is round it).
+    struct FocusRing {
+        Tone tone = Tones::accentText;
+        qreal inset = 0;
+    };
+    void setFocusRing(FocusRing ring) { focusRing_ = ring; }
 
     // What assistive tools are told the control is: a check box while
     // checkable, a button otherwise.
@@ -55,6 +66,9 @@ protected:
     // Where the keyboard focus ring goes: the hit shape, with rounded
     // corners where that is the plain rectangle.
     virtual QPainterPath focusShape() const;
+    // The ring now: a face whose fill changes with its state (a chosen
+    // segment filled dark) overrides it to stay seen on that fill.
+    virtual FocusRing focusRing() const { return focusRing_; }
 
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *) override;
@@ -65,6 +79,7 @@ private:
     void setHovered(bool hovered);
 
     bool hovered_ = false;
+    FocusRing focusRing_;
     qreal hoverProgress_ = 0;
     KeyboardFocus keyboardFocus_;
     QVariantAnimation *hoverAnimation_;

@@ -49,6 +49,8 @@ MivoraSwitch::MivoraSwitch(const QString &label, Binding<bool> isOn, MivoraSwitc
     setText(label);
     setAccessibleName(label);
     setCheckable(true);
+    if (style_.onTile)
+        setFocusRing({Tones::onThemeFill});
     position_ = isOn_.get() ? 1 : 0;
     animation_ = makeEaseOutAnimation(this, [this](qreal v) { position_ = v; });
     isOn_.watch(this, [this] { sync(); });
@@ -239,6 +241,11 @@ QPainterPath MivoraDayCircle::hitShape() const
     QPainterPath path;
     path.addEllipse(QRectF(rect()));
     return path;
+}
+
+PaintedButton::FocusRing MivoraDayCircle::focusRing() const
+{
+    return isSelected() ? FocusRing{Tones::onInvertedFill, 3} : PaintedButton::focusRing();
 }
 
 void MivoraDayCircle::paintFace(QPainter &p)

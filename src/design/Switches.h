@@ -84,6 +84,7 @@ public:
 protected:
     void paintFace(QPainter &p) override;
     QPainterPath hitShape() const override;
+    FocusRing focusRing() const override;
     void nextCheckState() override {}  // the caller flips the day and calls setSelected
 
 private:

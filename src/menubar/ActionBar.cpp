@@ -39,6 +39,8 @@ ActionBarButton::ActionBarButton(const QString &symbol, const QString &label, St
     setAccessibleName(label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(42);
+    if (style == Style::highlighted)
+        setFocusRing({Tones::onInvertedFill, 3});
 }
 
 QPainterPath ActionBarButton::hitShape() const { return roundedPath(QRectF(rect()), kRadius); }

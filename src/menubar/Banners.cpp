@@ -151,6 +151,7 @@ SleepBannerButton::SleepBannerButton(QWidget *parent) : PaintedButton(parent)
     setAccessibleName(Mivora::tr("Turn off Sleep mode"));
     setToolTip(Mivora::tr("Turn off Sleep mode so meeting countdowns run again."));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusRing({kInk});
 }
 
 QSize SleepBannerButton::sizeHint() const

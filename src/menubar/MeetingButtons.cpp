@@ -19,6 +19,7 @@ JoinMeetingButton::JoinMeetingButton(QWidget *parent) : PaintedButton(parent)
     setAccessibleName(Mivora::tr("Join"));
     setToolTip(Mivora::tr("Join this meeting now. Mivora will skip the countdown reminder."));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFocusRing({Tones::white, 3});
 }
 
 QSize JoinMeetingButton::sizeHint() const
@@ -42,6 +43,8 @@ SkipMeetingButton::SkipMeetingButton(bool onCard, QWidget *parent) : PaintedButt
     setAccessibleName(Mivora::tr("Skip meeting"));
     setToolTip(Mivora::tr("Skip in Mivora — hides this meeting and stops its countdown. Your calendar isn't changed."));
     setFixedSize(sizeHint());
+    if (onCard_)
+        setFocusRing({Tones::white});
 }
 
 QRectF SkipMeetingButton::shape() const

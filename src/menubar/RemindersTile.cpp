@@ -35,6 +35,7 @@ RemindersTile::RemindersTile(SettingsStore &store, QWidget *parent) : PaintedBut
 {
     setAccessibleName(Mivora::tr("Reminders"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusRing({Tones::onThemeFill, 3});  // the accent is the tile's own fill
     connect(this, &QAbstractButton::clicked, this, &RemindersTile::tapped);
     updateContent();
 }

@@ -41,11 +41,15 @@ SleepTile::SleepTile(SettingsStore &store, MeetingScheduler *scheduler, std::fun
 {
     setMinimumHeight(96);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // The face below reaches 6 px past the texts, so that its focus ring
+    // goes round them instead of through them: the tile's margins give way.
+    constexpr int kFaceRoom = 6;
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
+    column->setContentsMargins(14 - kFaceRoom, 14, 14 - kFaceRoom, 14 - kFaceRoom);
     column->setSpacing(4);
 
     auto *top = new QHBoxLayout;
+    top->setContentsMargins(kFaceRoom, 0, kFaceRoom, 0);
     top->setSpacing(4);
     top->addWidget(new SymbolView(QStringLiteral("moon.zzz.fill"), 20, kOnTile, this), 0,
                    Qt::AlignVCenter);
@@ -57,16 +61,17 @@ SleepTile::SleepTile(SettingsStore &store, MeetingScheduler *scheduler, std::fun
     switch_ = new MivoraSwitch(Mivora::tr("Sleep mode now"), sleepModeNowBinding(store, scheduler), style, this);
     top->addWidget(switch_, 0, Qt::AlignVCenter);
     column->addLayout(top);
-    column->addStretch(1);
-    column->addSpacing(6);
+    column->addStretch(1);  // the face's own top margin keeps it off the row above
 
     face_ = new SleepPlainButton(this);
     face_->setAccessibleName(Mivora::tr("Schedule sleep mode"));
+    face_->setFocusRing({kOnTile});
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(new LineLabel(Mivora::tr("Sleep mode"), bodyFont(13, QFont::Bold), kOnTile, face_));
     status_ = new LineLabel(QString(), bodyFont(12, QFont::DemiBold), kOnTile, face_);
     texts->addWidget(status_);
+    face_->row()->setContentsMargins(kFaceRoom, kFaceRoom, kFaceRoom, kFaceRoom);
     face_->row()->addLayout(texts, 1);
     face_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(face_, &QAbstractButton::clicked, this, [open = std::move(openSleepSettings)] {

@@ -160,6 +160,7 @@ CardJoinButton::CardJoinButton(QWidget *parent) : PaintedButton(parent)
 {
     setText(Mivora::tr("Join meeting"));
     setAccessibleName(text());
+    setFocusRing({Tones::indigoFill, 3});
     setToolTip(Mivora::tr("Join this meeting now. Mivora will skip the countdown reminder."));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(40);

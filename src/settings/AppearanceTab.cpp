@@ -106,6 +106,11 @@ QSize LayoutPickerButton::minimumSizeHint() const { return {40, 40}; }
 
 QPainterPath LayoutPickerButton::hitShape() const { return roundedPath(QRectF(rect()), 14); }
 
+PaintedButton::FocusRing LayoutPickerButton::focusRing() const
+{
+    return selected_ ? FocusRing{Tones::onInvertedFill, 3} : PaintedButton::focusRing();
+}
+
 void LayoutPickerButton::paintFace(QPainter &p)
 {
     const qreal hover = hoverProgress();
@@ -154,6 +159,11 @@ QSize ColorThemeRow::sizeHint() const
 }
 
 QPainterPath ColorThemeRow::hitShape() const { return roundedPath(QRectF(rect()), 12); }
+
+PaintedButton::FocusRing ColorThemeRow::focusRing() const
+{
+    return selected_ ? FocusRing{Tones::primaryText, 3} : PaintedButton::focusRing();
+}
 
 void ColorThemeRow::paintSwatch(QPainter &p, const QRectF &box, ColorThemeID theme)
 {

@@ -29,6 +29,7 @@ public:
 protected:
     void paintFace(QPainter &p) override;
     QPainterPath hitShape() const override;
+    FocusRing focusRing() const override;
 
 private:
     CountdownLayout layout_;
@@ -57,6 +58,8 @@ public:
 protected:
     void paintFace(QPainter &p) override;
     QPainterPath hitShape() const override;
+    // Chosen, the row's edge is an accent line already: the ring goes inside it.
+    FocusRing focusRing() const override;
 
 private:
     ColorThemeID theme_;

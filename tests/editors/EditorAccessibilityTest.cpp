@@ -129,7 +129,10 @@ TEST_F(Editors, KeyboardReachesAndWorksEveryControl)
         SCOPED_TRACE(state.name);
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
             const std::unique_ptr<QWidget> editor = state.open(s, rig);
-            expectKeysAct(expectKeyboardWalk(editor.get()), key);
+            const QList<QWidget *> chain = expectKeyboardWalk(editor.get());
+            if (key == Qt::Key_Space)
+                expectVisibleFocus(chain);
+            expectKeysAct(chain, key);
         }
     }
 }

@@ -173,6 +173,13 @@ TEST(PopoverAccessibility, KeyboardReachesAndWorksEveryControl)
             PopoverFixture p;
             MenuBarView &view = shown(p, state);
             const QList<QWidget *> chain = expectKeyboardWalk(&view);
+            if (key == Qt::Key_Space) {
+                for (const AppearanceMode mode : {AppearanceMode::dark, AppearanceMode::light}) {
+                    SCOPED_TRACE(mode == AppearanceMode::light ? "light" : "dark");
+                    SettingsStore::shared().setAppearanceMode(mode);
+                    expectVisibleFocus(chain);
+                }
+            }
             expectKeysAct(chain, key);
         }
     }

@@ -246,6 +246,8 @@ TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
             ASSERT_FALSE(chain.isEmpty());
             // The sidebar comes first, its first row leading.
             EXPECT_EQ(chain.value(1), w.view->sidebarRow(SettingsTab::calendar));
+            if (key == Qt::Key_Space)
+                expectVisibleFocus(chain);
             expectKeysAct(chain, key);
             closePopups();
         }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 // Walks a window the way an assistive tool does: through the accessibility
@@ -253,6 +255,60 @@ inline void expectKeysAct(const QList<QWidget *> &chain, Qt::Key key)
         QApplication::processEvents();
         EXPECT_EQ(clicks.count(), 1);
         closePopups();
+    }
+}
+
+// Relative luminance of an sRGB colour, as contrast ratios are reckoned.
+inline double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+inline double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Each control of the chain shows where the keyboard is: focused from the
+// keyboard, it looks different enough from itself unfocused (at least 3:1
+// between the two looks) over a good part of a line round it. Rendered, so
+// it holds for what a user sees, whatever the control sits on.
+inline void expectVisibleFocus(const QList<QWidget *> &chain)
+{
+    for (QWidget *w : chain) {
+        // A window or pane that holds the focus for what it contains shows none itself.
+        const bool holder = w->isWindow() || std::any_of(chain.cbegin(), chain.cend(), [w](QWidget *other) {
+            return other != w && w->isAncestorOf(other);
+        });
+        if (!w->isVisible() || !w->isEnabled() || holder)
+            continue;
+        SCOPED_TRACE(describe(QAccessible::queryAccessibleInterface(w)));
+        // Seen in the window, on what it sits on: scrolled into sight first.
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(p))
+                scroll->ensureWidgetVisible(w, 3, 3);
+        QWidget *top = w->window();
+        const QRect area(w->mapTo(top, QPoint(-3, -3)), w->size() + QSize(6, 6));
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage focused = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        w->clearFocus();
+        QApplication::processEvents();
+        const QImage plain = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(focused.size(), plain.size());
+        int seen = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                seen += contrast(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0;
+        // A 2 px ring round a control is well over its width and height together;
+        // round a part of a wide one (a slider's thumb), over a hundred pixels.
+        const qreal dpr = focused.devicePixelRatio();
+        EXPECT_GE(seen, int(std::min(w->width() + w->height(), 100) * dpr)) << "pixels that show the focus: " << seen;
     }
 }
 
