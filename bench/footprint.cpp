@@ -3,13 +3,14 @@
 // 200 KB feeds refreshed from a loopback HTTPS server; resident and private
 // memory before and after the popover and the settings window were opened and
 // closed once; how soon the popover shows for a tray click and for a second
-// launch; and, as the floor under the idle figures, what receiving the five
-// feeds' bytes alone costs a bare TLS client. Build it Release:
+// launch; and, as the floor under the idle figures, what asking for and
+// receiving the same one or five feeds costs a bare TLS client. Build it Release:
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIVORA_BENCH=ON -DMIVORA_TESTS=OFF
 //   ninja -C build-bench bench_footprint mivora && build-bench/bench/bench_footprint
 // MIVORA_IDLE_SECONDS shortens or lengthens the idle minute; MIVORA_FOOTPRINT_BINARY
 // measures another build of the program (an older one, to compare).
 
+#include "model/HttpFetcher.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProgramSandbox.h"
 
@@ -383,6 +384,42 @@ void StartToTrayIcon(benchmark::State &state)
 }
 BENCHMARK(StartToTrayIcon)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// Idle begins when the start is over: the first refreshes, the switch to
+// refreshing from the download thread alone (at the third, 20 s in) and the
+// end of the parse workers (30 s after their last parse). Measured inside the
+// window, these one-off costs would weigh as if they came every few minutes.
+// So: at least 15 s, then until the main thread has not run for more than a
+// refresh interval and no worker is left. False if that never came.
+bool settleIntoIdle(qint64 pid)
+{
+    const auto workers = [pid] {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task) + QStringLiteral("/comm"));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer waited, still;
+    waited.start();
+    still.start();
+    double mainCpu = -1;
+    while (waited.elapsed() < 90000) {
+        const QHash<QString, double> cpu = threadCpuSeconds(pid);
+        if (cpu.isEmpty())
+            return false;
+        if (const double now = cpu.value(QString::number(pid)); now != mainCpu) {
+            mainCpu = now;
+            still.start();
+        }
+        if (waited.elapsed() >= 15000 && still.elapsed() >= 12000 && !workers())
+            return true;
+        QThread::msleep(250);
+    }
+    return false;
+}
+
 void IdleWithFeeds(benchmark::State &state)
 {
     Sandbox::XProbe probe(setup->x.display());
@@ -394,8 +431,11 @@ void IdleWithFeeds(benchmark::State &state)
             return;
         }
         const qint64 pid = mivora.processId();
-        // Settle: the first refresh and the lazy set-up after it are not idle.
-        QThread::sleep(15);
+        if (!settleIntoIdle(pid)) {
+            Sandbox::stop(mivora);
+            state.SkipWithError("the program never went idle");
+            return;
+        }
         const int requestsBefore = setup->feedRequests();
         const QHash<QString, double> cpuBefore = threadCpuSeconds(pid);
         const QHash<QString, qint64> wakeupsBefore = threadWakeups(pid);
@@ -424,7 +464,11 @@ void IdleWithFeeds(benchmark::State &state)
         state.counters["rss_MB"] = rss;
         state.counters["private_MB"] = unique;
         state.counters["own_MB"] = own;
-        state.counters["feed_fetches"] = setup->feedRequests() - requestsBefore;
+        const int fetches = setup->feedRequests() - requestsBefore;
+        state.counters["feed_fetches"] = fetches;
+        // Beside the floor's figure of the same name.
+        if (fetches > 0)
+            state.counters["ms_per_round"] = 1000.0 * cpu / (double(fetches) / double(state.range(0)));
     }
 }
 // Arguments: feeds, and whether the server sends them gzip-coded.
@@ -498,6 +542,52 @@ double threadCpuSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
+
+// A kept connection for each of the first `feeds` feeds, and a round that asks
+// each for its feed, lets the answers come for 25 ms and reads them whole.
+struct Client {
+    SSL_CTX *ctx = SSL_CTX_new(TLS_client_method());
+    std::vector<std::unique_ptr<Tls>> connections;
+    QByteArray buffer;
+    QString error;
+    qint64 bytes = 0;  // of the bodies read
+
+    explicit Client(int feeds)
+    {
+        SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+        SSL_CTX_set_read_ahead(ctx, 1);
+        const QByteArray pem = LoopbackHttpServer::identity().certificate.toPem();
+        BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
+        X509 *cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+        X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx), cert);
+        X509_free(cert);
+        BIO_free(bio);
+        for (int i = 0; i < feeds && error.isEmpty(); ++i) {
+            connections.push_back(std::make_unique<Tls>());
+            if (!connectTo(*connections.back(), ctx, setup->port))
+                error = QStringLiteral("could not connect to the loopback server");
+        }
+    }
+    ~Client()
+    {
+        connections.clear();
+        SSL_CTX_free(ctx);
+    }
+    void round()
+    {
+        for (size_t i = 0; i < connections.size(); ++i) {
+            const QByteArray ask = "GET " + Setup::feedPath(int(i)).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+            SSL_write(connections[i]->ssl, ask.constData(), int(ask.size()));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        for (const auto &c : connections) {
+            const qint64 got = readAnswer(*c, buffer);
+            if (got < 0)
+                error = QStringLiteral("an answer did not arrive whole");
+            bytes += std::max<qint64>(got, 0);
+        }
+    }
+};
 }  // namespace bare
 
 void ReceiveFloor(benchmark::State &state)
@@ -509,51 +599,23 @@ void ReceiveFloor(benchmark::State &state)
         qint64 bytes = 0;
         int rounds = 0;
         std::thread client([&] {
-            SSL_CTX *ctx = SSL_CTX_new(TLS_client_method());
-            SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
-            SSL_CTX_set_read_ahead(ctx, 1);
-            const QByteArray pem = LoopbackHttpServer::identity().certificate.toPem();
-            BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
-            X509 *cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
-            X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx), cert);
-            X509_free(cert);
-            BIO_free(bio);
-            std::vector<std::unique_ptr<bare::Tls>> connections;
-            for (int i = 0; i < feeds && error.isEmpty(); ++i) {
-                connections.push_back(std::make_unique<bare::Tls>());
-                if (!bare::connectTo(*connections.back(), ctx, setup->port))
-                    error = QStringLiteral("could not connect to the loopback server");
-            }
-            QByteArray buffer;
-            const auto round = [&] {
-                for (int i = 0; i < feeds; ++i) {
-                    const QByteArray ask = "GET " + Setup::feedPath(i).toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-                    SSL_write(connections[size_t(i)]->ssl, ask.constData(), int(ask.size()));
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-                for (int i = 0; i < feeds; ++i) {
-                    const qint64 got = bare::readAnswer(*connections[size_t(i)], buffer);
-                    if (got < 0)
-                        error = QStringLiteral("an answer did not arrive whole");
-                    bytes += std::max<qint64>(got, 0);
-                }
-            };
-            if (error.isEmpty())
-                round();  // the first answers open the windows; not counted
-            bytes = 0;
+            bare::Client c(feeds);
+            if (c.error.isEmpty())
+                c.round();  // the first answers open the windows; not counted
+            c.bytes = 0;
             QElapsedTimer wall;
             wall.start();
             const double before = bare::threadCpuSeconds();
             const auto start = std::chrono::steady_clock::now();
-            for (int k = 1; k * 10 <= idleSeconds() && error.isEmpty(); ++k) {
+            for (int k = 1; k * 10 <= idleSeconds() && c.error.isEmpty(); ++k) {
                 std::this_thread::sleep_until(start + std::chrono::seconds(10 * k));
-                round();
+                c.round();
                 ++rounds;
             }
             cpu = bare::threadCpuSeconds() - before;
             elapsed = wall.nsecsElapsed() / 1e9;
-            connections.clear();
-            SSL_CTX_free(ctx);
+            bytes = c.bytes;
+            error = c.error;
         });
         client.join();
         if (!error.isEmpty() || rounds == 0) {
@@ -566,7 +628,91 @@ void ReceiveFloor(benchmark::State &state)
         state.counters["MB_per_round"] = double(bytes) / rounds / 1e6;
     }
 }
-BENCHMARK(ReceiveFloor)->Arg(5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ReceiveFloor)->Arg(1)->Arg(5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The download thread's own cost of one round of unchanged feeds, in this
+// process and at a fast pace (300 rounds, one every 100 ms), so that load
+// barely moves the figure: beside the bare client's at the same pace, what
+// the program's own downloading adds. MIVORA_PACE_MS and MIVORA_ROUNDS set
+// another pace: on this kind of virtual machine a round after a long wait
+// costs more, the more memory it touches.
+// Arguments: feeds, and whether it is the bare client (1) or the program's (0).
+double threadCpuSecondsNamed(const QByteArray &name)
+{
+    double total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task) + QStringLiteral("/comm"));
+        QFile stat(tasks.filePath(task) + QStringLiteral("/schedstat"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name && stat.open(QIODevice::ReadOnly))
+            total += stat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return total;
+}
+
+void RoundAtPace(benchmark::State &state)
+{
+    const int feeds = int(state.range(0));
+    const bool bare = state.range(1) != 0;
+    const int rounds = qEnvironmentVariableIntValue("MIVORA_ROUNDS") > 0 ? qEnvironmentVariableIntValue("MIVORA_ROUNDS") : 300;
+    const auto pace = std::chrono::milliseconds(
+        qEnvironmentVariableIntValue("MIVORA_PACE_MS") > 0 ? qEnvironmentVariableIntValue("MIVORA_PACE_MS") : 100);
+    for (auto _ : state) {
+        double cpu = 0;
+        QString error;
+        if (bare) {
+            std::thread client([&] {
+                bare::Client c(feeds);
+                if (c.error.isEmpty())
+                    c.round();
+                const double before = bare::threadCpuSeconds();
+                const auto start = std::chrono::steady_clock::now();
+                for (int k = 1; k <= rounds && c.error.isEmpty(); ++k) {
+                    std::this_thread::sleep_until(start + k * pace);
+                    c.round();
+                }
+                cpu = bare::threadCpuSeconds() - before;
+                error = c.error;
+            });
+            client.join();
+        } else {
+            HttpOptions options;
+            options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
+            HttpFetcher fetcher(options);
+            std::vector<HttpFetcher::Repeated> asked;
+            for (int i = 0; i < feeds && error.isEmpty(); ++i) {
+                const QUrl url(QStringLiteral("https://127.0.0.1:%1%2").arg(setup->port).arg(Setup::feedPath(i)));
+                std::optional<HttpResult> got;
+                fetcher.get(url, [&](HttpResult r) { got = std::move(r); });
+                waitUntil([&] { QCoreApplication::processEvents(); return got.has_value(); }, 10000);
+                if (!got || !got->succeeded())
+                    error = QStringLiteral("a feed did not arrive");
+                else
+                    asked.push_back({url, {}, got->digest});
+            }
+            bool changed = false;
+            const int before = setup->feedRequests();
+            const double cpuBefore = threadCpuSecondsNamed("HttpFetcher");
+            if (error.isEmpty())
+                fetcher.repeatWhileQuiet(asked, pace, [&] { changed = true; });
+            waitUntil([&] {
+                QCoreApplication::processEvents();
+                return changed || setup->feedRequests() - before >= (rounds + 1) * feeds;
+            }, int(rounds * pace.count()) + 60000);
+            cpu = threadCpuSecondsNamed("HttpFetcher") - cpuBefore;
+            fetcher.stopRepeating();
+            if (changed)
+                error = QStringLiteral("a feed changed");
+        }
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+        state.SetIterationTime(cpu);
+        state.counters["ms_per_round"] = 1000.0 * cpu / rounds;
+    }
+}
+BENCHMARK(RoundAtPace)->Args({1, 1})->Args({1, 0})->Args({5, 1})->Args({5, 0})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Memory as the windows come and go, and how soon the popover shows: for a
 // click on the icon and for a second launch (a launcher or a shortcut).
