@@ -83,6 +83,11 @@ QSize ProviderTile::minimumSizeHint() const { return {int(kLogo) + 8, sizeHint()
 
 QPainterPath ProviderTile::hitShape() const { return roundedPath(QRectF(rect()), 12); }
 
+PaintedButton::FocusRing ProviderTile::focusRing() const
+{
+    return isSelected() ? FocusRing{Tones::primaryText, 3} : PaintedButton::focusRing();
+}
+
 void ProviderTile::paintFace(QPainter &p)
 {
     const QRectF r(rect());

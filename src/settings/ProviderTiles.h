@@ -52,6 +52,8 @@ public:
 protected:
     void paintFace(QPainter &p) override;
     QPainterPath hitShape() const override;
+    // Chosen, the tile's edge is an accent line already: the ring goes inside it.
+    FocusRing focusRing() const override;
     void nextCheckState() override {}  // the tab decides what a click selects
 
 private:

@@ -280,6 +280,8 @@ inline double contrast(QRgb a, QRgb b)
 // it holds for what a user sees, whatever the control sits on.
 inline void expectVisibleFocus(const QList<QWidget *> &chain)
 {
+    // What the state opened or chose fades in first: judged as it stays.
+    QTest::qWait(600);
     for (QWidget *w : chain) {
         // A window or pane that holds the focus for what it contains shows none itself.
         const bool holder = w->isWindow() || std::any_of(chain.cbegin(), chain.cend(), [w](QWidget *other) {
