@@ -52,7 +52,7 @@ protected:
     QPainterPath hitShape() const override { return roundedPath(QRectF(rect()), 14); }
     FocusRing focusRing() const override
     {
-        return model_.isSelected(index_) ? FocusRing{Tones::onInvertedFill, 3} : PaintedButton::focusRing();
+        return model_.isSelected(index_) ? kRingOnInvertedFill : PaintedButton::focusRing();
     }
     void paintFace(QPainter &p) override
     {

@@ -44,6 +44,10 @@ public:
         Tone tone = Tones::accentText;
         qreal inset = 0;
     };
+    // Shared rings: on a face in the inverted fill (a chosen choice, the
+    // highlighted button), and inside the accent line that marks a chosen row.
+    static constexpr FocusRing kRingOnInvertedFill{Tones::onInvertedFill, 3};
+    static constexpr FocusRing kRingInsideAccentEdge{Tones::primaryText, 3};
     void setFocusRing(FocusRing ring) { focusRing_ = ring; }
 
     // What assistive tools are told the control is: a check box while

@@ -245,7 +245,7 @@ QPainterPath MivoraDayCircle::hitShape() const
 
 PaintedButton::FocusRing MivoraDayCircle::focusRing() const
 {
-    return isSelected() ? FocusRing{Tones::onInvertedFill, 3} : PaintedButton::focusRing();
+    return isSelected() ? kRingOnInvertedFill : PaintedButton::focusRing();
 }
 
 void MivoraDayCircle::paintFace(QPainter &p)

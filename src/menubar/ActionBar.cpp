@@ -40,7 +40,7 @@ ActionBarButton::ActionBarButton(const QString &symbol, const QString &label, St
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(42);
     if (style == Style::highlighted)
-        setFocusRing({Tones::onInvertedFill, 3});
+        setFocusRing(kRingOnInvertedFill);
 }
 
 QPainterPath ActionBarButton::hitShape() const { return roundedPath(QRectF(rect()), kRadius); }

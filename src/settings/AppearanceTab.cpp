@@ -108,7 +108,7 @@ QPainterPath LayoutPickerButton::hitShape() const { return roundedPath(QRectF(re
 
 PaintedButton::FocusRing LayoutPickerButton::focusRing() const
 {
-    return selected_ ? FocusRing{Tones::onInvertedFill, 3} : PaintedButton::focusRing();
+    return selected_ ? kRingOnInvertedFill : PaintedButton::focusRing();
 }
 
 void LayoutPickerButton::paintFace(QPainter &p)
@@ -162,7 +162,7 @@ QPainterPath ColorThemeRow::hitShape() const { return roundedPath(QRectF(rect())
 
 PaintedButton::FocusRing ColorThemeRow::focusRing() const
 {
-    return selected_ ? FocusRing{Tones::primaryText, 3} : PaintedButton::focusRing();
+    return selected_ ? kRingInsideAccentEdge : PaintedButton::focusRing();
 }
 
 void ColorThemeRow::paintSwatch(QPainter &p, const QRectF &box, ColorThemeID theme)

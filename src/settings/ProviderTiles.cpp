@@ -85,7 +85,7 @@ QPainterPath ProviderTile::hitShape() const { return roundedPath(QRectF(rect()),
 
 PaintedButton::FocusRing ProviderTile::focusRing() const
 {
-    return isSelected() ? FocusRing{Tones::primaryText, 3} : PaintedButton::focusRing();
+    return isSelected() ? kRingInsideAccentEdge : PaintedButton::focusRing();
 }
 
 void ProviderTile::paintFace(QPainter &p)
