@@ -176,6 +176,12 @@ QHash<QString, double> threadCpuSeconds(qint64 pid)
     return out;
 }
 
+QByteArray threadName(qint64 pid, const QString &task)
+{
+    QFile comm(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(task));
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+}
+
 // CPU time spent between two readings; a thread that ended in between counts
 // what it had at the first (a slight underestimate), never less.
 double cpuSecondsBetween(const QHash<QString, double> &before, const QHash<QString, double> &after)
@@ -442,7 +448,12 @@ void IdleWithFeeds(benchmark::State &state)
         QElapsedTimer wall;
         wall.start();
         QThread::sleep(idleSeconds());
-        const double cpu = cpuSecondsBetween(cpuBefore, threadCpuSeconds(pid));
+        const QHash<QString, double> cpuAfter = threadCpuSeconds(pid);
+        const double cpu = cpuSecondsBetween(cpuBefore, cpuAfter);
+        double downloadCpu = 0;
+        for (auto it = cpuAfter.cbegin(); it != cpuAfter.cend(); ++it)
+            if (threadName(pid, it.key()) == "HttpFetcher")
+                downloadCpu += it.value() - cpuBefore.value(it.key(), 0.0);
         const auto [wokeMain, woke] = wakeupsBetween(pid, wakeupsBefore, threadWakeups(pid));
         const double elapsed = wall.nsecsElapsed() / 1e9;
         const double peak = statusMB(pid, "VmHWM");
@@ -466,9 +477,12 @@ void IdleWithFeeds(benchmark::State &state)
         state.counters["own_MB"] = own;
         const int fetches = setup->feedRequests() - requestsBefore;
         state.counters["feed_fetches"] = fetches;
-        // Beside the floor's figure of the same name.
-        if (fetches > 0)
-            state.counters["ms_per_round"] = 1000.0 * cpu / (double(fetches) / double(state.range(0)));
+        // Beside the floor's figure of the same name; and the download thread's share of it.
+        if (fetches > 0) {
+            const double rounds = double(fetches) / double(state.range(0));
+            state.counters["ms_per_round"] = 1000.0 * cpu / rounds;
+            state.counters["download_thread_ms_per_round"] = 1000.0 * downloadCpu / rounds;
+        }
     }
 }
 // Arguments: feeds, and whether the server sends them gzip-coded.
