@@ -4,7 +4,8 @@
 // memory before and after the popover and the settings window were opened and
 // closed once; how soon the popover shows for a tray click and for a second
 // launch; and, as the floor under the idle figures, what asking for and
-// receiving the same one or five feeds costs a bare TLS client. Build it Release:
+// receiving the same one or five feeds costs a bare TLS client, as a thread
+// here and as a process of its own. Build it Release:
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIVORA_BENCH=ON -DMIVORA_TESTS=OFF
 //   ninja -C build-bench bench_footprint mivora && build-bench/bench/bench_footprint
 // MIVORA_IDLE_SECONDS shortens or lengthens the idle minute; MIVORA_FOOTPRINT_BINARY
@@ -550,10 +551,10 @@ qint64 readAnswer(Tls &c, QByteArray &buffer)
     return length;
 }
 
-double threadCpuSeconds()
+double cpuSeconds(clockid_t clock = CLOCK_THREAD_CPUTIME_ID)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
@@ -566,11 +567,10 @@ struct Client {
     QString error;
     qint64 bytes = 0;  // of the bodies read
 
-    explicit Client(int feeds)
+    Client(int feeds, int port, const QByteArray &pem)
     {
         SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
         SSL_CTX_set_read_ahead(ctx, 1);
-        const QByteArray pem = LoopbackHttpServer::identity().certificate.toPem();
         BIO *bio = BIO_new_mem_buf(pem.constData(), int(pem.size()));
         X509 *cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
         X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx), cert);
@@ -578,7 +578,7 @@ struct Client {
         BIO_free(bio);
         for (int i = 0; i < feeds && error.isEmpty(); ++i) {
             connections.push_back(std::make_unique<Tls>());
-            if (!connectTo(*connections.back(), ctx, setup->port))
+            if (!connectTo(*connections.back(), ctx, port))
                 error = QStringLiteral("could not connect to the loopback server");
         }
     }
@@ -602,36 +602,96 @@ struct Client {
         }
     }
 };
+
+struct Rounds {
+    double cpu = 0;
+    double elapsed = 0;
+    qint64 bytes = 0;
+    int rounds = 0;
+    QString error;
+};
+
+// A round every 10 s for `seconds`, after one that opens the windows; the CPU
+// time on `clock` over the counted ones.
+Rounds everyTenSeconds(int feeds, int port, const QByteArray &pem, int seconds, clockid_t clock)
+{
+    Rounds r;
+    Client c(feeds, port, pem);
+    if (c.error.isEmpty())
+        c.round();
+    c.bytes = 0;
+    QElapsedTimer wall;
+    wall.start();
+    const double before = cpuSeconds(clock);
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 1; k * 10 <= seconds && c.error.isEmpty(); ++k) {
+        std::this_thread::sleep_until(start + std::chrono::seconds(10 * k));
+        c.round();
+        ++r.rounds;
+    }
+    r.cpu = cpuSeconds(clock) - before;
+    r.elapsed = wall.nsecsElapsed() / 1e9;
+    r.bytes = c.bytes;
+    r.error = c.error;
+    return r;
+}
+
+// The client as a process of its own, as the program is: its waking then
+// also pays for switching to another address space. Arguments: port, feeds,
+// seconds and a file with the server's certificate; prints its rounds.
+constexpr const char *kChildFlag = "--bare-floor";
+
+int child(char **argv)
+{
+    QFile pem(QString::fromLocal8Bit(argv[5]));
+    if (!pem.open(QIODevice::ReadOnly))
+        return 2;
+    Rounds r = everyTenSeconds(atoi(argv[3]), atoi(argv[2]), pem.readAll(), atoi(argv[4]), CLOCK_PROCESS_CPUTIME_ID);
+    std::printf("%.9f %.9f %lld %d %s\n", r.cpu, r.elapsed, static_cast<long long>(r.bytes), r.rounds,
+                r.error.isEmpty() ? "ok" : qPrintable(r.error.replace(QLatin1Char(' '), QLatin1Char('_'))));
+    return 0;
+}
 }  // namespace bare
 
 void ReceiveFloor(benchmark::State &state)
 {
     const int feeds = int(state.range(0));
+    const bool ownProcess = state.range(1) != 0;
+    const QByteArray pem = LoopbackHttpServer::identity().certificate.toPem();
     for (auto _ : state) {
-        QString error;
-        double cpu = 0, elapsed = 0;
-        qint64 bytes = 0;
-        int rounds = 0;
-        std::thread client([&] {
-            bare::Client c(feeds);
-            if (c.error.isEmpty())
-                c.round();  // the first answers open the windows; not counted
-            c.bytes = 0;
-            QElapsedTimer wall;
-            wall.start();
-            const double before = bare::threadCpuSeconds();
-            const auto start = std::chrono::steady_clock::now();
-            for (int k = 1; k * 10 <= idleSeconds() && c.error.isEmpty(); ++k) {
-                std::this_thread::sleep_until(start + std::chrono::seconds(10 * k));
-                c.round();
-                ++rounds;
+        bare::Rounds r;
+        if (ownProcess) {
+            const QString pemFile = setupRoot + QStringLiteral("/floor.pem");
+            QFile f(pemFile);
+            if (!f.open(QIODevice::WriteOnly) || f.write(pem) != pem.size()) {
+                state.SkipWithError("could not write the certificate");
+                return;
             }
-            cpu = bare::threadCpuSeconds() - before;
-            elapsed = wall.nsecsElapsed() / 1e9;
-            bytes = c.bytes;
-            error = c.error;
-        });
-        client.join();
+            f.close();
+            QProcess client;
+            client.start(QCoreApplication::applicationFilePath(),
+                         {QString::fromLatin1(bare::kChildFlag), QString::number(setup->port), QString::number(feeds),
+                          QString::number(idleSeconds()), pemFile});
+            if (!client.waitForFinished(idleSeconds() * 1000 + 60000)) {
+                client.kill();
+                state.SkipWithError("the client did not end");
+                return;
+            }
+            const QList<QByteArray> out = client.readAllStandardOutput().trimmed().split(' ');
+            if (out.size() != 5) {
+                state.SkipWithError("the client said nothing");
+                return;
+            }
+            r = {out[0].toDouble(), out[1].toDouble(), out[2].toLongLong(), out[3].toInt(),
+                 out[4] == "ok" ? QString() : QString::fromLatin1(out[4])};
+        } else {
+            std::thread client([&] { r = bare::everyTenSeconds(feeds, setup->port, pem, idleSeconds(), CLOCK_THREAD_CPUTIME_ID); });
+            client.join();
+        }
+        const double cpu = r.cpu, elapsed = r.elapsed;
+        const qint64 bytes = r.bytes;
+        const int rounds = r.rounds;
+        const QString &error = r.error;
         if (!error.isEmpty() || rounds == 0) {
             state.SkipWithError(qPrintable(error.isEmpty() ? QStringLiteral("no round ran") : error));
             return;
@@ -642,7 +702,8 @@ void ReceiveFloor(benchmark::State &state)
         state.counters["MB_per_round"] = double(bytes) / rounds / 1e6;
     }
 }
-BENCHMARK(ReceiveFloor)->Arg(1)->Arg(5)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// Arguments: feeds, and whether the client is a process of its own (1) or a thread here (0).
+BENCHMARK(ReceiveFloor)->Args({1, 0})->Args({5, 0})->Args({1, 1})->Args({5, 1})->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // The download thread's own cost of one round of unchanged feeds, in this
 // process and at a fast pace (300 rounds, one every 100 ms), so that load
@@ -676,16 +737,16 @@ void RoundAtPace(benchmark::State &state)
         QString error;
         if (bare) {
             std::thread client([&] {
-                bare::Client c(feeds);
+                bare::Client c(feeds, setup->port, LoopbackHttpServer::identity().certificate.toPem());
                 if (c.error.isEmpty())
                     c.round();
-                const double before = bare::threadCpuSeconds();
+                const double before = bare::cpuSeconds();
                 const auto start = std::chrono::steady_clock::now();
                 for (int k = 1; k <= rounds && c.error.isEmpty(); ++k) {
                     std::this_thread::sleep_until(start + k * pace);
                     c.round();
                 }
-                cpu = bare::threadCpuSeconds() - before;
+                cpu = bare::cpuSeconds() - before;
                 error = c.error;
             });
             client.join();
@@ -852,6 +913,8 @@ QString TestEnv::root() { return setupRoot; }
 
 int main(int argc, char **argv)
 {
+    if (argc == 6 && qstrcmp(argv[1], bare::kChildFlag) == 0)
+        return bare::child(argv);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Setup s;
