@@ -258,8 +258,8 @@ AppearanceTab::AppearanceTab(const SettingsContext &context, QWidget *parent) : 
     settingsScroll_->setFocusPolicy(Qt::NoFocus);
     auto *column = new QWidget;
     column->setAutoFillBackground(false);
-    auto *stack = new QVBoxLayout(column);
-    stack->setContentsMargins(0, 0, 18, 0);  // room for the scroll bar
+    settingsStack_ = new QVBoxLayout(column);
+    auto *stack = settingsStack_;
     stack->setSpacing(22);
     stack->addWidget(buildLayoutSection());
     stack->addWidget(buildThemeSection());
@@ -276,7 +276,25 @@ AppearanceTab::AppearanceTab(const SettingsContext &context, QWidget *parent) : 
             updateFromStore();
     });
     updateFromStore();
+    applyScrollBarRoom();
     applyColumnWidths();
+}
+
+void AppearanceTab::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LayoutDirectionChange)
+        applyScrollBarRoom();
+}
+
+void AppearanceTab::applyScrollBarRoom()
+{
+    // Room for the scroll bar on its own side: layout margins are not mirrored.
+    constexpr int room = 18;
+    if (isRightToLeft())
+        settingsStack_->setContentsMargins(room, 0, 0, 0);
+    else
+        settingsStack_->setContentsMargins(0, 0, room, 0);
 }
 
 QWidget *AppearanceTab::buildLayoutSection()

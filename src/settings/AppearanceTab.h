@@ -12,6 +12,7 @@ class AnimatedCountdownPreview;
 class IndigoButton;
 class MivoraHeader;
 class QScrollArea;
+class QVBoxLayout;
 
 // One of the five countdown layouts as a wide rounded choice.
 class LayoutPickerButton final : public PaintedButton {
@@ -101,12 +102,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     QWidget *buildLayoutSection();
     QWidget *buildThemeSection();
     QWidget *buildPreviewColumn();
     void applyColumnWidths();
+    void applyScrollBarRoom();
     void updateFromStore();
 
     SettingsContext context_;
@@ -114,6 +117,7 @@ private:
     QList<ColorThemeRow *> themeRows_;
     MivoraHeader *themeHeader_ = nullptr;
     QScrollArea *settingsScroll_ = nullptr;
+    QVBoxLayout *settingsStack_ = nullptr;
     QWidget *previewColumn_ = nullptr;
     QWidget *previewBox_ = nullptr;
     AnimatedCountdownPreview *preview_ = nullptr;

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -95,6 +97,32 @@ TEST_F(AppearanceTabTest, ColumnsTakeTheirWidthsAndTheMiniatureKeepsItsShape)
     settle();
     EXPECT_NEAR(double(tab->preview()->width()) / tab->preview()->height(), 1.6, 0.02);
     EXPECT_LT(tab->preview()->height(), 300);
+}
+
+TEST_F(AppearanceTabTest, TheScrollBarKeepsItsRoomBesideTheChoicesInEitherDirection)
+{
+    auto tab = openTab();
+    // Low enough that the choices scroll.
+    tab->resize(1000, 300);
+    settle();
+    auto *area = qobject_cast<QScrollArea *>(tab->settingsColumn());
+    ASSERT_NE(area, nullptr);
+    int gaps[2] = {};
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        tab->setLayoutDirection(direction);
+        settle();
+        const QScrollBar *bar = area->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        const QRect barRect(bar->mapTo(area, QPoint(0, 0)), bar->size());
+        for (LayoutPickerButton *button : tab->layoutButtons()) {
+            const QRect r(button->mapTo(area, QPoint(0, 0)), button->size());
+            const int gap = direction == Qt::LeftToRight ? barRect.left() - r.right() - 1 : r.left() - barRect.right() - 1;
+            EXPECT_GE(gap, 6) << r.left() << "…" << r.right() << " beside " << barRect.left() << "…" << barRect.right();
+            gaps[direction == Qt::RightToLeft] = gap;
+        }
+    }
+    EXPECT_EQ(gaps[0], gaps[1]);
 }
 
 TEST_F(AppearanceTabTest, LayoutsAndTheThemesEachOffers)
