@@ -9,6 +9,7 @@
 #include "platform/ReducedMotion.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPaintEvent>
@@ -37,7 +38,7 @@ ScenePalette meetingPalette(const SettingsStore *settings, int remaining)
 SceneLinkButton::SceneLinkButton(bool area, QWidget *parent) : QAbstractButton(parent), area_(area)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(area ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void SceneLinkButton::setColor(const QColor &color)
@@ -54,6 +55,25 @@ void SceneLinkButton::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     SceneKit::paintLinkButton(p, QRectF(rect()), text(), hovered_, isEnabled(), color_);
+    if (keyboardFocus_.showsRing(this)) {
+        // The same ring as the buttons beside it.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(adaptiveColor(Tones::accentText), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+}
+
+bool SceneLinkButton::event(QEvent *e)
+{
+    keyboardFocus_.observe(this, e);
+    return QAbstractButton::event(e);
+}
+
+void SceneLinkButton::keyPressEvent(QKeyEvent *e)
+{
+    if (!clickOnEnter(this, e))
+        QAbstractButton::keyPressEvent(e);
 }
 
 void SceneLinkButton::enterEvent(QEnterEvent *e)

@@ -4,6 +4,7 @@
 // while visible, with real child buttons where the scene wants controls.
 
 #include "countdown/CountdownScene.h"
+#include "design/PaintedButton.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -13,7 +14,8 @@
 
 class SettingsStore;
 
-// The link-style decline control, or an invisible hit area.
+// The link-style decline control, or an invisible hit area. The link takes
+// the keyboard focus like the buttons beside it, with a ring when Tab put it there.
 class SceneLinkButton final : public QAbstractButton {
     Q_OBJECT
 public:
@@ -25,11 +27,14 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     bool area_;
     bool hovered_ = false;
     QColor color_;
+    KeyboardFocus keyboardFocus_;
 };
 
 class SceneFrameGroup;

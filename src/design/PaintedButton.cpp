@@ -149,13 +149,18 @@ bool PaintedButton::event(QEvent *e)
     return QAbstractButton::event(e);
 }
 
+bool clickOnEnter(QAbstractButton *button, const QKeyEvent *e)
+{
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->isAutoRepeat())
+        return false;
+    button->click();
+    return true;
+}
+
 void PaintedButton::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(e);
+    if (!clickOnEnter(this, e))
+        QAbstractButton::keyPressEvent(e);
 }
 
 void PaintedButton::paintEvent(QPaintEvent *)

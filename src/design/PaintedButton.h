@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QPainterPath>
 
+class QKeyEvent;
 class QVariantAnimation;
 
 // Whether a control's focus came from the keyboard (Tab, a shortcut, a key
@@ -20,6 +21,9 @@ public:
 private:
     bool fromKeyboard_ = false;
 };
+
+// Return and Enter click a focused button as Space does; true when the key was one of them.
+bool clickOnEnter(QAbstractButton *button, const QKeyEvent *e);
 
 // Base of the custom-painted buttons: the hover fade (ease-out, 0.15 s),
 // the pressed scale (0.98 about the centre), the disabled look (opacity 0.4),

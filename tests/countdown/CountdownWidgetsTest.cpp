@@ -76,6 +76,43 @@ TEST_F(WidgetsTest, OverlayButtonsAreRealAndReachTheModel)
     EXPECT_EQ(cancels, 1);
 }
 
+// A keyboard user reaches every control of the countdown: from Join Now, Tab
+// walks Hide screen, Decline meeting and back round, with a ring on each, and
+// Enter or Space on Decline meeting declines.
+TEST_F(WidgetsTest, TabReachesEveryControlAndEnterDeclines)
+{
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 10, clock);
+        int cancels = 0;
+        model->onCancel = [&] { ++cancels; };
+        CountdownOverlayWidget view(model, settings.get());
+        view.resize(1440, 900);
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        settle();
+        QAbstractButton *decline = view.button(SceneControl::Action::decline);
+        ASSERT_TRUE(decline);
+        const QImage unfocused = decline->grab().toImage();
+        QAbstractButton *join = view.button(SceneControl::Action::joinNow);
+        join->setFocus(Qt::OtherFocusReason);
+
+        QList<QAbstractButton *> reached;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.append(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
+            if (reached.back() == decline)
+                EXPECT_NE(decline->grab().toImage(), unfocused) << "no focus ring";
+        }
+        EXPECT_EQ(reached, (QList<QAbstractButton *>{view.button(SceneControl::Action::hide), decline, join}));
+        QTest::keyClick(join, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), decline);
+        QTest::keyClick(decline, Qt::Key(key));
+        settle();
+        EXPECT_EQ(cancels, 1) << key;
+    }
+}
+
 TEST_F(WidgetsTest, PaintsOnlyWhileVisible)
 {
     auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 10, clock);
