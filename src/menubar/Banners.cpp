@@ -3,6 +3,7 @@
 #include "design/Accessibility.h"
 #include "design/Buttons.h"
 #include "design/Fonts.h"
+#include "design/LineLabel.h"
 #include "design/Mirroring.h"
 #include "design/Symbols.h"
 #include "design/Transition.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr Tone kInk{0x16171F, 0x1D1E2C};
 constexpr qreal kSymbolSide = 20;
 constexpr qreal kTextGap = 10;
+constexpr qreal kLineGap = 1;
+constexpr int kMaxLines = 3;
 
 QFont titleFont() { return bodyFont(13, QFont::Bold); }
 QFont subtitleFont() { return bodyFont(11.5, QFont::DemiBold); }
@@ -64,18 +67,46 @@ void BannerFace::setTexts(const QString &title, const QString &subtitle)
     title_ = title;
     subtitle_ = subtitle;
     setAccessibleName(title + QStringLiteral(", ") + subtitle);
+    updateGeometry();  // a longer text may take another line
     update();
+}
+
+qreal BannerFace::textWidth(qreal width) const { return std::max<qreal>(width - kSymbolSide - kTextGap, 10); }
+
+QStringList BannerFace::titleLines() const { return elidedLines(title_, titleFont(), textWidth(width()), kMaxLines); }
+
+QStringList BannerFace::subtitleLines() const
+{
+    return elidedLines(subtitle_, subtitleFont(), textWidth(width()), kMaxLines);
 }
 
 QSize BannerFace::sizeHint() const
 {
     const QFontMetricsF title(titleFont()), subtitle(subtitleFont());
     const qreal textWidth = std::max(title.horizontalAdvance(title_), subtitle.horizontalAdvance(subtitle_));
-    return {int(std::ceil(kSymbolSide + kTextGap + textWidth)),
-            int(std::ceil(std::max(kSymbolSide, title.height() + 1 + subtitle.height())))};
+    const int oneLine = int(std::ceil(kSymbolSide + kTextGap + textWidth));
+    return {oneLine, heightAt(laidOutWidth_ > 0 ? laidOutWidth_ : oneLine)};
 }
 
 QSize BannerFace::minimumSizeHint() const { return {int(kSymbolSide + kTextGap + 40), sizeHint().height()}; }
+
+int BannerFace::heightAt(int width) const
+{
+    const qreal text = textWidth(width);
+    const qreal titles = elidedLines(title_, titleFont(), text, kMaxLines).size() * QFontMetricsF(titleFont()).height();
+    const qreal subtitles =
+        elidedLines(subtitle_, subtitleFont(), text, kMaxLines).size() * QFontMetricsF(subtitleFont()).height();
+    return int(std::ceil(std::max(kSymbolSide, titles + kLineGap + subtitles)));
+}
+
+void BannerFace::resizeEvent(QResizeEvent *e)
+{
+    PaintedButton::resizeEvent(e);
+    const int before = laidOutWidth_;
+    laidOutWidth_ = width();
+    if (heightAt(before > 0 ? before : sizeHint().width()) != heightAt(laidOutWidth_))
+        updateGeometry();
+}
 
 void BannerFace::paintFace(QPainter &p)
 {
@@ -83,16 +114,23 @@ void BannerFace::paintFace(QPainter &p)
     const QColor ink = adaptiveColor(kInk);
     Symbols::paint(p, symbol_, QRectF(0, r.center().y() - kSymbolSide / 2, kSymbolSide, kSymbolSide), ink);
     const QFontMetricsF titleMetrics(titleFont()), subtitleMetrics(subtitleFont());
-    const qreal left = kSymbolSide + kTextGap, width = r.width() - left;
-    const qreal top = r.center().y() - (titleMetrics.height() + 1 + subtitleMetrics.height()) / 2;
+    const QStringList titles = titleLines(), subtitles = subtitleLines();
+    const qreal left = kSymbolSide + kTextGap, width = textWidth(r.width());
+    qreal y = r.center().y() -
+              (titles.size() * titleMetrics.height() + kLineGap + subtitles.size() * subtitleMetrics.height()) / 2;
     p.setPen(ink);
     p.setFont(titleFont());
-    drawFaceText(p, QRectF(left, top, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                 titleMetrics.elidedText(title_, Qt::ElideRight, width));
+    for (const QString &line : titles) {
+        drawFaceText(p, QRectF(left, y, width, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += titleMetrics.height();
+    }
+    y += kLineGap;
     p.setOpacity(p.opacity() * 0.75);
     p.setFont(subtitleFont());
-    drawFaceText(p, QRectF(left, top + titleMetrics.height() + 1, width, subtitleMetrics.height()),
-                 Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(subtitle_, Qt::ElideRight, width));
+    for (const QString &line : subtitles) {
+        drawFaceText(p, QRectF(left, y, width, subtitleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += subtitleMetrics.height();
+    }
 }
 
 BannerFrame::BannerFrame(MenuBarView &view, Tone fill) : PopoverSection(view), fill_(fill)

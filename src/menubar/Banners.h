@@ -8,7 +8,8 @@ class QHBoxLayout;
 
 // The text block of a banner: its symbol, a bold title and a dimmer subtitle,
 // painted in the banners' dark ink. As a button (the update banner's face)
-// the whole block is the click area.
+// the whole block is the click area. A text too long for one line (a time
+// after German words) takes a second line rather than losing its end.
 class BannerFace final : public PaintedButton {
     Q_OBJECT
 public:
@@ -16,14 +17,23 @@ public:
     void setTexts(const QString &title, const QString &subtitle);
     QString title() const { return title_; }
     QString subtitle() const { return subtitle_; }
+    // The lines of the title and of the subtitle as they are painted now.
+    QStringList titleLines() const;
+    QStringList subtitleLines() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintFace(QPainter &p) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
+    qreal textWidth(qreal width) const;
+    int heightAt(int width) const;
     QString symbol_, title_, subtitle_;
+    // The width the face was last given; its hint's height is the one the
+    // texts need there (a banner's width never depends on its height).
+    int laidOutWidth_ = 0;
 };
 
 // A banner's rounded, filled frame with its row of content.

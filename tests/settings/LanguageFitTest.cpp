@@ -2,6 +2,7 @@
 // every interface language: nothing may run past the visible width.
 #include "design/InterfaceLanguage.h"
 #include "design/Transition.h"
+#include "menubar/Banners.h"
 #include "menubar/MenuBarView.h"
 #include "menubar/NewReminderForm.h"
 #include "menubar/PopoverFixture.h"
@@ -217,6 +218,27 @@ TEST_P(LanguageFit, ThePopoverFitsItsWidth)
     Transition::advance(Motion::kPopoverMs);
     layOut(view);
     EXPECT_TRUE(overflows(&view).empty()) << overflows(&view) << "with the new-reminder form";
+
+    // The sleeping banner's texts are painted: each must show whole, also
+    // with the end of a scheduled window in its title.
+    auto *banner = static_cast<SleepBanner *>(view.section(PopoverSlot::sleepBanner));
+    for (const bool manual : {true, false}) {
+        SCOPED_TRACE(manual ? "manual pause" : "scheduled window");
+        p.settings.setPaused(manual, now);
+        SleepSchedule schedule = SleepSchedule::makeDefault(now, p.clock.timeZone());
+        schedule.enabled = !manual;
+        schedule.start = QStringLiteral("00:00");
+        schedule.end = QStringLiteral("23:58");
+        p.settings.setSleepSchedule(schedule);
+        Transition::advance(Motion::kPopoverMs);
+        layOut(view);
+        ASSERT_TRUE(banner->isVisible());
+        const BannerFace &face = *banner->face();
+        const auto letters = [](QString text) { return text.removeIf([](QChar c) { return c.isSpace(); }); };
+        EXPECT_EQ(letters(face.titleLines().join(QString())), letters(face.title()));
+        EXPECT_EQ(letters(face.subtitleLines().join(QString())), letters(face.subtitle()));
+        EXPECT_LE(face.height(), banner->height());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageFit, ::testing::ValuesIn(AppLanguage::supported()),
