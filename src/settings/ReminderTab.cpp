@@ -324,6 +324,7 @@ void ReminderTab::closeEditor()
 
 void ReminderTab::updateList()
 {
+    const QList<ReminderTabRow *> before = rows();
     const bool opened = updateEditor();
     const Clock &clock = context_.settings->clock();
     const QList<Reminder> &reminders = context_.settings->reminders();
@@ -352,7 +353,11 @@ void ReminderTab::updateList()
         r->setVisible(!editing);
     }
     // A row may be the one whose button deleted its reminder: delete it later.
+    QWidget *focused = window()->focusWidget();
+    ReminderTabRow *focusedGone = nullptr;
     for (ReminderTabRow *gone : std::as_const(rows_)) {
+        if (gone->isAncestorOf(focused))
+            focusedGone = gone;
         listColumn_->removeWidget(gone);
         gone->hide();
         gone->deleteLater();
@@ -363,7 +368,28 @@ void ReminderTab::updateList()
     empty_->setVisible(reminders.isEmpty());
     add_->setVisible(!isAdding_);
     updateTabOrder();
+    if (focusedGone)
+        focusAfterRemoving(before, focusedGone, focused == focusedGone->editButton());
     updateFocus(opened);
+}
+
+void ReminderTab::focusAfterRemoving(const QList<ReminderTabRow *> &before, ReminderTabRow *gone, bool onEdit)
+{
+    // The keyboard stays in the list: on the row that moved up into the
+    // removed one's place, else the one above it, else "Add new reminder".
+    const qsizetype at = before.indexOf(gone);
+    const auto still = [this](ReminderTabRow *row) { return rows_.value(row->id()) == row; };
+    ReminderTabRow *next = nullptr;
+    for (qsizetype i = at + 1; i < before.size() && !next; ++i)
+        if (still(before[i]))
+            next = before[i];
+    for (qsizetype i = at - 1; i >= 0 && !next; --i)
+        if (still(before[i]))
+            next = before[i];
+    if (next)
+        (onEdit ? next->editButton() : next->deleteButton())->setFocus(Qt::OtherFocusReason);
+    else if (add_->isVisible())
+        add_->setFocus(Qt::OtherFocusReason);
 }
 
 void ReminderTab::updateTabOrder()

@@ -109,6 +109,7 @@ private:
     bool updateEditor();
     void closeEditor();
     void updateFocus(bool editorOpened);
+    void focusAfterRemoving(const QList<ReminderTabRow *> &before, ReminderTabRow *gone, bool onEdit);
     void updateTabOrder();
     static QList<QWidget *> tabStops(QWidget *container);
     void updateSnoozeValue();

@@ -247,6 +247,34 @@ TEST_F(ReminderTabTest, DeletingRemovesTheRowAndKeepsTheOpenEditor)
     EXPECT_TRUE(editor.isNull());
 }
 
+TEST_F(ReminderTabTest, DeletingFromTheKeyboardKeepsTheFocusInTheList)
+{
+    storeThree();
+    auto tab = openTab();
+    const auto pressDelete = [&](const Reminder &r) {
+        tab->row(r.id)->deleteButton()->setFocus();
+        QTest::keyClick(tab->row(r.id)->deleteButton(), Qt::Key_Space);
+        settle();
+    };
+    // The row below moves up into the deleted one's place and takes the focus;
+    // at the end of the list the row above does; then "Add new reminder".
+    pressDelete(b);
+    EXPECT_EQ(tab->focusWidget(), tab->row(c.id)->deleteButton());
+    pressDelete(c);
+    EXPECT_EQ(tab->focusWidget(), tab->row(a.id)->deleteButton());
+    pressDelete(a);
+    EXPECT_TRUE(f.settings->reminders().isEmpty());
+    EXPECT_EQ(tab->focusWidget(), tab->addButton());
+
+    // A reminder removed elsewhere while its edit button has the focus.
+    storeThree();
+    settle();
+    tab->row(a.id)->editButton()->setFocus();
+    f.settings->deleteReminder(a.id);
+    settle();
+    EXPECT_EQ(tab->focusWidget(), tab->row(b.id)->editButton());
+}
+
 TEST_F(ReminderTabTest, AnEditedReminderRemovedElsewhereShowsNoEditorUntilTheNextMove)
 {
     storeThree();
