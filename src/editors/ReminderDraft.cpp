@@ -21,6 +21,7 @@ ReminderDraft ReminderDraft::blank(const Clock &clock)
     ReminderDraft draft;
     draft.date = WallTime::dateOf(due, zone);
     draft.time = WallTime::timeOf(due, zone);
+    draft.shownInstant = due;
     return draft;
 }
 
@@ -31,6 +32,7 @@ ReminderDraft ReminderDraft::editing(const Reminder &reminder, const QTimeZone &
     draft.title = reminder.title;
     draft.date = WallTime::dateOf(reminder.fireDate, zone);
     draft.time = WallTime::timeOf(reminder.fireDate, zone);
+    draft.shownInstant = reminder.fireDate;
     draft.rule = reminder.repeatRule;
     draft.repeatWeekly = reminder.isWeeklyCustom();
     draft.days = QSet<int>(reminder.repeatDays.begin(), reminder.repeatDays.end());
@@ -87,7 +89,9 @@ std::optional<QString> ReminderDraft::save(SettingsStore &store) const
     const bool weekly = isWeekly();
     if (weekly && days.isEmpty())
         return Mivora::tr("Tick at least one day to repeat on.");
-    QDateTime main = WallTime::at(date, time, zone);
+    const bool unchanged = shownInstant && WallTime::dateOf(*shownInstant, zone) == date &&
+                           WallTime::timeOf(*shownInstant, zone) == time;
+    QDateTime main = unchanged ? *shownInstant : WallTime::at(date, time, zone);
     if (!weekly && !(main > clock.now()))
         return Mivora::tr("Pick a time in the future.");
 

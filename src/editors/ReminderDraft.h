@@ -3,6 +3,7 @@
 #include "model/Reminder.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -44,6 +45,10 @@ public:
     bool repeatWeekly = false;    // custom only: every week on `days`
     QSet<int> days;               // 1 = Sunday ... 7 = Saturday
     std::optional<QUuid> editedId;  // none: a new reminder
+    // The instant `date` and `time` were read from. While they still show it,
+    // it is the main time: in the hour an autumn night repeats, the wall time
+    // alone names the first of its two instants.
+    std::optional<QDateTime> shownInstant;
 
     // Save is offered only with a title that is more than white space.
     bool canSave() const { return !title.trimmed().isEmpty(); }

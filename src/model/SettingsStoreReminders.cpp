@@ -105,10 +105,12 @@ void SettingsStore::setReminders(QList<Reminder> reminders)
 
 QDateTime SettingsStore::truncateToMinute(const QDateTime &date) const
 {
-    const QTimeZone zone = clock().timeZone();
-    const QTime t = WallTime::timeOf(date, zone);
-    const QDateTime truncated = WallTime::at(WallTime::dateOf(date, zone), QTime(t.hour(), t.minute()), zone);
-    return truncated.isValid() ? truncated : date;
+    if (!date.isValid())
+        return date;
+    // Only the seconds go: building the minute again from its wall time would
+    // move a time of the hour an autumn night repeats to that hour's first pass.
+    const QTime t = WallTime::timeOf(date, clock().timeZone());
+    return date.addMSecs(-qint64(t.second() * 1000 + t.msec()));
 }
 
 std::optional<Reminder> SettingsStore::makeReminder(const QUuid &id, const QString &title, const QDateTime &date,

@@ -240,3 +240,31 @@ TEST(ReminderDraft, BlankDraftIsDueInFifteenMinutesOfTheClocksZone)
     EXPECT_FALSE(d.canSave());
     EXPECT_FALSE(d.editedId.has_value());
 }
+
+TEST(ReminderDraft, InTheRepeatedAutumnHourTheShownTimeKeepsItsInstant)
+{
+    // 02:50 summer time on 2026-10-25; fifteen minutes on it is 02:05 winter time.
+    DraftStore s;
+    const QDateTime now(QDate(2026, 10, 25), QTime(0, 50, 30), QTimeZone::utc());
+    s.clock.setNow(now);
+    const QDateTime due(QDate(2026, 10, 25), QTime(1, 5), QTimeZone::utc());
+    EXPECT_EQ(s.store->truncateToMinute(now.addSecs(900)), due);
+
+    ReminderDraft d = ReminderDraft::blank(s.clock);
+    EXPECT_EQ(d.time, QTime(2, 5, 30));
+    d.title = QStringLiteral("Tea");
+    ASSERT_EQ(d.save(*s.store), std::nullopt);
+    ASSERT_EQ(s.store->reminders().size(), 1);
+    EXPECT_EQ(s.store->reminders()[0].fireDate, due);
+
+    // Opened again and saved with a new title, it keeps its time.
+    ReminderDraft edit = ReminderDraft::editing(s.store->reminders()[0], kBerlin);
+    edit.title = QStringLiteral("Green tea");
+    EXPECT_EQ(edit.save(*s.store), std::nullopt);
+    EXPECT_EQ(s.store->reminders()[0].fireDate, due);
+
+    // A time picked anew is a wall time: its first pass, here already gone.
+    edit = ReminderDraft::editing(s.store->reminders()[0], kBerlin);
+    edit.time = QTime(2, 10);
+    EXPECT_EQ(edit.save(*s.store), QStringLiteral("Pick a time in the future."));
+}
