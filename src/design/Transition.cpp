@@ -1,5 +1,6 @@
 #include "design/Transition.h"
 
+#include "design/PaintedButton.h"
 #include "platform/ReducedMotion.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QVariantAnimation>
 #include <QWidgetItem>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -513,6 +515,11 @@ void RevealRows::prepareFades(const QWidget *window)
 void RevealRows::place(const QStringList &keys, const std::function<QWidget *(const QString &)> &make)
 {
     shown_.removeIf([](const auto &entry) { return !entry.second; });
+    QList<Reveal *> order;  // the rows as they stand now, top to bottom
+    for (int i = 0; i < layout_->count(); ++i)
+        if (auto *reveal = qobject_cast<Reveal *>(layout_->itemAt(i)->widget()))
+            if (std::any_of(shown_.cbegin(), shown_.cend(), [reveal](const auto &e) { return e.second == reveal; }))
+                order.append(reveal);
     const auto find = [this](const QString &key) -> Reveal * {
         for (const auto &entry : std::as_const(shown_))
             if (entry.first == key && entry.second)
@@ -549,9 +556,79 @@ void RevealRows::place(const QStringList &keys, const std::function<QWidget *(co
         }
         layout_->insertWidget(pos++, reveal);
     }
+    QList<Reveal *> going;
     for (const auto &entry : std::as_const(shown_))
         if (entry.second && !keys.contains(entry.first) && !entry.second->isLeaving())
-            entry.second->leave();
+            going.append(entry.second);
+    QWidget *focused = layout_->parentWidget() ? layout_->parentWidget()->window()->focusWidget() : nullptr;
+    for (Reveal *reveal : std::as_const(going)) {
+        if (focused && reveal->isAncestorOf(focused))
+            keepFocusAway(reveal, focused, order, going);
+        reveal->leave();
+    }
+}
+
+namespace {
+// The controls of `row` that Tab stops at, in the order they were made.
+QList<QWidget *> tabStops(QWidget *row)
+{
+    QList<QWidget *> out;
+    const auto add = [&out](QWidget *w) {
+        if (w->isEnabled() && !w->isHidden() && (w->focusPolicy() & Qt::TabFocus))
+            out.append(w);
+    };
+    add(row);
+    for (QWidget *w : row->findChildren<QWidget *>())
+        add(w);
+    return out;
+}
+}  // namespace
+
+// The keyboard stays in the list when the focused row goes (a reminder deleted
+// from its own button): on the same control of the row that moves into its
+// place, else of the row above, else on the first control below the list. A
+// click gets no ring there, a key press does.
+void RevealRows::keepFocusAway(Reveal *gone, QWidget *focused, const QList<Reveal *> &order, const QList<Reveal *> &going)
+{
+    const auto *button = qobject_cast<const PaintedButton *>(focused);
+    const Qt::FocusReason reason = button && button->showsFocusRing() ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    const int index = int(tabStops(gone->content()).indexOf(focused));
+    const auto staying = [&](Reveal *reveal) -> QWidget * {
+        if (reveal->isLeaving() || going.contains(reveal) || reveal->content()->isHidden())
+            return nullptr;
+        const QList<QWidget *> stops = tabStops(reveal->content());
+        return stops.isEmpty() ? nullptr : stops.value(std::clamp(index, 0, int(stops.size()) - 1));
+    };
+    const qsizetype at = order.indexOf(gone);
+    QList<Reveal *> nearest = order.mid(at + 1);  // the rows below, then those above from the nearest
+    for (qsizetype i = at - 1; i >= 0; --i)
+        nearest.append(order[i]);
+    for (Reveal *reveal : std::as_const(nearest))
+        if (QWidget *w = staying(reveal)) {
+            w->setFocus(reason);
+            return;
+        }
+    // No row is left: the first control below the list, in reading order.
+    QWidget *window = focused->window();
+    const int below = gone->mapTo(window, QPoint(0, gone->height())).y();
+    QWidget *next = nullptr;
+    QPoint nextAt;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const bool inGoing = std::any_of(going.cbegin(), going.cend(), [w](Reveal *r) { return r->isAncestorOf(w); });
+        if (inGoing || w->isAncestorOf(focused) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QPoint at = w->mapTo(window, QPoint(window->isRightToLeft() ? w->width() : 0, 0));
+        if (at.y() < below)
+            continue;
+        const bool before = at.y() < nextAt.y() ||
+                            (at.y() == nextAt.y() && (window->isRightToLeft() ? at.x() > nextAt.x() : at.x() < nextAt.x()));
+        if (!next || before) {
+            next = w;
+            nextAt = at;
+        }
+    }
+    if (next)
+        next->setFocus(reason);
 }
 
 QWidget *RevealRows::row(const QString &key) const

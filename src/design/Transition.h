@@ -173,6 +173,8 @@ public:
     static void prepareFades(const QWidget *window);
 
 private:
+    void keepFocusAway(Reveal *gone, QWidget *focused, const QList<Reveal *> &order, const QList<Reveal *> &going);
+
     QVBoxLayout *layout_;
     int rowsToCome_ = 0;
     QList<QPair<QString, QPointer<Reveal>>> shown_;

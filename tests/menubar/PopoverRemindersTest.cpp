@@ -212,6 +212,42 @@ TEST_F(RemindersPopover, ListCollapsesExpandsAndDeletesRowsCleanly)
     EXPECT_EQ(titles(p.settings.reminders()), QStringList{"R0"});
 }
 
+// A row deleted from the keyboard leaves the focus in the list: on the same
+// button of the row that moves into its place, else of the row above, and
+// after the last row on the control below the list, never on nothing.
+TEST_F(RemindersPopover, DeletingARowFromTheKeyboardKeepsTheFocusInTheList)
+{
+    QList<Reminder> four;
+    for (int i = 0; i < 4; ++i)
+        four.append(reminder(QStringLiteral("R%1").arg(i), berlin(25, 11 + i, 0)));
+    view().show();
+    setReminders(four);
+    ReminderList *l = list();
+    QTest::mouseClick(l->seeMoreButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(rowTitles(*l), (QStringList{"R1", "R2", "R3"}));
+    const auto deleteFocused = [&] {
+        ASSERT_NE(view().focusWidget(), nullptr);
+        QTest::keyClick(view().focusWidget(), Qt::Key_Space);
+        settle();
+    };
+
+    l->rows()[0]->removeButton()->setFocus(Qt::TabFocusReason);
+    deleteFocused();
+    ASSERT_EQ(rowTitles(*l), (QStringList{"R2", "R3"}));
+    EXPECT_EQ(view().focusWidget(), l->rows()[0]->removeButton());
+
+    l->rows()[1]->removeButton()->setFocus(Qt::TabFocusReason);
+    deleteFocused();
+    ASSERT_EQ(rowTitles(*l), (QStringList{"R2"}));
+    EXPECT_EQ(view().focusWidget(), l->rows()[0]->removeButton());
+
+    deleteFocused();
+    EXPECT_TRUE(l->rows().isEmpty());
+    EXPECT_EQ(view().focusWidget(), form()->addReminderButton());
+    EXPECT_EQ(titles(p.settings.reminders()), QStringList{"R0"});
+}
+
 TEST_F(RemindersPopover, RowsOpenSettingsAndShowTheirCaption)
 {
     setReminders({reminder("Next", berlin(25, 11, 0)), reminder("Same time", berlin(25, 11, 0)),
