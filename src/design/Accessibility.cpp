@@ -421,10 +421,16 @@ void appendInReadingOrder(QWidget *container, QWidget *root, QList<QWidget *> &o
 
 void markReadingColumn(QWidget *widget) { widget->setProperty(kColumn, true); }
 
-void orderTabsByReading(QWidget *root)
+QList<QWidget *> inReadingOrder(QWidget *root)
 {
     QList<QWidget *> order;
     appendInReadingOrder(root, root, order);
+    return order;
+}
+
+void orderTabsByReading(QWidget *root)
+{
+    const QList<QWidget *> order = inReadingOrder(root);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -32,6 +32,8 @@ void setValueAndHint(QWidget *widget, const QString &value, const QString &hint)
 // or a scroll area is read whole where it begins, its page unscrolled. Called
 // as Tab is pressed, so a widget made later (a rebuilt row) takes its place.
 void orderTabsByReading(QWidget *root);
+// The shown focusable widgets under `root` in that reading order.
+QList<QWidget *> inReadingOrder(QWidget *root);
 // Side-by-side columns are read one after the other, not line by line.
 void markReadingColumn(QWidget *widget);
 

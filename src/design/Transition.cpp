@@ -1,5 +1,6 @@
 #include "design/Transition.h"
 
+#include "design/Accessibility.h"
 #include "design/PaintedButton.h"
 #include "platform/ReducedMotion.h"
 
@@ -515,8 +516,14 @@ void RevealRows::prepareFades(const QWidget *window)
 void RevealRows::place(const QStringList &keys, const std::function<QWidget *(const QString &)> &make)
 {
     shown_.removeIf([](const auto &entry) { return !entry.second; });
-    QList<Reveal *> order;  // the rows as they stand now, top to bottom
-    for (int i = 0; i < layout_->count(); ++i)
+    // A focused row that goes hands the focus on by where the rows stand now.
+    QWidget *focused = layout_->parentWidget() ? layout_->parentWidget()->window()->focusWidget() : nullptr;
+    Reveal *focusedGoing = nullptr;
+    QList<Reveal *> order;
+    for (const auto &entry : std::as_const(shown_))
+        if (focused && !keys.contains(entry.first) && entry.second->isAncestorOf(focused))
+            focusedGoing = entry.second;
+    for (int i = 0; focusedGoing && i < layout_->count(); ++i)
         if (auto *reveal = qobject_cast<Reveal *>(layout_->itemAt(i)->widget()))
             if (std::any_of(shown_.cbegin(), shown_.cend(), [reveal](const auto &e) { return e.second == reveal; }))
                 order.append(reveal);
@@ -560,12 +567,10 @@ void RevealRows::place(const QStringList &keys, const std::function<QWidget *(co
     for (const auto &entry : std::as_const(shown_))
         if (entry.second && !keys.contains(entry.first) && !entry.second->isLeaving())
             going.append(entry.second);
-    QWidget *focused = layout_->parentWidget() ? layout_->parentWidget()->window()->focusWidget() : nullptr;
-    for (Reveal *reveal : std::as_const(going)) {
-        if (focused && reveal->isAncestorOf(focused))
-            keepFocusAway(reveal, focused, order, going);
+    if (focusedGoing && going.contains(focusedGoing))
+        keepFocusAway(focusedGoing, focused, order, going);
+    for (Reveal *reveal : std::as_const(going))
         reveal->leave();
-    }
 }
 
 namespace {
@@ -586,7 +591,7 @@ QList<QWidget *> tabStops(QWidget *row)
 
 // The keyboard stays in the list when the focused row goes (a reminder deleted
 // from its own button): on the same control of the row that moves into its
-// place, else of the row above, else on the first control below the list. A
+// place, else of the row above, else on the control read next after it. A
 // click gets no ring there, a key press does.
 void RevealRows::keepFocusAway(Reveal *gone, QWidget *focused, const QList<Reveal *> &order, const QList<Reveal *> &going)
 {
@@ -608,27 +613,15 @@ void RevealRows::keepFocusAway(Reveal *gone, QWidget *focused, const QList<Revea
             w->setFocus(reason);
             return;
         }
-    // No row is left: the first control below the list, in reading order.
-    QWidget *window = focused->window();
-    const int below = gone->mapTo(window, QPoint(0, gone->height())).y();
-    QWidget *next = nullptr;
-    QPoint nextAt;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        const bool inGoing = std::any_of(going.cbegin(), going.cend(), [w](Reveal *r) { return r->isAncestorOf(w); });
-        if (inGoing || w->isAncestorOf(focused) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        const QPoint at = w->mapTo(window, QPoint(window->isRightToLeft() ? w->width() : 0, 0));
-        if (at.y() < below)
-            continue;
-        const bool before = at.y() < nextAt.y() ||
-                            (at.y() == nextAt.y() && (window->isRightToLeft() ? at.x() > nextAt.x() : at.x() < nextAt.x()));
-        if (!next || before) {
-            next = w;
-            nextAt = at;
+    // No row is left: the control that comes next in reading order.
+    const QList<QWidget *> reading = Accessibility::inReadingOrder(focused->window());
+    for (qsizetype i = reading.indexOf(focused) + 1; i > 0 && i < reading.size(); ++i) {
+        QWidget *w = reading[i];
+        if (std::none_of(going.cbegin(), going.cend(), [w](Reveal *r) { return r->isAncestorOf(w); })) {
+            w->setFocus(reason);
+            return;
         }
     }
-    if (next)
-        next->setFocus(reason);
 }
 
 QWidget *RevealRows::row(const QString &key) const

@@ -68,16 +68,22 @@ void BannerFace::setTexts(const QString &title, const QString &subtitle)
     subtitle_ = subtitle;
     setAccessibleName(title + QStringLiteral(", ") + subtitle);
     updateGeometry();  // a longer text may take another line
+    layOutTexts();
     update();
 }
 
 qreal BannerFace::textWidth(qreal width) const { return std::max<qreal>(width - kSymbolSide - kTextGap, 10); }
 
-QStringList BannerFace::titleLines() const { return elidedLines(title_, titleFont(), textWidth(width()), kMaxLines); }
-
-QStringList BannerFace::subtitleLines() const
+QStringList BannerFace::linesAt(const QString &text, const QFont &font, qreal width) const
 {
-    return elidedLines(subtitle_, subtitleFont(), textWidth(width()), kMaxLines);
+    return elidedLines(text, font, textWidth(width), kMaxLines);
+}
+
+int BannerFace::heightOf(const QStringList &titles, const QStringList &subtitles)
+{
+    const qreal text = titles.size() * QFontMetricsF(titleFont()).height() + kLineGap +
+                       subtitles.size() * QFontMetricsF(subtitleFont()).height();
+    return int(std::ceil(std::max(kSymbolSide, text)));
 }
 
 QSize BannerFace::sizeHint() const
@@ -85,27 +91,31 @@ QSize BannerFace::sizeHint() const
     const QFontMetricsF title(titleFont()), subtitle(subtitleFont());
     const qreal textWidth = std::max(title.horizontalAdvance(title_), subtitle.horizontalAdvance(subtitle_));
     const int oneLine = int(std::ceil(kSymbolSide + kTextGap + textWidth));
-    return {oneLine, heightAt(laidOutWidth_ > 0 ? laidOutWidth_ : oneLine)};
+    if (laidOutWidth_ > 0)
+        return {oneLine, heightOf(titleLines_, subtitleLines_)};
+    return {oneLine, heightOf(linesAt(title_, titleFont(), oneLine), linesAt(subtitle_, subtitleFont(), oneLine))};
 }
 
 QSize BannerFace::minimumSizeHint() const { return {int(kSymbolSide + kTextGap + 40), sizeHint().height()}; }
 
-int BannerFace::heightAt(int width) const
+// The lines for the width the face has now, made once per text and width
+// rather than at every paint; the layout hears when they need more height.
+void BannerFace::layOutTexts()
 {
-    const qreal text = textWidth(width);
-    const qreal titles = elidedLines(title_, titleFont(), text, kMaxLines).size() * QFontMetricsF(titleFont()).height();
-    const qreal subtitles =
-        elidedLines(subtitle_, subtitleFont(), text, kMaxLines).size() * QFontMetricsF(subtitleFont()).height();
-    return int(std::ceil(std::max(kSymbolSide, titles + kLineGap + subtitles)));
+    if (width() <= 0)
+        return;
+    const int before = laidOutWidth_ > 0 ? heightOf(titleLines_, subtitleLines_) : -1;
+    laidOutWidth_ = width();
+    titleLines_ = linesAt(title_, titleFont(), laidOutWidth_);
+    subtitleLines_ = linesAt(subtitle_, subtitleFont(), laidOutWidth_);
+    if (heightOf(titleLines_, subtitleLines_) != before)
+        updateGeometry();
 }
 
 void BannerFace::resizeEvent(QResizeEvent *e)
 {
     PaintedButton::resizeEvent(e);
-    const int before = laidOutWidth_;
-    laidOutWidth_ = width();
-    if (heightAt(before > 0 ? before : sizeHint().width()) != heightAt(laidOutWidth_))
-        updateGeometry();
+    layOutTexts();
 }
 
 void BannerFace::paintFace(QPainter &p)
@@ -114,7 +124,7 @@ void BannerFace::paintFace(QPainter &p)
     const QColor ink = adaptiveColor(kInk);
     Symbols::paint(p, symbol_, QRectF(0, r.center().y() - kSymbolSide / 2, kSymbolSide, kSymbolSide), ink);
     const QFontMetricsF titleMetrics(titleFont()), subtitleMetrics(subtitleFont());
-    const QStringList titles = titleLines(), subtitles = subtitleLines();
+    const QStringList &titles = titleLines_, &subtitles = subtitleLines_;
     const qreal left = kSymbolSide + kTextGap, width = textWidth(r.width());
     qreal y = r.center().y() -
               (titles.size() * titleMetrics.height() + kLineGap + subtitles.size() * subtitleMetrics.height()) / 2;

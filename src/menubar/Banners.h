@@ -18,8 +18,8 @@ public:
     QString title() const { return title_; }
     QString subtitle() const { return subtitle_; }
     // The lines of the title and of the subtitle as they are painted now.
-    QStringList titleLines() const;
-    QStringList subtitleLines() const;
+    QStringList titleLines() const { return titleLines_; }
+    QStringList subtitleLines() const { return subtitleLines_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -29,11 +29,14 @@ protected:
 
 private:
     qreal textWidth(qreal width) const;
-    int heightAt(int width) const;
+    QStringList linesAt(const QString &text, const QFont &font, qreal width) const;
+    static int heightOf(const QStringList &titles, const QStringList &subtitles);
+    void layOutTexts();
     QString symbol_, title_, subtitle_;
-    // The width the face was last given; its hint's height is the one the
-    // texts need there (a banner's width never depends on its height).
+    // The width the face was last given and the lines the texts take there;
+    // its hint's height is theirs (a banner's width never depends on its height).
     int laidOutWidth_ = 0;
+    QStringList titleLines_, subtitleLines_;
 };
 
 // A banner's rounded, filled frame with its row of content.
