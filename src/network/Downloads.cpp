@@ -386,6 +386,12 @@ void Downloads::closed(Connection *c, NetStream::End end)
         dispatch(t);
         return;
     }
+    if (t->headRead && (t->status < 200 || t->status >= 300)) {
+        // An error or a redirect says all in its head: a body cut short does not hide it.
+        t->body.clear();
+        answered(t);
+        return;
+    }
     if (t->headRead) {
         fail(t, HttpResult::Failure::incomplete);
         return;

@@ -125,6 +125,55 @@ TEST(HttpFetcher, ChunkedBodiesArePutTogetherAndACutOneFails)
     }
 }
 
+// Many servers end an answer without a length by closing the connection
+// without TLS's close alert. Such a body may be cut, so a 200 fails; an error
+// or a redirect is told by its head alone and is not turned into "cut off".
+TEST(HttpFetcher, AnAnswerEndedWithoutTheCloseAlertKeepsItsStatus)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.ok());
+    auto hungUp = [](int status, QByteArray body) {
+        LoopbackRoute r;
+        r.status = status;
+        r.body = std::move(body);
+        r.noLength = true;
+        r.noCloseAlert = true;
+        return r;
+    };
+    server.route(QStringLiteral("/missing"), hungUp(404, "<html>not here</html>"));
+    server.route(QStringLiteral("/broken"), hungUp(500, {}));
+    server.route(QStringLiteral("/feed"), hungUp(200, "BEGIN:VCALENDAR"));
+    LoopbackRoute moved = hungUp(301, "moved");
+    moved.headers = {{"Location", "/here"}};
+    server.route(QStringLiteral("/moved"), moved);
+    LoopbackRoute here;
+    here.body = "BEGIN:VCALENDAR";
+    server.route(QStringLiteral("/here"), here);
+
+    HttpOptions options;
+    options.extraTrustedCertificates = {LoopbackHttpServer::identity().certificate.toPem()};
+    HttpFetcher fetcher(options);
+    struct Case {
+        QString path;
+        HttpResult::Failure failure;
+        int status;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/missing"), HttpResult::Failure::none, 404},
+        {QStringLiteral("/broken"), HttpResult::Failure::none, 500},
+        {QStringLiteral("/moved"), HttpResult::Failure::none, 200},
+        {QStringLiteral("/feed"), HttpResult::Failure::incomplete, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const HttpResult r = fetchOne(fetcher, server.url(c.path));
+        EXPECT_EQ(r.failure, c.failure);
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == 200)
+            EXPECT_EQ(r.body, QByteArray("BEGIN:VCALENDAR"));
+    }
+}
+
 // A server may close a kept connection just as the next request goes out on
 // it: that request is sent once more on a new connection. A new connection
 // closed before any answer is a failure, asked no more.

@@ -37,6 +37,7 @@ struct LoopbackRoute {
     int delayMs = 0;                       // wait before the status line
     bool noLength = false;                 // no Content-Length: the body ends when the connection closes
     bool keepAlive = false;                // the connection stays open for further requests
+    bool noCloseAlert = false;             // TLS: hang up without the close alert, as many servers do
     QByteArray etag{};                     // sent as ETag; a request that names it gets a bodiless 304
     bool cutShort() const { return noLength || declaredLength.value_or(0) > body.size(); }
 };
@@ -183,7 +184,7 @@ private:
             if (chunk <= 0) {
                 guard->write(r.body);
                 if (r.cutShort())
-                    guard->disconnectFromHost();
+                    hangUp(guard, r);
                 return;
             }
             auto offset = std::make_shared<qsizetype>(0);
@@ -194,7 +195,7 @@ private:
                 if (*offset >= r.body.size()) {
                     timer->stop();
                     if (r.cutShort())
-                        guard->disconnectFromHost();
+                        hangUp(guard, r);
                 }
             });
             timer->start(r.chunkIntervalMs);
@@ -203,6 +204,23 @@ private:
             QTimer::singleShot(r.delayMs, socket, send);
         else
             send();
+    }
+
+    static void hangUp(QTcpSocket *socket, const LoopbackRoute &r)
+    {
+        auto *ssl = qobject_cast<QSslSocket *>(socket);
+        if (!r.noCloseAlert || !ssl) {
+            socket->disconnectFromHost();
+            return;
+        }
+        // Once all is out, the connection closes under TLS, which never hears of it.
+        auto closeWhenSent = [ssl] {
+            if (ssl->bytesToWrite() == 0 && ssl->encryptedBytesToWrite() == 0)
+                ssl->abort();
+        };
+        QObject::connect(ssl, &QSslSocket::encryptedBytesWritten, ssl, closeWhenSent);
+        ssl->flush();
+        closeWhenSent();
     }
 
     std::unique_ptr<QTcpServer> server_;
