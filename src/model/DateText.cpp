@@ -83,7 +83,10 @@ QString shortDateFormat(const QLocale &locale) { return withoutDayPeriod(locale.
 
 QString shortTime(QTime time, const QLocale &locale)
 {
-    return time.isValid() ? locale.toString(time, shortTimeFormat(locale)) : QString();
+    if (!time.isValid())
+        return {};
+    // One word for line breaking: a wrapped line never leaves "PM" (or "م") alone.
+    return locale.toString(time, shortTimeFormat(locale)).replace(QLatin1Char(' '), QChar(0x00A0));
 }
 
 QString shortTime(const QDateTime &instant, const QTimeZone &zone, const QLocale &locale)

@@ -113,7 +113,7 @@ TEST_F(PopoverSections, StatusLineAndSleepingBannerInEnglishAndGerman)
             view();
             settle();
             QString shown = status().text();
-            shown.replace(QLatin1Char(' '), QChar(0x202F));
+            shown.replace(QLatin1Char(' '), QChar(0x202F)).replace(QChar(0x00A0), QChar(0x202F));
             QString expected = Mivora::tr(c.format).replace(QStringLiteral("%@"), c.value);
             expected.replace(QLatin1Char(' '), QChar(0x202F));
             EXPECT_EQ(shown, expected);

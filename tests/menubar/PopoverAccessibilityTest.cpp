@@ -161,7 +161,7 @@ TEST(PopoverAccessibility, TheSleepingBannerIsOneElement)
     for (QAccessibleInterface *a : tree(&view))
         names << a->text(QAccessible::Name);
     EXPECT_TRUE(names.contains(QStringLiteral("Repeating meeting")));
-    EXPECT_TRUE(names.contains(QStringLiteral("4:00 PM, Retro, Repeating meeting")));
+    EXPECT_TRUE(names.contains(QStringLiteral("4:00\u00A0PM, Retro, Repeating meeting")));
 }
 
 TEST(PopoverAccessibility, KeyboardReachesAndWorksEveryControl)

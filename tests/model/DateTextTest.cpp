@@ -36,11 +36,28 @@ TEST(DateText, ShortTimesInEachLocaleWithoutTheDayPeriodLetter)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.locale);
         QString text = DateText::shortTime(c.time, locale(c.locale));
-        text.replace(QLatin1Char(' '), QChar(0x202F));  // CLDR versions differ in the space before AM/PM
+        text.replace(QChar(0x00A0), QChar(0x202F));  // CLDR versions differ in the space before AM/PM
         EXPECT_EQ(text, c.expected);
         EXPECT_FALSE(DateText::shortTimeFormat(locale(c.locale)).contains(QLatin1Char('B')));
     }
     EXPECT_EQ(DateText::shortTime(QTime(), locale("en_US")), QString());
+}
+
+// Banners and labels wrap long texts; a time is never split across two lines.
+TEST(DateText, ATimeOfDayIsNeverBrokenAcrossLines)
+{
+    QList<QLocale> all = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    all.append(QLocale::c());
+    for (const QLocale &l : std::as_const(all)) {
+        for (const QTime time : {QTime(9, 5), QTime(21, 45)}) {
+            const QString text = DateText::shortTime(time, l);
+            // Line breaks may follow a blank: none may stand inside the time.
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+            for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size(); at = lines.toNextBoundary())
+                EXPECT_FALSE(text.at(at - 1).isSpace() && text.at(at - 1) != QChar(0x00A0))
+                    << l.name().toStdString() << ": " << text.toStdString();
+        }
+    }
 }
 
 TEST(DateText, ATimeOfDayNeverShowsSeconds)
