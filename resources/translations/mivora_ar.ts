@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>لم يُرجع هذا العنوان موجز تقويم. انسخ رابط ICS الخاص بالتقويم.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>تعذّر على Mivora قراءة إعداداته.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>احتُفظ بالملف باسم «%@». بدأ Mivora بإعداداته الافتراضية.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>تُرك الملف «%@» كما هو. لن تُحفظ التغييرات التي تجريها الآن.</translation>
+    </message>
 </context>
 </TS>

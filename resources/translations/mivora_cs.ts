@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Tato adresa nevrátila kalendářový kanál. Zkopírujte odkaz ICS kalendáře.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora nemohla načíst své nastavení.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Soubor byl uchován jako „%@“. Mivora se spustila s výchozím nastavením.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Soubor „%@“ zůstal beze změny. Změny, které nyní provedete, nebudou uloženy.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Diese Adresse liefert keinen Kalender-Feed. Kopiere den ICS-Link des Kalenders.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora konnte seine Einstellungen nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Die Datei wurde als „%@“ aufbewahrt. Mivora wurde mit den Standardeinstellungen gestartet.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Die Datei „%@“ bleibt unverändert. Änderungen, die du jetzt vornimmst, werden nicht gespeichert.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Αυτή η διεύθυνση δεν επέστρεψε ροή ημερολογίου. Αντιγράψτε τον σύνδεσμο ICS του ημερολογίου.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Το Mivora δεν μπόρεσε να διαβάσει τις ρυθμίσεις του.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Το αρχείο διατηρήθηκε ως «%@». Το Mivora ξεκίνησε με τις προεπιλεγμένες ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Το αρχείο «%@» έμεινε ως έχει. Οι αλλαγές που κάνετε τώρα δεν θα αποθηκευτούν.</translation>
+    </message>
 </context>
 </TS>

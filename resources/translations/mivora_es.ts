@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Esta dirección no devolvió un calendario. Copia el enlace ICS del calendario.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora no pudo leer su configuración.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>El archivo se conservó como «%@». Mivora se inició con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>El archivo «%@» se dejó como estaba. Los cambios que hagas ahora no se guardarán.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>See aadress ei tagastanud kalendrivoogu. Kopeeri kalendri ICS-link.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora ei saanud oma seadeid lugeda.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Fail säilitati nimega „%@“. Mivora käivitus vaikeseadetega.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Fail „%@“ jäeti nii, nagu see oli. Praegu tehtud muudatusi ei salvestata.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Tämä osoite ei palauttanut kalenterisyötettä. Kopioi kalenterin ICS-linkki.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora ei voinut lukea asetuksiaan.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Tiedosto säilytettiin nimellä ”%@”. Mivora käynnistyi oletusasetuksin.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Tiedosto ”%@” jätettiin ennalleen. Nyt tekemiäsi muutoksia ei tallenneta.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Cette adresse n&apos;a pas renvoyé de calendrier. Copiez le lien ICS du calendrier.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora n’a pas pu lire ses réglages.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Le fichier a été conservé sous « %@ ». Mivora a démarré avec ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Le fichier « %@ » a été laissé tel quel. Les modifications que vous faites maintenant ne seront pas enregistrées.</translation>
+    </message>
 </context>
 </TS>

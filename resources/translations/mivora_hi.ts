@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>इस पते से कैलेंडर फ़ीड नहीं मिली। कैलेंडर का ICS लिंक कॉपी करें।</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora अपनी सेटिंग नहीं पढ़ सका।</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>फ़ाइल “%@” के रूप में रखी गई है। Mivora अपनी डिफ़ॉल्ट सेटिंग के साथ शुरू हुआ।</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>फ़ाइल “%@” को जैसी थी वैसी छोड़ दिया गया है। अभी किए गए बदलाव सहेजे नहीं जाएँगे।</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Alamat ini tidak mengembalikan feed kalender. Salin link ICS kalender.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora tidak dapat membaca pengaturannya.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Berkas disimpan sebagai “%@”. Mivora dimulai dengan pengaturan bawaan.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Berkas “%@” dibiarkan apa adanya. Perubahan yang Anda buat sekarang tidak akan disimpan.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Questo indirizzo non ha restituito un calendario. Copia il link ICS del calendario.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora non è riuscito a leggere le sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Il file è stato conservato come «%@». Mivora è stato avviato con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Il file «%@» è stato lasciato com’era. Le modifiche che fai ora non verranno salvate.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>このアドレスはカレンダーのフィードを返しませんでした。カレンダーの ICS リンクをコピーしてください。</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora は設定を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>ファイルは「%@」として保存されています。Mivora は既定の設定で起動しました。</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>ファイル「%@」はそのままです。今行う変更は保存されません。</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>이 주소는 캘린더 피드를 반환하지 않았습니다. 캘린더의 ICS 링크를 복사하세요.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora가 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>파일은 “%@”(으)로 보관되었습니다. Mivora는 기본 설정으로 시작했습니다.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>파일 “%@”은(는) 그대로 두었습니다. 지금 변경하는 내용은 저장되지 않습니다.</translation>
+    </message>
 </context>
 </TS>

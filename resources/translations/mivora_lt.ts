@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Šis adresas negrąžino kalendoriaus srauto. Nukopijuokite kalendoriaus ICS nuorodą.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora nepavyko perskaityti savo nustatymų.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Failas išsaugotas kaip „%@“. Mivora paleista su numatytaisiais nustatymais.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Failas „%@“ paliktas nepakeistas. Dabar atlikti pakeitimai nebus išsaugoti.</translation>
+    </message>
 </context>
 </TS>

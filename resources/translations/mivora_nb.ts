@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Denne adressen returnerte ingen kalenderfeed. Kopier kalenderens ICS-lenke.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora kunne ikke lese innstillingene sine.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Filen ble tatt vare på som «%@». Mivora startet med standardinnstillingene.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Filen «%@» ble latt være som den var. Endringer du gjør nå, blir ikke lagret.</translation>
+    </message>
 </context>
 </TS>

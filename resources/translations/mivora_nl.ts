@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Dit adres gaf geen agendafeed terug. Kopieer de ICS-link van de agenda.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora kon zijn instellingen niet lezen.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Het bestand is bewaard als ‘%@’. Mivora is gestart met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Het bestand ‘%@’ is ongewijzigd gelaten. Wijzigingen die je nu maakt, worden niet bewaard.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Ten adres nie zwrócił kanału kalendarza. Skopiuj link ICS kalendarza.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora nie może odczytać swoich ustawień.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Plik zachowano jako „%@”. Mivora uruchomiła się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Plik „%@” pozostawiono bez zmian. Zmiany wprowadzone teraz nie zostaną zapisane.</translation>
+    </message>
 </context>
 </TS>

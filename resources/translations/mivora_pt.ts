@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Este endereço não devolveu um calendário. Copie o link ICS do calendário.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>O Mivora não conseguiu ler suas configurações.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>O arquivo foi mantido como “%@”. O Mivora iniciou com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>O arquivo “%@” foi deixado como estava. As alterações que você fizer agora não serão salvas.</translation>
+    </message>
 </context>
 </TS>

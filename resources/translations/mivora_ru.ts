@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>По этому адресу нет календаря. Скопируйте ссылку ICS календаря.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora не удалось прочитать свои настройки.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Файл сохранён как «%@». Mivora запущена с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Файл «%@» оставлен без изменений. Изменения, сделанные сейчас, не будут сохранены.</translation>
+    </message>
 </context>
 </TS>

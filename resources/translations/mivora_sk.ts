@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Táto adresa nevrátila kalendárový kanál. Skopírujte odkaz ICS kalendára.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora nemohla načítať svoje nastavenia.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Súbor bol uchovaný ako „%@“. Mivora sa spustila s predvolenými nastaveniami.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Súbor „%@“ zostal nezmenený. Zmeny, ktoré teraz urobíte, sa neuložia.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Ta naslov ni vrnil vira koledarja. Kopirajte povezavo ICS koledarja.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora ni mogla prebrati svojih nastavitev.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Datoteka je bila shranjena kot »%@«. Mivora se je zagnala s privzetimi nastavitvami.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Datoteka »%@« je ostala nespremenjena. Spremembe, ki jih naredite zdaj, ne bodo shranjene.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Ova adresa nije vratila izvor kalendara. Kopirajte ICS link kalendara.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora nije mogla da pročita svoja podešavanja.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Datoteka je sačuvana kao „%@“. Mivora je pokrenuta sa podrazumevanim podešavanjima.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Datoteka „%@“ je ostavljena kakva jeste. Izmene koje sada napravite neće biti sačuvane.</translation>
+    </message>
 </context>
 </TS>

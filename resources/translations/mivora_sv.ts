@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Den här adressen gav inget kalenderflöde. Kopiera kalenderns ICS-länk.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora kunde inte läsa sina inställningar.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Filen sparades som ”%@”. Mivora startade med standardinställningarna.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Filen ”%@” lämnades som den var. Ändringar du gör nu sparas inte.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>Bu adres bir takvim akışı döndürmedi. Takvimin ICS bağlantısını kopyalayın.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora ayarlarını okuyamadı.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Dosya “%@” olarak saklandı. Mivora varsayılan ayarlarla başlatıldı.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>“%@” dosyası olduğu gibi bırakıldı. Şimdi yaptığınız değişiklikler kaydedilmeyecek.</translation>
+    </message>
 </context>
 </TS>

@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>За цією адресою немає календаря. Скопіюйте посилання ICS календаря.</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora не вдалося прочитати свої налаштування.</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>Файл збережено як «%@». Mivora запущено з типовими налаштуваннями.</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>Файл «%@» залишено без змін. Зміни, які ви зараз внесете, не буде збережено.</translation>
+    </message>
 </context>
 </TS>

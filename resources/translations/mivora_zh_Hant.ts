@@ -1451,5 +1451,17 @@
         <source>This address did not return a calendar feed. Copy the calendar&apos;s ICS link.</source>
         <translation>這個網址沒有傳回行事曆資料來源。請複製行事曆的 ICS 連結。</translation>
     </message>
+    <message>
+        <source>Mivora could not read its settings.</source>
+        <translation>Mivora 無法讀取其設定。</translation>
+    </message>
+    <message>
+        <source>The file was kept as “%@”. Mivora started with its default settings.</source>
+        <translation>檔案已保留為「%@」。Mivora 已使用預設設定啟動。</translation>
+    </message>
+    <message>
+        <source>The file “%@” was left as it is. Changes you make now will not be saved.</source>
+        <translation>檔案「%@」維持原狀。您現在所做的變更將不會儲存。</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/PreferencesNotice.h"
 #include "app/ServiceAdapters.h"
 #include "app/SingleInstance.h"
 #include "app/TimeChangeWatcher.h"
@@ -226,6 +227,8 @@ int runMivora(int argc, char **argv)
             scheduler.start();
             if (!store.hasCompletedOnboarding())
                 shell.openSettings(SettingsTab::calendar);
+            if (const auto &problem = preferences->loadProblem())
+                PreferencesNotice::show(*problem);
             Log::line(QStringLiteral("[Mivora] app: started, version %1").arg(QStringLiteral(MIVORA_VERSION)));
         });
     });

@@ -208,6 +208,7 @@ void Preferences::load()
     if (!file.open(QIODevice::ReadOnly)) {
         // Unreadable now (permissions): keep the file as it is and write nothing over it.
         Log::line(QStringLiteral("[Mivora] preferences: cannot open %1 — %2").arg(path_, file.errorString()));
+        loadProblem_ = LoadProblem{path_, false};
         lastWriteOk_ = false;
         path_.clear();
         return;
@@ -246,10 +247,12 @@ void Preferences::load()
                           QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFile::rename(path_, aside)) {
         Log::line(QStringLiteral("[Mivora] preferences: unreadable (%1), moved aside to %2").arg(problem, aside));
+        loadProblem_ = LoadProblem{aside, true};
     } else {
         // Could not move it: never write over it either.
         Log::line(QStringLiteral("[Mivora] preferences: unreadable (%1) and cannot be moved aside; changes stay in memory")
                       .arg(problem));
+        loadProblem_ = LoadProblem{path_, false};
         path_.clear();
         lastWriteOk_ = false;
     }

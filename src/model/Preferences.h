@@ -59,6 +59,14 @@ public:
     // False when the last write of the file failed (the values stay in memory).
     bool lastWriteSucceeded() const { return lastWriteOk_; }
 
+    // Why the file found at start could not be used, for telling the user;
+    // nothing when it could.
+    struct LoadProblem {
+        QString keptAt;      // where the user's file is now
+        bool saving = true;  // false: changes stay in memory, the file is not written
+    };
+    const std::optional<LoadProblem> &loadProblem() const { return loadProblem_; }
+
     // While one exists, changes are held and the file is written once, when
     // the outermost batch ends. Batches nest.
     class Batch {
@@ -91,6 +99,7 @@ private:
     // The stored form of every value, kept so a write encodes only what changed.
     QJsonObject encoded_;
     bool lastWriteOk_ = true;
+    std::optional<LoadProblem> loadProblem_;
     bool removed_ = false;
     int batchDepth_ = 0;
     bool pending_ = false;

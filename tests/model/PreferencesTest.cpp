@@ -135,6 +135,11 @@ TEST(Preferences, UnreadableFileIsMovedAsideNeverOverwritten)
         p.setValue(QStringLiteral("new"), 1);
         const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("preferences.json.unreadable-*")});
         ASSERT_EQ(aside.size(), 1) << content.left(80).toStdString();
+        // The user is told where their file went, and that changes are saved again.
+        ASSERT_TRUE(p.loadProblem());
+        EXPECT_EQ(p.loadProblem()->keptAt, dir.path() + QLatin1Char('/') + aside.first());
+        EXPECT_TRUE(p.loadProblem()->saving);
+        EXPECT_FALSE(Preferences(path).loadProblem());
         QFile kept(dir.path() + QLatin1Char('/') + aside.first());
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), content);
