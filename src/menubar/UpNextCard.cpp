@@ -303,10 +303,11 @@ void UpNextCard::showMeeting(const Meeting &meeting)
 {
     const bool same = meeting_ && *meeting_ == meeting;
     meeting_ = meeting;
+    // The same meeting reads otherwise in another time zone.
+    startTime_->setText(DateText::shortTime(meeting.start, view().clock()));
     if (same)
         return;
     pill_->setText(MeetingTexts::upNextTitle(meeting));
-    startTime_->setText(DateText::shortTime(meeting.start, view().clock()));
     title_->setText(meeting.title);
     repeatMark_->setVisible(meeting.isRecurring);
     const bool link = meeting.meetingURL.has_value();

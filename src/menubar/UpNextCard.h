@@ -91,6 +91,7 @@ public:
     // today taken afresh, not the card's.
     QString accessibilityLabel(const QDateTime &now) const;
     LineLabel *titleLabel() const { return title_; }
+    LineLabel *startTimeLabel() const { return startTime_; }
     CardJoinButton *joinButton() const { return join_; }
     SkipMeetingButton *skipButton() const { return skip_; }
     bool isShowingEmptyPanel() const;

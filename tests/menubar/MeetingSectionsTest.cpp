@@ -201,6 +201,28 @@ TEST_F(MeetingSections, TheCardCountsDownAndMovesOnWithinASecondOfTheStart)
     EXPECT_EQ(card().meeting()->meetingURL, renamed.meetingURL);
 }
 
+TEST_F(MeetingSections, AnotherTimeZoneMovesTheCardsStartTimeWithTheList)
+{
+    // The user flies on with the popover closed; reopened, the same meeting reads in the new zone.
+    source.publish({meetingAt("next", today(11, 0)), meetingAt("later", today(12, 0))});
+    view();
+    settle();
+    ASSERT_EQ(card().meeting()->id, QStringLiteral("next"));
+    const QString berlin = card().startTimeLabel()->text();
+    EXPECT_EQ(berlin, DateText::shortTime(today(11, 0), clock));
+
+    view().setShown(false);
+    clock.setTimeZone(QTimeZone("Asia/Tokyo"));
+    view().setShown(true);
+    settle();
+    ASSERT_EQ(card().meeting()->id, QStringLiteral("next"));
+    const QString tokyo = DateText::shortTime(source.list.first().start, clock);
+    EXPECT_NE(tokyo, berlin);
+    EXPECT_EQ(card().startTimeLabel()->text(), tokyo);
+    ASSERT_EQ(list().rows().size(), 1);
+    EXPECT_EQ(list().rows().first()->meeting().id, QStringLiteral("later"));
+}
+
 TEST_F(MeetingSections, ALaterDaysPageKeepsNoCardAndAsksForNoUpdates)
 {
     clock.setNow(today(9, 0));
