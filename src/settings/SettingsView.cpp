@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -46,7 +47,7 @@ SettingsView::SettingsView(const SettingsContext &context, QWidget *parent)
     if (!context_.events)
         context_.events = &AppEvents::shared();
     setWindowTitle(Mivora::tr("Mivora Settings"));
-    setMinimumSize(860, 640);
+    setMinimumSize(kMinimumSize);
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The window itself holds the focus when it opens, so no control shows a
     // focus ring until the keyboard is used; Tab never stops on it.
@@ -173,9 +174,23 @@ void SettingsView::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
+    fitScreen();
     // Every opening starts from the requested tab, freshly built.
     showContent(requestedTab());
     setFocus(Qt::OtherFocusReason);
+}
+
+void SettingsView::fitScreen()
+{
+    // A screen smaller than the usual least size (a laptop at double scale) gets
+    // a window that fits inside it, not one whose lower part is out of reach.
+    const QScreen *s = screen();
+    if (!s)
+        return;
+    const QSize room = s->availableGeometry().size();
+    setMinimumSize(kMinimumSize.boundedTo(room));
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room));
 }
 
 void SettingsView::onSettingsRequested()

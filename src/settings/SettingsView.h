@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 class SettingsSidebarRow;
@@ -23,6 +24,8 @@ class QVBoxLayout;
 class SettingsView final : public QWidget {
     Q_OBJECT
 public:
+    static constexpr QSize kMinimumSize{860, 640};
+
     explicit SettingsView(const SettingsContext &context, QWidget *parent = nullptr);
     ~SettingsView() override;
 
@@ -49,6 +52,7 @@ private:
     void showContent(SettingsTab tab);
     void moveSidebarFocus(SettingsTab tab);
     void updateBadge();
+    void fitScreen();
     void onSettingsRequested();
 
     SettingsContext context_;

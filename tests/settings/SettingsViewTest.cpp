@@ -11,6 +11,7 @@
 #include "editors/SleepModeEditor.h"
 #include "settings/SettingsTestSupport.h"
 #include "support/OwnScreen.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -238,4 +240,40 @@ TEST_F(SettingsViewTest, AboutAsksTheApplicationToUninstallFromThisWindow)
     EXPECT_TRUE(about->versionLabel()->text().startsWith(QStringLiteral("Version ")));
     QTest::mouseClick(about->uninstallButton(), Qt::LeftButton);
     EXPECT_EQ(asked, &own);
+}
+
+// The window on the offscreen platform's one screen, whatever its size.
+MIVORA_TEST_CHILD(settingsOnScreen)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    CHILD_CHECK(screen);
+    const QSize room = screen->availableGeometry().size();
+    SettingsFixture f;
+    SettingsView view(f.context());
+    view.show();
+    settle();
+    CHILD_CHECK(view.width() <= room.width() && view.height() <= room.height());
+    CHILD_CHECK(view.minimumSize() == SettingsView::kMinimumSize.boundedTo(room));
+    // The theme switch at the foot of the sidebar is inside the window.
+    const QRect switchRect(view.themeSwitch()->mapTo(&view, QPoint(0, 0)), view.themeSwitch()->size());
+    CHILD_CHECK(view.rect().contains(switchRect));
+    return 0;
+}
+
+TEST(SettingsWindow, FitsScreensSmallerThanItsUsualLeastSize)
+{
+    const struct {
+        const char *name;
+        TestEnv::OffscreenScreen screen;
+    } cases[] = {
+        {"a full-HD screen: the usual least size", {"A", 0, 0, 1920, 1080}},
+        {"full HD at double scale", {"A", 0, 0, 960, 540, 2}},
+        {"a short, wide screen", {"A", 0, 0, 1366, 600}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray output;
+        EXPECT_EQ(TestEnv::runChildOnScreens(QStringLiteral("settingsOnScreen"), {c.screen}, &output), 0)
+            << output.toStdString();
+    }
 }
