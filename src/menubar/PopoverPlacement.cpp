@@ -32,14 +32,21 @@ QRect popoverGeometry(QSize content, const PopoverAnchor &anchor, const QList<QR
         target.reset();
     const QRect area = found ? *found : availableAreas.first();
 
+    const bool upwards = target && target->center().y() > area.center().y();
+    int room = area.height();
+    if (target && area.intersects(*target)) {
+        // A panel that no window manager keeps out of the area: the window stays
+        // clear of the icon, which closes it again.
+        room = upwards ? target->top() - kGap - area.top() : area.bottom() - target->bottom() - kGap;
+    }
     const int width = std::min(content.width(), area.width());
-    const int height = std::min(content.height(), area.height());
+    const int height = std::min(content.height(), std::max(room, 1));
     QRect placed(0, 0, width, height);
     if (!target) {
         placed.moveTopRight(QPoint(area.right() - kCornerMargin, area.top() + kCornerMargin));
     } else {
         placed.moveLeft(target->x() + target->width() / 2 - width / 2);
-        if (target->center().y() > area.center().y())
+        if (upwards)
             placed.moveTop(target->y() - kGap - height);
         else
             placed.moveTop(target->y() + target->height() + kGap);

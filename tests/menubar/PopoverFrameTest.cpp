@@ -152,6 +152,13 @@ TEST(PopoverPlacement, OpensAtTheIconOrPointerInsideTheScreen)
         {"nothing known: top right of the primary area", {320, 400}, {}, QRect(1592, 8, 320, 400)},
         {"taller than the screen: the area's height", {320, 3000}, {QRect(2500, 2, 24, 24), std::nullopt},
          QRect(2352, 28, 320, 996)},
+        // A panel inside the area, as without a window manager: the window keeps clear of the icon.
+        {"taller than the room below an icon inside the area", {320, 3000}, {QRect(1870, 0, 24, 24), std::nullopt},
+         QRect(1600, 28, 320, 1022)},
+        {"taller than the room above an icon inside the area", {320, 3000}, {QRect(1000, 1020, 24, 24), std::nullopt},
+         QRect(852, 0, 320, 1016)},
+        {"taller than the room below the pointer", {320, 3000}, {std::nullopt, QPoint(100, 10)},
+         QRect(0, 15, 320, 1035)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,7 +245,9 @@ TEST_F(PopoverWindowTest, AColumnTallerThanTheScreenScrolls)
     PopoverWindow &w = window({QRect(0, 0, 800, 300)});
     w.content()->addSection(PopoverSlot::otherReminders, new ProbeSection(*w.content(), 900));
     w.open();
-    EXPECT_EQ(w.height(), 300);
+    // All the room below the icon, which stays uncovered.
+    EXPECT_EQ(w.geometry().top(), 28);
+    EXPECT_EQ(w.height(), 300 - 28);
     EXPECT_TRUE(w.scrollArea()->verticalScrollBar()->isVisible());
     EXPECT_GT(w.scrollArea()->verticalScrollBar()->maximum(), 500);
     EXPECT_GE(w.width(), MenuBarView::kWidth);
