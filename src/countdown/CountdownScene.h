@@ -23,6 +23,7 @@
 #include "model/OptionTypes.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QRectF>
 #include <QRegion>
 #include <QSizeF>
@@ -85,6 +86,10 @@ struct SceneFrame {
     bool paintControls = false;
     double snoozeMinutes = 5;  // reminder texts
     bool reduceMotion = false;  // the desktop asks for fewer animations
+    // Right to left (Arabic) rows and texts start at the right; the timers,
+    // their digits and the rings stay as they are.
+    Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+    bool rightToLeft() const { return direction == Qt::RightToLeft; }
 };
 
 // Where a scene wants a control; the host puts a real button there.

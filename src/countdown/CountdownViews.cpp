@@ -182,6 +182,7 @@ public:
         SceneView *lead = members_.front();
         SceneFrame f;
         f.size = lead->size();
+        f.direction = lead->layoutDirection();
         f.state = CountdownSnapshot::of(*lead->model_);
         // A palette that changes with the second (the Colors theme) cross-fades
         // over 0.25 s with an ease-in-out curve.
@@ -458,6 +459,7 @@ SceneFrame SceneView::currentFrame() const
     // Not shown: the frame as it would start.
     SceneFrame f;
     f.size = size();
+    f.direction = layoutDirection();
     f.state = CountdownSnapshot::of(*model_);
     f.palette = paletteFor(f.state);
     f.layout = settings_ ? settings_->countdownLayout() : CountdownLayout::ring;

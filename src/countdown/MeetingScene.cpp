@@ -36,7 +36,9 @@ void paintTextLines(QPainter &p, const QRectF &rect, const QStringList &lines, c
     double y = rect.top();
     for (const QString &line : lines) {
         const double w = fm.horizontalAdvance(line) - font.letterSpacing();
-        const double x = align & Qt::AlignHCenter ? rect.center().x() - w / 2 : rect.left();
+        const double x = align & Qt::AlignHCenter ? rect.center().x() - w / 2
+                         : align & Qt::AlignRight ? rect.right() - w
+                                                  : rect.left();
         SceneKit::drawText(p, QPointF(x, y + fm.ascent()), line);
         y += fm.height() + extraSpacing;
     }
@@ -177,7 +179,7 @@ LayoutScene &MeetingScene::layout(CountdownLayout kind)
 
 MeetingColumn MeetingScene::column(const SceneFrame &frame)
 {
-    const ColumnKey key{frame.size, frame.state.title, frame.layout, frame.state.duration};
+    const ColumnKey key{frame.size, frame.state.title, frame.layout, frame.state.duration, frame.direction};
     if (column_ && column_->first == key)
         return column_->second;
     MeetingColumn c;
@@ -245,8 +247,11 @@ MeetingColumn MeetingScene::column(const SceneFrame &frame)
     c.timer = QRectF(cx - timer.width() / 2, y, timer.width(), timer.height());
     y += timer.height() + c.flexSpace;
     const double rowW = join.width() + 14 + hide.width();
-    c.join = QRectF(cx - rowW / 2, y + (rowH - join.height()) / 2, join.width(), join.height());
-    c.hide = QRectF(cx - rowW / 2 + join.width() + 14, y + (rowH - hide.height()) / 2, hide.width(), hide.height());
+    const QRectF row(cx - rowW / 2, y, rowW, rowH);
+    c.join = SceneKit::mirrored(QRectF(row.left(), y + (rowH - join.height()) / 2, join.width(), join.height()), row,
+                                frame);
+    c.hide = SceneKit::mirrored(
+        QRectF(row.left() + join.width() + 14, y + (rowH - hide.height()) / 2, hide.width(), hide.height()), row, frame);
     y += rowH + 16;
     c.decline = QRectF(cx - decline.width() / 2, y, decline.width(), decline.height());
     y += decline.height() + 28 * sp;
@@ -315,6 +320,8 @@ void MeetingScene::paint(QPainter &p, const SceneFrame &frame)
     LayoutScene &ls = layout(frame.layout);
     const MeetingColumn c = column(frame);
     p.save();
+    if (frame.rightToLeft())
+        p.setLayoutDirection(Qt::RightToLeft);
     ls.paintBackground(p, frame);
     ls.paintBehindColumn(p, c.timer, frame);
     p.setRenderHint(QPainter::Antialiasing);
@@ -396,14 +403,15 @@ std::vector<SceneControl> ReminderScene::controls(const SceneFrame &frame)
     const QSizeF snooze = SceneKit::screenButtonSize(Mivora::tr("Snooze"), false, 150);
     const double rowW = got.width() + 14 + snooze.width();
     const double y = centre.y() + 120;
+    const QRectF row(centre.x() - rowW / 2, y, rowW, std::max(got.height(), snooze.height()));
     using A = SceneControl::Action;
     using S = SceneControl::Style;
     return {
         {A::acknowledge, S::primary, false, Mivora::tr("Got it"), Mivora::tr("Dismiss this reminder."),
-         QRectF(QPointF(centre.x() - rowW / 2, y), got), true},
+         SceneKit::mirrored(QRectF(row.topLeft(), got), row, frame), true},
         {A::snooze, S::secondary, false, Mivora::tr("Snooze"),
          formatText(Mivora::tr("Remind me again in %lld min."), qint64(frame.snoozeMinutes)),
-         QRectF(QPointF(centre.x() - rowW / 2 + got.width() + 14, y), snooze), true},
+         SceneKit::mirrored(QRectF(QPointF(row.left() + got.width() + 14, y), snooze), row, frame), true},
     };
 }
 
@@ -411,6 +419,8 @@ void ReminderScene::paint(QPainter &p, const SceneFrame &frame)
 {
     const ScenePalette palette = ScenePalette::standard();
     p.save();
+    if (frame.rightToLeft())
+        p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(QPointF(0.33 * frame.size.width(), 0), QPointF(0.67 * frame.size.width(), frame.size.height()));
     g.setColorAt(0, palette.lift);
@@ -444,17 +454,17 @@ std::vector<SceneControl> MiniScene::controls(const SceneFrame &frame)
         {A::restore, S::area, false, QString(), Mivora::tr("Click to bring the full-screen countdown back."),
          QRectF(inner.left(), inner.top(), inner.width(), rowY - 10 - inner.top()), true},
         {A::joinNow, S::primary, true, Mivora::tr("Join now"),
-         Mivora::tr("Open the meeting link now and dismiss this countdown."), QRectF(QPointF(inner.left(), rowY), join),
-         frame.state.hasLink},
+         Mivora::tr("Open the meeting link now and dismiss this countdown."),
+         SceneKit::mirrored(QRectF(QPointF(inner.left(), rowY), join), inner, frame), frame.state.hasLink},
         {A::decline, S::secondary, true, Mivora::tr("Decline"), Mivora::tr("Skip this meeting and dismiss the countdown."),
-         QRectF(QPointF(inner.left() + join.width() + 10, rowY), decline), true},
+         SceneKit::mirrored(QRectF(QPointF(inner.left() + join.width() + 10, rowY), decline), inner, frame), true},
     };
 }
 
 QRectF MiniScene::ringRect(const SceneFrame &frame)
 {
     const QRectF area = controls(frame).front().rect;
-    return QRectF(area.left() + 2, area.center().y() - 23, 46, 46);
+    return SceneKit::mirrored(QRectF(area.left() + 2, area.center().y() - 23, 46, 46), area, frame);
 }
 
 std::optional<SpokenTimer> MiniScene::spokenTimer(const SceneFrame &frame)
@@ -471,6 +481,8 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
 {
     const QRectF card(14, 14, 264, frame.size.height() - 28);
     p.save();
+    if (frame.rightToLeft())
+        p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);
     SceneKit::paintRoundedShadow(p, card, 16, QColor(0, 0, 0, 140), 14, QPointF(0, 4));
     p.setPen(QPen(hovered ? DesignColors::muted() : DesignColors::hairline(), 1));
@@ -492,8 +504,13 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
     SceneKit::drawCentredLine(p, ring.center(), countdownTimeText(frame.state.remaining, minutes),
                               displayFont(minutes ? 13 : 16, QFont::Black), DesignColors::ivory());
 
-    const double textLeft = ring.right() + 2 + 13;
-    const double textWidth = area.right() - textLeft;
+    // The texts beside the ring, from its far side to the area's edge.
+    const double ringLeft = area.left() + 2;
+    const QRectF texts = SceneKit::mirrored(
+        QRectF(ringLeft + 46 + 2 + 13, area.top(), area.right() - (ringLeft + 46 + 2 + 13), area.height()), area, frame);
+    const auto lineX = [&](const QFont &font, const QString &line) {
+        return frame.rightToLeft() ? texts.right() - ::textWidth(font, line) : texts.left();
+    };
     const QFont label = tracked(bodyFont(8, QFont::Bold), 1.5);
     const QFont title = displayFont(14, QFont::Bold);
     const QFont hint = bodyFont(9, QFont::Normal);
@@ -502,17 +519,20 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
     double y = area.center().y() - blockH / 2;
     p.setFont(label);
     p.setPen(frame.palette.mint);
-    p.drawText(QPointF(textLeft, y + lf.ascent()), Mivora::tr("MEETING STARTING"));
+    const QString starting = Mivora::tr("MEETING STARTING");
+    SceneKit::drawText(p, QPointF(lineX(label, starting), y + lf.ascent()), starting);
     y += lf.height() + 2;
     p.setFont(title);
     p.setPen(DesignColors::ivory());
     QString plain = frame.state.title;
     plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    p.drawText(QPointF(textLeft, y + tf.ascent()), tf.elidedText(plain, Qt::ElideRight, textWidth));
+    const QString shown = tf.elidedText(plain, Qt::ElideRight, texts.width());
+    SceneKit::drawText(p, QPointF(lineX(title, shown), y + tf.ascent()), shown);
     y += tf.height() + 2;
     p.setFont(hint);
     p.setPen(DesignColors::muted());
-    p.drawText(QPointF(textLeft, y + hf.ascent()), Mivora::tr("Click to expand"));
+    const QString expand = Mivora::tr("Click to expand");
+    SceneKit::drawText(p, QPointF(lineX(hint, expand), y + hf.ascent()), expand);
     if (frame.paintControls)
         paintControlFaces(p, ctl, frame.palette);
     p.restore();
@@ -529,6 +549,15 @@ QRegion MiniScene::damage(const SceneFrame &frame)
 }
 
 // Corner card: 320 wide plus 14 on every side, in the panel's bottom-right corner.
+
+namespace {
+// The centre of the pulsing dot at the start of the label row.
+QPointF cornerDot(const SceneFrame &frame, const QRectF &card)
+{
+    const double rowH = std::max(12.0, QFontMetricsF(tracked(bodyFont(10, QFont::Bold), 2)).height());
+    return SceneKit::mirrored(QRectF(card.left() + 16, card.top() + 16 + rowH / 2 - 4, 8, 8), card, frame).center();
+}
+}  // namespace
 
 QRectF CornerCardScene::cardRect(const SceneFrame &frame) const
 {
@@ -553,10 +582,10 @@ std::vector<SceneControl> CornerCardScene::controls(const SceneFrame &frame)
     using S = SceneControl::Style;
     return {
         {A::acknowledge, S::primary, true, Mivora::tr("Got it"), Mivora::tr("Dismiss this reminder."),
-         QRectF(QPointF(card.left() + 16, y), got), true},
+         SceneKit::mirrored(QRectF(QPointF(card.left() + 16, y), got), card, frame), true},
         {A::snooze, S::secondary, true, Mivora::tr("Snooze"),
          formatText(Mivora::tr("Remind me again in %lld min."), qint64(frame.snoozeMinutes)),
-         QRectF(QPointF(card.left() + 16 + got.width() + 10, y), snooze), true},
+         SceneKit::mirrored(QRectF(QPointF(card.left() + 16 + got.width() + 10, y), snooze), card, frame), true},
     };
 }
 
@@ -565,6 +594,8 @@ void CornerCardScene::paint(QPainter &p, const SceneFrame &frame)
     const ScenePalette palette = ScenePalette::standard();
     const QRectF card = cardRect(frame);
     p.save();
+    if (frame.rightToLeft())
+        p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);
     SceneKit::paintRoundedShadow(p, card, 16, QColor(0, 0, 0, 140), 14, QPointF(0, 4));
     p.setPen(QPen(DesignColors::hairline(), 1));
@@ -574,14 +605,17 @@ void CornerCardScene::paint(QPainter &p, const SceneFrame &frame)
     const QFontMetricsF lf(label);
     const double rowH = std::max(12.0, lf.height());
     double y = card.top() + 16;
-    SceneKit::paintPulsingDot(p, QPointF(card.left() + 16 + 4, y + rowH / 2), palette.mint, frame.time.sinceAppeared);
+    SceneKit::paintPulsingDot(p, cornerDot(frame, card), palette.mint, frame.time.sinceAppeared);
     p.setFont(label);
     p.setPen(palette.mint);
-    p.drawText(QPointF(card.left() + 16 + 8 + 8, y + (rowH - lf.height()) / 2 + lf.ascent()), Mivora::tr("REMINDER"));
+    const QString reminder = Mivora::tr("REMINDER");
+    const QRectF labelRect = SceneKit::mirrored(
+        QRectF(card.left() + 16 + 8 + 8, y, ::textWidth(label, reminder), rowH), card, frame);
+    SceneKit::drawText(p, QPointF(labelRect.left(), y + (rowH - lf.height()) / 2 + lf.ascent()), reminder);
     y += rowH + 10;
     const QFont title = displayFont(17, QFont::Bold);
     paintTextLines(p, QRectF(card.left() + 16, y, 288, 200), SceneKit::wrapLines(frame.state.title, title, 288, 3), title,
-                   DesignColors::ivory(), 0, Qt::AlignLeft);
+                   DesignColors::ivory(), 0, frame.rightToLeft() ? Qt::AlignRight : Qt::AlignLeft);
     if (frame.paintControls)
         paintControlFaces(p, controls(frame), palette);
     p.restore();
@@ -591,5 +625,5 @@ QRegion CornerCardScene::damage(const SceneFrame &frame)
 {
     // Only the pulsing dot moves.
     const QRectF card = cardRect(frame);
-    return QRegion(QRectF(card.left() + 16 - 16, card.top() + 16 - 14, 40, 40).toAlignedRect());
+    return QRegion(SceneKit::mirrored(QRectF(card.left(), card.top() + 2, 40, 40), card, frame).toAlignedRect());
 }

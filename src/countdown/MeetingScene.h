@@ -43,6 +43,7 @@ private:
         QString title;
         CountdownLayout layout;
         double duration;  // a timer may size itself by it
+        Qt::LayoutDirection direction;
         bool operator==(const ColumnKey &) const = default;
     };
     std::optional<std::pair<ColumnKey, MeetingColumn>> column_;

@@ -269,7 +269,7 @@ QRectF ReminderScreenScene::swingArea(const QRectF &bell)
 ReminderLayout ReminderScreenScene::layout(const SceneFrame &frame) const
 {
     // Asked several times a frame; a long title is wrapped at several sizes.
-    const LayoutKey key{frame.size, frame.state.title, frame.state.startTime};
+    const LayoutKey key{frame.size, frame.state.title, frame.state.startTime, frame.direction};
     if (layout_ && layout_->first == key)
         return layout_->second;
     ReminderLayout l;
@@ -342,8 +342,10 @@ ReminderLayout ReminderScreenScene::layout(const SceneFrame &frame) const
     l.title = QRectF(cx - titleWidth / 2, y, titleWidth, titleH);
     y += titleH + (26 + 14) * sp;
     const double rowW = got.width() + 14 + snooze.width();
-    l.acknowledge = QRectF(QPointF(cx - rowW / 2, y + (rowH - got.height()) / 2), got);
-    l.snooze = QRectF(QPointF(cx - rowW / 2 + got.width() + 14, y + (rowH - snooze.height()) / 2), snooze);
+    const QRectF row(cx - rowW / 2, y, rowW, rowH);
+    l.acknowledge = SceneKit::mirrored(QRectF(QPointF(row.left(), y + (rowH - got.height()) / 2), got), row, frame);
+    l.snooze = SceneKit::mirrored(
+        QRectF(QPointF(row.left() + got.width() + 14, y + (rowH - snooze.height()) / 2), snooze), row, frame);
     l.footer = QPointF(cx, h - 48);
     layout_.emplace(key, l);
     return l;
@@ -393,13 +395,16 @@ void ReminderScreenScene::paintStill(QPainter &p, const SceneFrame &frame, const
     p.drawRoundedRect(l.badge, l.badge.height() / 2, l.badge.height() / 2);
     const double k = l.scale;
     const QRectF icon(l.badge.left() + 16 * k, l.badge.center().y() - 7 * k, 14 * k, 14 * k);
-    ReminderBell::paintClockIcon(p, icon, c.mint);
+    ReminderBell::paintClockIcon(p, SceneKit::mirrored(icon, l.badge, frame), c.mint);
     const QFont bf = badgeFont(k);
     const QFontMetricsF bfm(bf);
     p.setFont(bf);
     p.setPen(c.mint);
-    SceneKit::drawText(p, QPointF(icon.right() + 8 * k, l.badge.center().y() + (bfm.ascent() - bfm.descent()) / 2),
-                       badgeText(frame.state.startTime));
+    const QString badge = badgeText(frame.state.startTime);
+    const QRectF text = SceneKit::mirrored(
+        QRectF(icon.right() + 8 * k, l.badge.top(), bfm.horizontalAdvance(badge) - bf.letterSpacing(), l.badge.height()),
+        l.badge, frame);
+    SceneKit::drawText(p, QPointF(text.left(), l.badge.center().y() + (bfm.ascent() - bfm.descent()) / 2), badge);
 
     // Title: as many centred lines as it needs, or as fit.
     const QFont tf = titleFont(k);
@@ -420,6 +425,8 @@ void ReminderScreenScene::paint(QPainter &p, const SceneFrame &frame)
 {
     const ReminderLayout l = layout(frame);
     p.save();
+    if (frame.rightToLeft())
+        p.setLayoutDirection(Qt::RightToLeft);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintStill(p, frame, l);

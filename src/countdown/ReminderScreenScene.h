@@ -71,6 +71,7 @@ private:
     struct LayoutKey {
         QSizeF size;
         QString title, time;
+        Qt::LayoutDirection direction;
         bool operator==(const LayoutKey &) const = default;
     };
     mutable std::optional<std::pair<LayoutKey, ReminderLayout>> layout_;

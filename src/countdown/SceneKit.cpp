@@ -35,6 +35,13 @@ double pulse(double seconds, double halfPeriod)
     return easeInOut(phase <= 1.0 ? phase : 2.0 - phase);
 }
 
+QRectF mirrored(const QRectF &rect, const QRectF &within, const SceneFrame &frame)
+{
+    if (!frame.rightToLeft())
+        return rect;
+    return QRectF(within.left() + within.right() - rect.right(), rect.top(), rect.width(), rect.height());
+}
+
 }  // namespace SceneKit
 
 namespace SlowLayerRate {

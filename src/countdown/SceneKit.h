@@ -80,6 +80,12 @@ void drawAligned(QPainter &p, const QPointF &topLeft, const QImage &image);
 void drawMixedAligned(QPainter &p, const QPointF &topLeft, const QImage &first, const QImage &second,
                       quint32 secondWeight, QImage &scratch);
 
+// Right to left
+
+// A rectangle laid out left to right in `within`, at its mirrored place there
+// when the frame reads right to left.
+QRectF mirrored(const QRectF &rect, const QRectF &within, const SceneFrame &frame);
+
 // Text (SceneKitText.cpp)
 
 // Text as the scenes draw it: plain, at a baseline point or aligned in a rectangle.

@@ -16,11 +16,29 @@ namespace SceneKit {
 
 namespace {
 thread_local TextNotes *notes = nullptr;
+
+// Right to left, a line with a right-to-left letter is a right-to-left
+// paragraph (a translation that starts with the program's Latin name); one
+// with none (an English title) keeps its own order, its closing bracket last.
+void drawLine(QPainter &p, const QPointF &baseline, const QString &text)
+{
+    const bool anyRightToLeft = p.layoutDirection() == Qt::RightToLeft &&
+                                std::any_of(text.begin(), text.end(), [](QChar c) {
+                                    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+                                });
+    if (p.layoutDirection() != Qt::RightToLeft || anyRightToLeft) {
+        p.drawText(baseline, text);
+        return;
+    }
+    p.setLayoutDirection(Qt::LeftToRight);
+    p.drawText(baseline, text);
+    p.setLayoutDirection(Qt::RightToLeft);
 }
+}  // namespace
 
 void drawText(QPainter &p, const QPointF &baseline, const QString &text)
 {
-    p.drawText(baseline, text);
+    drawLine(p, baseline, text);
     if (notes)
         notes->runs_.push_back({p.deviceTransform(), p.font(), text, QRectF(baseline, QSizeF()), -1});
 }

@@ -1,6 +1,8 @@
 #include "countdown/CountdownScene.h"
 #include "countdown/MeetingScene.h"
+#include "countdown/ReminderScreenScene.h"
 #include "countdown/RingTraceScenes.h"
+#include "design/Colors.h"
 #include "countdown/SceneKit.h"
 #include "model/EnumText.h"
 #include "ScenePainting.h"
@@ -10,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -352,6 +356,117 @@ TEST(CountdownScene, MiniAndCardGeometry)
         const QPoint top(int(area.left() + 2 + 23), int(area.center().y() - 23));
         EXPECT_EQ(distance(img.pixelColor(top), m.palette.accent) < 60, fraction == 1.0);
     }
+}
+
+// Right to left every row starts at the right: each control, the mini
+// widget's ring and the reminder's clock sit at their left-to-right places
+// mirrored about the middle (every card and column is centred), while the
+// timers keep their place and the rings still run clockwise.
+TEST(CountdownScene, RightToLeftMirrorsRowsNotTimers)
+{
+    MeetingScene meetingScene;
+    ReminderScreenScene reminderScene;
+    MiniScene mini;
+    CornerCardScene card;
+    SceneFrame reminder = meetingFrame(CountdownLayout::ring, 0, 0);
+    reminder.state.kind = CountdownViewModel::Kind::reminder;
+    reminder.state.startTime = QStringLiteral("9:30");
+    SceneFrame corner = reminder;
+    corner.size = CornerCardScene::kSize;
+    const struct {
+        const char *name;
+        ScreenScene &scene;
+        SceneFrame frame;
+    } cases[] = {
+        {"meeting", meetingScene, meetingFrame(CountdownLayout::ring, 10, 1)},
+        {"meeting on a laptop", meetingScene, meetingFrame(CountdownLayout::leader, 10, 1, {1280, 720})},
+        {"reminder", reminderScene, reminder},
+        {"mini", mini, meetingFrame(CountdownLayout::ring, 45, 1, MiniScene::kSize)},
+        {"corner card", card, corner},
+    };
+    const auto mirror = [](const QRectF &r, double width) {
+        return QRectF(width - r.right(), r.top(), r.width(), r.height());
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFrame rtl = c.frame;
+        rtl.direction = Qt::RightToLeft;
+        const auto ltrControls = c.scene.controls(c.frame);
+        const auto rtlControls = c.scene.controls(rtl);
+        ASSERT_EQ(ltrControls.size(), rtlControls.size());
+        for (size_t i = 0; i < ltrControls.size(); ++i) {
+            EXPECT_EQ(rtlControls[i].action, ltrControls[i].action);
+            EXPECT_EQ(rtlControls[i].rect, mirror(ltrControls[i].rect, c.frame.size.width())) << i;
+        }
+        // The primary button reads first in its row: leftmost, or right to left rightmost.
+        const auto left = [](const std::vector<SceneControl> &controls, SceneControl::Style style) {
+            return std::find_if(controls.begin(), controls.end(), [&](const auto &c) { return c.style == style; })
+                ->rect.left();
+        };
+        EXPECT_LT(left(ltrControls, SceneControl::Style::primary), left(ltrControls, SceneControl::Style::secondary));
+        EXPECT_GT(left(rtlControls, SceneControl::Style::primary), left(rtlControls, SceneControl::Style::secondary));
+        // A painted timer says where it is: the same place, or mirrored with its row.
+        if (const auto spoken = c.scene.spokenTimer(c.frame))
+            EXPECT_EQ(c.scene.spokenTimer(rtl)->rect, mirror(spoken->rect, c.frame.size.width()));
+    }
+    EXPECT_EQ(meetingScene.column(meetingFrame(CountdownLayout::ring, 10, 1)).timer,
+              meetingScene.column([&] {
+                  SceneFrame f = meetingFrame(CountdownLayout::ring, 10, 1);
+                  f.direction = Qt::RightToLeft;
+                  return f;
+              }()).timer);
+}
+
+// Pixel probes of the mirrored cards: the mini widget's ring on the right,
+// still filling clockwise from twelve o'clock, its label ending at the
+// ring's side; the corner card's dot and title at the right edge.
+TEST(CountdownScene, RightToLeftCardsPaintMirrored)
+{
+    MiniScene mini;
+    SceneFrame m = meetingFrame(CountdownLayout::ring, 45, 0.25, MiniScene::kSize);
+    m.direction = Qt::RightToLeft;
+    const QImage img = paint(mini, m);
+    const QRectF ring = mini.ringRect(m);
+    EXPECT_GT(ring.left(), MiniScene::kSize.width() / 2);
+    // A quarter left: the arc from twelve to three o'clock, not to nine.
+    const QPointF c = ring.center();
+    const double r = ring.width() / 2;
+    const QPointF upperRight = c + QPointF(r * std::cos(M_PI / 4), -r * std::sin(M_PI / 4));
+    const QPointF upperLeft = c + QPointF(-r * std::cos(M_PI / 4), -r * std::sin(M_PI / 4));
+    EXPECT_LT(distance(img.pixelColor(upperRight.toPoint()), m.palette.accent), 60);
+    EXPECT_GT(distance(img.pixelColor(upperLeft.toPoint()), m.palette.accent), 60);
+    // The mint label ends 15 points short of the ring and starts well right of the card's left edge.
+    int labelLeft = INT_MAX, labelRight = -1;
+    for (int y = 30; y < 60; ++y)
+        for (int x = 20; x < int(ring.left()); ++x)
+            if (distance(img.pixelColor(x, y), m.palette.mint) < 40) {
+                labelLeft = std::min(labelLeft, x);
+                labelRight = std::max(labelRight, x);
+            }
+    ASSERT_GE(labelRight, 0) << "no label";
+    EXPECT_NEAR(labelRight, ring.left() - 15, 4);
+    EXPECT_GT(labelLeft, 60);
+
+    CornerCardScene card;
+    SceneFrame f = meetingFrame(CountdownLayout::ring, 0, 0, CornerCardScene::kSize);
+    f.state.kind = CountdownViewModel::Kind::reminder;
+    f.state.title = QStringLiteral("Stretch");
+    f.direction = Qt::RightToLeft;
+    const QImage cardImg = paint(card, f);
+    const QRectF cr = card.cardRect(f);
+    const auto inkColumns = [&](double top, double bottom, const QColor &color, double tolerance) {
+        std::pair<int, int> span{INT_MAX, -1};
+        for (int y = int(top); y < int(bottom); ++y)
+            for (int x = int(cr.left()) + 2; x < int(cr.right()) - 2; ++x)
+                if (distance(cardImg.pixelColor(x, y), color) < tolerance)
+                    span = {std::min(span.first, x), std::max(span.second, x)};
+        return span;
+    };
+    const auto [dotLeft, dotRight] = inkColumns(cr.top() + 16, cr.top() + 30, ScenePalette::standard().mint, 30);
+    EXPECT_NEAR(dotRight, cr.right() - 16, 3);
+    const auto [titleLeft, titleRight] = inkColumns(cr.top() + 40, cr.top() + 62, DesignColors::ivory(), 30);
+    EXPECT_NEAR(titleRight, cr.right() - 16, 3);
+    EXPECT_GT(titleLeft, cr.center().x());
 }
 
 // Repainting only the damaged rectangles over the last frame gives the same

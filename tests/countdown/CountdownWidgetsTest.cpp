@@ -159,6 +159,49 @@ TEST_F(WidgetsTest, MiniWidgetRestoresJoinsAndHovers)
     EXPECT_FALSE(view.isHovered());
 }
 
+// Right to left the real buttons stand where the scene paints them, mirrored:
+// a click there and the screen reader's press at that point both act.
+TEST_F(WidgetsTest, RightToLeftButtonsActWhereTheyArePainted)
+{
+    auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 45, clock);
+    int restores = 0, joins = 0, cancels = 0;
+    model->onRestore = [&] { ++restores; };
+    model->onJoinNow = [&] { ++joins; };
+    model->onCancel = [&] { ++cancels; };
+    CountdownMiniWidget view(model, settings.get());
+    view.setLayoutDirection(Qt::RightToLeft);
+    view.resize(292, 164);
+    view.show();
+    settle();
+    const SceneFrame frame = view.currentFrame();
+    ASSERT_TRUE(frame.rightToLeft());
+    for (const SceneControl &c : view.scene().controls(frame)) {
+        QAbstractButton *b = view.button(c.action);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->geometry(), c.rect.toAlignedRect());
+    }
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(root);
+    // The ring is on the right; the titles to its left belong to the restore area too.
+    const QRectF ring = view.scene().spokenTimer(frame)->rect;
+    EXPECT_GT(ring.left(), view.width() / 2);
+    const QPoint titles = view.mapToGlobal(QPoint(40, int(ring.center().y())));
+    QAccessibleInterface *atTitles = root->childAt(titles.x(), titles.y());
+    ASSERT_TRUE(atTitles && atTitles->actionInterface());
+    EXPECT_EQ(atTitles->object(), view.button(SceneControl::Action::restore));
+    // Qt presses a plain button as an animated click: it lands a moment later.
+    atTitles->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return restores == 1; }));
+
+    // Join now is the row's first button: on the right.
+    const QRect join = view.button(SceneControl::Action::joinNow)->geometry();
+    EXPECT_GT(join.left(), view.button(SceneControl::Action::decline)->geometry().right());
+    QTest::mouseClick(view.childAt(join.center()), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(cancels, 0);
+}
+
 TEST_F(WidgetsTest, CornerCardButtons)
 {
     settings->setReminderSnoozeMinutes(10);
