@@ -38,7 +38,7 @@ ScenePalette meetingPalette(const SettingsStore *settings, int remaining)
 SceneLinkButton::SceneLinkButton(bool area, QWidget *parent) : QAbstractButton(parent), area_(area)
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(area ? Qt::NoFocus : Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SceneLinkButton::setColor(const QColor &color)
@@ -51,10 +51,12 @@ void SceneLinkButton::setColor(const QColor &color)
 
 void SceneLinkButton::paintEvent(QPaintEvent *)
 {
-    if (area_)
+    // The area draws nothing of its own: the scene paints what lies in it.
+    if (area_ && !keyboardFocus_.showsRing(this))
         return;
     QPainter p(this);
-    SceneKit::paintLinkButton(p, QRectF(rect()), text(), hovered_, isEnabled(), color_);
+    if (!area_)
+        SceneKit::paintLinkButton(p, QRectF(rect()), text(), hovered_, isEnabled(), color_);
     if (keyboardFocus_.showsRing(this)) {
         // The same ring as the buttons beside it.
         p.setRenderHint(QPainter::Antialiasing);

@@ -14,8 +14,8 @@
 
 class SettingsStore;
 
-// The link-style decline control, or an invisible hit area. The link takes
-// the keyboard focus like the buttons beside it, with a ring when Tab put it there.
+// The link-style decline control, or an invisible hit area. Both take the
+// keyboard focus like the buttons beside them, with a ring when Tab put it there.
 class SceneLinkButton final : public QAbstractButton {
     Q_OBJECT
 public:

@@ -30,6 +30,16 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Shown and active, as a window the user clicked: it takes keys.
+bool showActive(QWidget &view)
+{
+    view.show();
+    view.activateWindow();
+    const bool active = QTest::qWaitForWindowActive(&view);
+    settle();
+    return active;
+}
+
 NonactivatingPanel *findPanel()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -87,10 +97,7 @@ TEST_F(WidgetsTest, TabReachesEveryControlAndEnterDeclines)
         model->onCancel = [&] { ++cancels; };
         CountdownOverlayWidget view(model, settings.get());
         view.resize(1440, 900);
-        view.show();
-        view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-        settle();
+        ASSERT_TRUE(showActive(view));
         QAbstractButton *decline = view.button(SceneControl::Action::decline);
         ASSERT_TRUE(decline);
         const QImage unfocused = decline->grab().toImage();
@@ -200,6 +207,36 @@ TEST_F(WidgetsTest, RightToLeftButtonsActWhereTheyArePainted)
     settle();
     EXPECT_EQ(joins, 1);
     EXPECT_EQ(cancels, 0);
+}
+
+// The mini widget's main area is a control like its buttons: Tab reaches it
+// in reading order, with a ring, and Return or Space brings the countdown back.
+TEST_F(WidgetsTest, TabReachesTheMiniWidgetsRestoreArea)
+{
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        auto model = makeSharedViewModel(meeting(true), CountdownViewModel::Kind::meeting, 45, clock);
+        int restores = 0;
+        model->onRestore = [&] { ++restores; };
+        CountdownMiniWidget view(model, settings.get());
+        view.resize(292, 164);
+        ASSERT_TRUE(showActive(view));
+        QAbstractButton *area = view.button(SceneControl::Action::restore);
+        QAbstractButton *join = view.button(SceneControl::Action::joinNow);
+        QAbstractButton *decline = view.button(SceneControl::Action::decline);
+        ASSERT_TRUE(area && join && decline);
+        const QImage unfocused = view.grab(area->geometry()).toImage();
+        decline->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(decline, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), area);
+        EXPECT_NE(view.grab(area->geometry()).toImage(), unfocused) << "no focus ring";
+        QTest::keyClick(area, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), join);
+        QTest::keyClick(join, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), area);
+        QTest::keyClick(area, Qt::Key(key));
+        settle();
+        EXPECT_EQ(restores, 1) << key;
+    }
 }
 
 TEST_F(WidgetsTest, CornerCardButtons)
