@@ -261,7 +261,16 @@ void CustomSounds::importSound(const QString &path, QObject *context, std::funct
 
 void CustomSounds::chooseAndImportSound(QWidget *parent, std::function<void(std::optional<AlertSound>)> done)
 {
+    // One dialog at a time: asking again brings the open one forward.
+    static QPointer<QFileDialog> open;
+    if (open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        done(std::nullopt);
+        return;
+    }
     auto *dialog = new QFileDialog(parent, Mivora::tr("Choose a sound file"));
+    open = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     QStringList patterns;

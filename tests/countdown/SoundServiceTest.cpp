@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +114,36 @@ TEST(CustomSounds, ImportKeepsEveryFileUnderAFreeName)
     CustomSounds::deleteSound({QStringLiteral("custom:Bell.wav")});
     CustomSounds::deleteSound({QStringLiteral("custom:Bell.wav")});  // already gone: ignored
     EXPECT_EQ(CustomSounds::listCustomSounds(), QStringList{"Bell 2.wav"});
+}
+
+// Asking again while the file dialog is open (a second click reaching the
+// button through the accessibility bus) brings that one forward, no second.
+TEST(CustomSounds, AskingAgainWhileTheDialogIsOpenOpensNoSecond)
+{
+    const auto openDialogs = [] {
+        QList<QFileDialog *> found;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
+                found.append(d);
+        return found;
+    };
+    int firstAnswers = 0, secondAnswers = 0;
+    CustomSounds::chooseAndImportSound(nullptr, [&](std::optional<AlertSound> s) { firstAnswers += !s; });
+    ASSERT_EQ(openDialogs().size(), 1);
+    CustomSounds::chooseAndImportSound(nullptr, [&](std::optional<AlertSound> s) { secondAnswers += !s; });
+    EXPECT_EQ(openDialogs().size(), 1);
+    EXPECT_EQ(secondAnswers, 1);  // nothing for the second ask, at once
+    EXPECT_EQ(firstAnswers, 0);
+
+    // Once closed, the next ask opens a new one, even before the old is deleted.
+    openDialogs().first()->reject();
+    EXPECT_EQ(firstAnswers, 1);
+    int thirdAnswers = 0;
+    CustomSounds::chooseAndImportSound(nullptr, [&](std::optional<AlertSound> s) { thirdAnswers += !s; });
+    ASSERT_EQ(openDialogs().size(), 1);
+    EXPECT_EQ(thirdAnswers, 0);
+    openDialogs().first()->reject();
+    EXPECT_EQ(thirdAnswers, 1);
 }
 
 TEST(CustomSounds, RefusesLargeAndUnplayableFiles)
