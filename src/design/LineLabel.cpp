@@ -1,6 +1,8 @@
 #include "design/LineLabel.h"
 
 #include "design/Mirroring.h"
+#include "model/Text.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -41,7 +43,7 @@ QSize LineLabel::sizeHint() const
 {
     const QFontMetricsF fm(font());
     const QMargins m = contentsMargins();
-    return {int(std::ceil(fm.horizontalAdvance(text()))) + m.left() + m.right() + 1,
+    return {int(std::ceil(fm.horizontalAdvance(oneLineText(text())))) + m.left() + m.right() + 1,
             int(std::ceil(fm.height())) + m.top() + m.bottom()};
 }
 
@@ -61,7 +63,7 @@ void LineLabel::paintEvent(QPaintEvent *)
     p.setFont(font());
     p.setPen(adaptiveColor(tone_));
     const QRectF r = QRectF(contentsRect());
-    const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, r.width() + 0.5);
+    const QString shown = QFontMetricsF(font()).elidedText(oneLineText(text()), Qt::ElideRight, r.width() + 0.5);
     drawFaceText(p, r, int(alignment()) | Qt::TextSingleLine, shown);
 }
 

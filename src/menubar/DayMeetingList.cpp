@@ -80,7 +80,7 @@ void MeetingRowFace::paintFace(QPainter &p)
     // The two-arrow mark as wide as the system's 9 pt symbol, legible at that size.
     constexpr qreal kMark = 11;
     const qreal mark = meeting_.isRecurring ? kMark + 5 : 0;
-    const QString title = tm.elidedText(meeting_.title, Qt::ElideRight, std::max(0.0, width - mark));
+    const QString title = tm.elidedText(oneLineText(meeting_.title), Qt::ElideRight, std::max(0.0, width - mark));
     p.setFont(titleFont);
     p.setPen(adaptiveColor(Tones::primaryText));
     drawFaceText(p, QRectF(left, top, width, tm.height()), Qt::AlignLeft | Qt::AlignVCenter, title);

@@ -1,5 +1,7 @@
 #include "model/Text.h"
 
+#include <algorithm>
+
 namespace {
 QString integerText(const QVariant &v, bool isUnsigned)
 {
@@ -110,6 +112,29 @@ QString formatText(const QString &format, const QVariantList &values)
             continue;
         }
         out += pad(body, width, zero, left);
+    }
+    return out;
+}
+
+QString oneLineText(const QString &text)
+{
+    const auto isBreak = [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') ||
+               c == QLatin1Char('\f') || c == QChar(0x85) || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(text.begin(), text.end(), isBreak))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isBreak(text[i])) {
+            out += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && isBreak(text[i + 1]))
+            ++i;
+        out += QLatin1Char(' ');
     }
     return out;
 }

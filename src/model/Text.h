@@ -28,3 +28,7 @@ QString formatText(const QString &format, Args &&...values)
 // A text for a menu item or action as it stands: "&" would otherwise mark a
 // mnemonic and vanish ("R&D" showing as "RD").
 inline QString menuItemText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// A text for a one-line place: each run of line breaks (titles from feeds
+// carry them) becomes one space, so nothing after the first break is lost.
+QString oneLineText(const QString &text);

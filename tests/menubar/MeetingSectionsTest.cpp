@@ -1,4 +1,5 @@
 #include "PopoverFixture.h"
+#include "design/Fonts.h"
 #include "design/LineLabel.h"
 #include "menubar/CalendarShortcuts.h"
 #include "menubar/DayMeetingList.h"
@@ -412,4 +413,41 @@ TEST(CalendarShortcuts, PagesTitlesAndOnePerPage)
                        "https://www.icloud.com/calendar/ | iCloud Calendar",
                        "https://cal.example.org/ | cal.example.org",
                    }));
+}
+
+TEST(MeetingTitles, ATitleOfSeveralLinesIsDrawnOnOneLine)
+{
+    // Feeds carry line breaks in titles; a one-line place shows them as spaces.
+    const auto render = [](QWidget &w) {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w.render(&image);
+        return image;
+    };
+    const std::pair<const char *, const char *> titles[] = {
+        {"Standup\nsecond line\nthird", "Standup second line third"},
+        {"Standup\r\nnotes", "Standup notes"},
+        {"Standup\u2028notes\u2029end", "Standup notes end"},
+        {"A title long enough to be cut\nsecond line of it", "A title long enough to be cut second line of it"},
+    };
+    for (const auto &[broken, flat] : titles) {
+        Meeting meeting;
+        meeting.id = QStringLiteral("m");
+        meeting.start = QDateTime::currentDateTime();
+        meeting.end = meeting.start.addSecs(1800);
+        const auto face = [&](const char *title) {
+            meeting.title = QString::fromUtf8(title);
+            MeetingRowFace row;
+            row.resize(240, 40);
+            row.setMeeting(meeting, QStringLiteral("9:00"), 44);
+            return render(row);
+        };
+        EXPECT_EQ(face(broken), face(flat)) << "row: " << flat;
+        const auto label = [&](const char *title) {
+            LineLabel card(QString::fromUtf8(title), bodyFont(15, QFont::Bold), Tones::primaryText);
+            card.resize(200, 24);
+            return render(card);
+        };
+        EXPECT_EQ(label(broken), label(flat)) << "card: " << flat;
+    }
 }
