@@ -587,6 +587,19 @@ QList<QWidget *> tabStops(QWidget *row)
         add(w);
     return out;
 }
+
+// All controls of `row` that Tab can stop at, also those disabled or hidden
+// now: rows of one kind share this order whatever each row offers.
+QList<QWidget *> controls(QWidget *row)
+{
+    QList<QWidget *> out;
+    if (row->focusPolicy() & Qt::TabFocus)
+        out.append(row);
+    for (QWidget *w : row->findChildren<QWidget *>())
+        if (w->focusPolicy() & Qt::TabFocus)
+            out.append(w);
+    return out;
+}
 }  // namespace
 
 // The keyboard stays in the list when the focused row goes (a reminder deleted
@@ -598,10 +611,15 @@ void RevealRows::keepFocusAway(Reveal *gone, QWidget *focused, const QList<Revea
     const auto *button = qobject_cast<const PaintedButton *>(focused);
     const Qt::FocusReason reason = button && button->showsFocusRing() ? Qt::TabFocusReason : Qt::OtherFocusReason;
     const int index = int(tabStops(gone->content()).indexOf(focused));
+    // The same control by its place among all of the row's controls: a row
+    // without a link has no "Join" and a dead face, its skip is still skip.
+    const int place = int(controls(gone->content()).indexOf(focused));
     const auto staying = [&](Reveal *reveal) -> QWidget * {
         if (reveal->isLeaving() || going.contains(reveal) || reveal->content()->isHidden())
             return nullptr;
         const QList<QWidget *> stops = tabStops(reveal->content());
+        if (QWidget *same = controls(reveal->content()).value(place); same && stops.contains(same))
+            return same;
         return stops.isEmpty() ? nullptr : stops.value(std::clamp(index, 0, int(stops.size()) - 1));
     };
     const qsizetype at = order.indexOf(gone);

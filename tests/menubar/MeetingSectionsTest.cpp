@@ -366,6 +366,32 @@ TEST_F(MeetingSections, SkipFromARowRemovesItCleanlyAndEndsItsCountdown)
     EXPECT_TRUE(rowIDs().isEmpty());
 }
 
+// Skipping meeting after meeting from the keyboard: the focus stays on the
+// skip button of the row that moves up, whether or not either row has a link,
+// so the next Space skips again instead of opening a meeting.
+TEST_F(MeetingSections, SkippingRowsFromTheKeyboardKeepsTheFocusOnSkip)
+{
+    clock.setNow(today(8, 0));
+    source.publish({meetingAt("card", today(9, 0)), meetingAt("a", today(10, 0)),
+                    meetingAt("no link", today(11, 0), nullptr), meetingAt("b", today(12, 0)),
+                    meetingAt("c", today(13, 0))});
+    view().show();
+    settle();
+    QTest::mouseClick(list().seeMoreButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(rowIDs(), (QStringList{"a", "no link", "b", "c"}));
+    list().rows()[0]->skipButton()->setFocus(Qt::TabFocusReason);
+    const QStringList left[] = {{"no link", "b", "c"}, {"b", "c"}, {"c"}};
+    for (const QStringList &ids : left) {
+        ASSERT_NE(view().focusWidget(), nullptr);
+        QTest::keyClick(view().focusWidget(), Qt::Key_Space);
+        settle();
+        ASSERT_EQ(rowIDs(), ids);
+        EXPECT_EQ(view().focusWidget(), list().rows()[0]->skipButton()) << ids.join(", ").toStdString();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(MeetingSections, ADoubleClickOnARowOpensTheMeetingOnce)
 {
     clock.setNow(today(9, 0));
