@@ -70,7 +70,8 @@ SleepTimePicker::SleepTimePicker(const QString &label, Binding<QString> time, co
     removeInputLook(edit_);
     edit_->setAccessibleName(label);
     edit_->setWrapping(true);
-    setFocusProxy(edit_);
+    // No focus proxy: Tab would stop at this box too, where it was made in
+    // the focus chain, and the reading order that Tab follows leaves it there.
     connect(edit_, &QTimeEdit::timeChanged, this, [this](QTime t) {
         if (t.isValid())
             time_.set(QString::asprintf("%02d:%02d", t.hour(), t.minute()));
@@ -99,7 +100,6 @@ SleepDatePicker::SleepDatePicker(const QString &label, Binding<QString> dayKey, 
     layout->addWidget(edit_);
     removeInputLook(edit_);
     setLabel(label);
-    setFocusProxy(edit_);
     connect(edit_, &QDateEdit::dateChanged, this, [this](QDate d) {
         if (d.isValid())
             dayKey_.set(QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day()));

@@ -1,5 +1,10 @@
+#include "design/Buttons.h"
 #include "design/Choices.h"
+#include "design/Pickers.h"
+#include "design/Switches.h"
 #include "editors/ReminderEditor.h"
+#include "editors/SleepBlocks.h"
+#include "editors/SleepModeEditor.h"
 #include "settings/CalendarList.h"
 #include "settings/CalendarTab.h"
 #include "settings/CountdownTab.h"
@@ -9,6 +14,7 @@
 #include "settings/SettingsSidebar.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsView.h"
+#include "settings/SleepModeTab.h"
 #include "settings/SoundChooser.h"
 #include "support/AccessibilityWalk.h"
 #include "support/OwnScreen.h"
@@ -251,6 +257,32 @@ TEST(SettingsAccessibility, KeyboardReachesAndWorksEveryControl)
             expectKeysAct(chain, key);
             closePopups();
         }
+    }
+}
+
+// Fields shown while the window is open join the round: Tab from the last
+// control goes on to the sidebar instead of circling the fields for good.
+TEST(SettingsAccessibility, TabGoesRoundTheWholeWindowAfterTheSleepScheduleIsSwitchedOn)
+{
+    MIVORA_ON_OWN_SCREEN_ONLY();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        const ScopedDirection scoped(direction);
+        Window w({"Sleep mode", SettingsTab::sleep});
+        SleepModeEditor *editor = static_cast<SleepModeTab *>(w.view->tabContent())->editor();
+        editor->scheduleSwitch()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(editor->scheduleSwitch(), Qt::Key_Space);
+        settle();
+        ASSERT_TRUE(editor->scheduleFields()->isVisible());
+        const QList<QWidget *> chain = tabChain(w.view.get());
+        EXPECT_TRUE(chain.contains(w.view->sidebarRow(SettingsTab::calendar)));
+        EXPECT_TRUE(chain.contains(static_cast<QWidget *>(editor->startPicker()->editor())));
+        EXPECT_TRUE(chain.contains(static_cast<QWidget *>(editor->saveButton())));
+        // Once round, Tab from the last stop lands where the round began.
+        QWidget *last = chain.last();
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last, Qt::Key_Tab);
+        EXPECT_EQ(w.view->focusWidget(), chain.first());
     }
 }
 
