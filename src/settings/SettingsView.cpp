@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -60,6 +61,10 @@ SettingsView::SettingsView(const SettingsContext &context, QWidget *parent)
     row->setSpacing(0);
     row->addWidget(buildSidebar());
     row->addWidget(buildDetail(), 1);
+
+    // The desktop's own key for closing a window (Ctrl+W); the window is kept, only hidden.
+    auto *closeKey = new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    closeKey->setContext(Qt::WindowShortcut);
 
     connect(context_.events, &AppEvents::settingsRequested, this, &SettingsView::onSettingsRequested);
     connect(context_.settings, &SettingsStore::changed, this, [this](SettingsStore::Setting s) {

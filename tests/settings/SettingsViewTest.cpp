@@ -139,6 +139,31 @@ TEST_F(SettingsViewTest, RequestsWhileShownSwitchTabsAndReopeningStartsOverOnCal
     EXPECT_EQ(view->selectedTab(), SettingsTab::countdown);
 }
 
+// Ctrl+W closes the window from anywhere in it, a field with the focus too.
+TEST_F(SettingsViewTest, TheDesktopsCloseKeyClosesTheWindow)
+{
+    MIVORA_ON_OWN_SCREEN_ONLY();
+    auto view = openWindow();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    for (const bool inField : {false, true}) {
+        SCOPED_TRACE(inField ? "from a field" : "from the window");
+        if (!view->isVisible()) {
+            view->show();
+            view->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        }
+        QWidget *target = view.get();
+        if (inField) {
+            target = view->findChild<QLineEdit *>();
+            ASSERT_NE(target, nullptr);
+            target->setFocus();
+        }
+        QTest::keyClick(target, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(view->isVisible());
+    }
+}
+
 TEST_F(SettingsViewTest, OnlyTheSelectedTabIsBuiltAndLeavingATabDeletesIt)
 {
     auto view = openWindow();
