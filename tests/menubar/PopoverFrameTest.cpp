@@ -254,16 +254,28 @@ TEST_F(PopoverWindowTest, AColumnTallerThanTheScreenScrolls)
 }
 
 namespace {
-// What the window's buffer holds now, once painting has caught up.
+// What the window's buffer holds now, once painting has caught up: a slow
+// machine may still be drawing a queued update, so the same pixels twice.
 QImage bufferPixels(PopoverWindow &w)
 {
-    Transition::finishAll();
-    QCoreApplication::processEvents();
-    auto *image = dynamic_cast<QImage *>(w.backingStore()->paintDevice());
-    if (!image)
-        return {};
-    const qreal ratio = w.devicePixelRatioF();
-    return image->copy(QRect(QPoint(0, 0), (QSizeF(w.size()) * ratio).toSize()));
+    const auto capture = [&w] {
+        Transition::finishAll();
+        QCoreApplication::processEvents();
+        auto *image = dynamic_cast<QImage *>(w.backingStore()->paintDevice());
+        if (!image)
+            return QImage();
+        const qreal ratio = w.devicePixelRatioF();
+        return image->copy(QRect(QPoint(0, 0), (QSizeF(w.size()) * ratio).toSize()));
+    };
+    QImage last = capture();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(25);
+        QImage now = capture();
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
 }
 }  // namespace
 
