@@ -5,6 +5,7 @@
 #include "design/Symbols.h"
 #include "model/DateText.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,6 +20,15 @@
 namespace {
 void setUp(QDateTimeEdit *picker, const QLocale &locale, const QString &format, bool onSurface)
 {
+    // Right to left, Qt writes the sections backwards ("mm:h AP" for
+    // "h:mm AP") for a field it expects to run left to right, but the field
+    // runs right to left and Arabic-Indic digits keep their order in it, so
+    // the minutes showed before the hour. The picker keeps the format's own
+    // order (and Tab follows it); only its field runs the reading way.
+    const Qt::LayoutDirection reading = picker->layoutDirection();
+    picker->setLayoutDirection(Qt::LeftToRight);
+    if (auto *edit = picker->findChild<QLineEdit *>())
+        edit->setLayoutDirection(reading);
     picker->setLocale(locale);
     picker->setDisplayFormat(format);
     picker->setFont(bodyFont(14, QFont::Medium));
@@ -99,7 +109,33 @@ void MivoraTimePicker::setTimeQuietly(QTime time)
 MivoraDatePicker::MivoraDatePicker(const QLocale &locale, bool onSurface, QWidget *parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
+    rightToLeft_ = isRightToLeft();
     setUp(this, locale, pickerDateFormat(locale), onSurface);
+    // The pop-up is the picker's child and would take its left to right.
+    if (rightToLeft_)
+        calendarWidget()->setLayoutDirection(Qt::RightToLeft);
+}
+
+// The picker itself runs left to right (see setUp): mirror where Qt put the
+// field and where a press lands, so the arrow stays at the reading end.
+void MivoraDatePicker::resizeEvent(QResizeEvent *e)
+{
+    QDateEdit::resizeEvent(e);
+    if (QLineEdit *edit = lineEdit(); rightToLeft_ && edit)
+        edit->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), edit->geometry()));
+}
+
+void MivoraDatePicker::mousePressEvent(QMouseEvent *e)
+{
+    if (!rightToLeft_) {
+        QDateEdit::mousePressEvent(e);
+        return;
+    }
+    const QPointF mirrored(width() - e->position().x(), e->position().y());
+    QMouseEvent press(e->type(), mirrored, e->scenePosition(), e->globalPosition(), e->button(), e->buttons(),
+                      e->modifiers(), e->pointingDevice());
+    QDateEdit::mousePressEvent(&press);
+    e->setAccepted(press.isAccepted());
 }
 
 void MivoraDatePicker::paintEvent(QPaintEvent *e)
@@ -116,13 +152,15 @@ void MivoraDatePicker::paintEvent(QPaintEvent *e)
     option.editable = true;
     option.frame = false;
     option.subControls = QStyle::SC_ComboBoxArrow;
-    const QRectF arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    if (rightToLeft_)
+        arrow = QStyle::visualRect(Qt::RightToLeft, rect(), arrow);
     const qreal side = 10;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(isEnabled() ? 1 : 0.5);
     Symbols::paint(p, QStringLiteral("chevron.down"),
-                   QRectF(arrow.center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
+                   QRectF(QRectF(arrow).center() - QPointF(side / 2, side / 2), QSizeF(side, side)),
                    adaptiveColor(Tones::secondaryText));
 }
 

@@ -35,6 +35,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // Right to left the pop-up's arrow sits at the left, as in a combo box.
+    void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    bool rightToLeft_ = false;
 };
 
 // The locale's short date format with the year written in full.

@@ -5,12 +5,15 @@
 #include "design/KeptPicture.h"
 #include "design/Pickers.h"
 #include "design/Symbols.h"
+#include "model/DateText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include <QCalendarWidget>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
@@ -362,4 +365,63 @@ TEST(Pickers, TimesAreToTheMinuteEvenInTheCLocale)
     picker.setTimeQuietly(QTime(13, 43));
     EXPECT_EQ(picker.displayFormat(), QStringLiteral("HH:mm"));
     EXPECT_EQ(picker.findChild<QLineEdit *>()->text(), QStringLiteral("13:43"));
+}
+
+TEST(Pickers, RightToLeftFieldsReadAsTheTimeAndDateTextsDo)
+{
+    freshSharedStore(AppearanceMode::light);
+    struct Case {
+        QLocale locale;
+        Qt::LayoutDirection direction;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Arabic, QLocale::Egypt), Qt::RightToLeft},
+        {QLocale(QLocale::English, QLocale::UnitedStates), Qt::LeftToRight},
+        {QLocale(QLocale::German, QLocale::Germany), Qt::LeftToRight},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QWidget window;
+        window.setLayoutDirection(c.direction);
+        auto *layout = new QVBoxLayout(&window);
+        auto *time = new MivoraTimePicker(c.locale, false, &window);
+        auto *date = new MivoraDatePicker(c.locale, false, &window);
+        auto *label = new QLabel(&window);
+        layout->addWidget(time);
+        layout->addWidget(date);
+        layout->addWidget(label);
+        time->setTimeQuietly(QTime(14, 37));
+        date->setDateQuietly(QDate(2026, 3, 17));
+        window.resize(320, 160);
+        window.show();
+        QApplication::setActiveWindow(&window);
+
+        // The same characters in the same order, run the way a label there
+        // runs them: hour before minutes, the day where the locale puts it.
+        QLineEdit *timeField = time->findChild<QLineEdit *>();
+        QLineEdit *dateField = date->findChild<QLineEdit *>();
+        EXPECT_EQ(timeField->text(), QString(DateText::shortTime(QTime(14, 37), c.locale)).replace(QChar(0x00A0), u' '));
+        EXPECT_EQ(dateField->text(), c.locale.toString(QDate(2026, 3, 17), pickerDateFormat(c.locale)));
+        EXPECT_EQ(timeField->layoutDirection(), label->layoutDirection());
+        EXPECT_EQ(dateField->layoutDirection(), label->layoutDirection());
+        EXPECT_EQ(time->displayFormat(), DateText::shortTimeFormat(c.locale));
+
+        // Tab walks the sections in reading order and the arrows step the one it reached.
+        time->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(time->currentSection(), QDateTimeEdit::HourSection);
+        QTest::keyClick(time, Qt::Key_Up);
+        EXPECT_EQ(time->time(), QTime(15, 37));
+        QTest::keyClick(time, Qt::Key_Tab);
+        EXPECT_EQ(time->currentSection(), QDateTimeEdit::MinuteSection);
+        QTest::keyClick(time, Qt::Key_Up);
+        EXPECT_EQ(time->time(), QTime(15, 38));
+
+        // The calendar's arrow stays at the field's far end: right to left, its left.
+        const QRect field = dateField->geometry();
+        if (c.direction == Qt::RightToLeft)
+            EXPECT_GT(field.left(), date->width() - field.right());
+        else
+            EXPECT_LT(field.left(), date->width() - field.right());
+        EXPECT_EQ(date->calendarWidget()->layoutDirection(), c.direction);
+    }
 }
