@@ -228,8 +228,18 @@ def run(program):
         if not checked(sleep_now):
             act(sleep_now, "Toggle", "Press")
         wait_for("sleep mode on", lambda: checked(sleep_now))
-        wait_for("the sleeping banner", lambda: any(
-            "Turn off Sleep mode" in (n.get_name() or "") for n in walk(app) if showing(n)))
+        # The banner shows in the open popover; one closed meanwhile by another
+        # test's window is opened again.
+        for attempt in range(3):
+            try:
+                wait_for("the sleeping banner", lambda: any(
+                    "Turn off Sleep mode" in (n.get_name() or "") for n in walk(app) if showing(n)),
+                    STEP_SECONDS / 2)
+                break
+            except StepFailed:
+                if attempt == 2:
+                    raise
+                subprocess.run(again, env=again_env, timeout=STEP_SECONDS, capture_output=True)
 
         values = preferences(folder)
         expected = {

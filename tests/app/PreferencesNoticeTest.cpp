@@ -1,4 +1,5 @@
 #include "app/PreferencesNotice.h"
+#include "support/OwnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 // path shows as written, and the notice blocks nothing behind it.
 TEST(PreferencesNotice, SaysWhereTheFileIsAndWhetherChangesAreKept)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();  // the notice takes the focus from other tests' windows
     const QString path = QStringLiteral("/home/<b>ana</b>/.config/mivora/preferences.json");
     struct Case {
         Preferences::LoadProblem problem;

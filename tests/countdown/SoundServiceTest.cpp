@@ -3,6 +3,7 @@
 #include "platform/PulseAudioProbe.h"
 #include "sound/SoundModule.h"
 #include "support/OwnModuleLoaded.h"
+#include "support/OwnScreen.h"
 #include "support/SoundServer.h"
 #include "support/SoundFiles.h"
 #include "support/TestEnv.h"
@@ -120,6 +121,7 @@ TEST(CustomSounds, ImportKeepsEveryFileUnderAFreeName)
 // button through the accessibility bus) brings that one forward, no second.
 TEST(CustomSounds, AskingAgainWhileTheDialogIsOpenOpensNoSecond)
 {
+    MIVORA_ON_OWN_SCREEN_ONLY();  // the dialogs take the focus from other tests' windows
     const auto openDialogs = [] {
         QList<QFileDialog *> found;
         for (QWidget *w : QApplication::topLevelWidgets())
