@@ -59,6 +59,9 @@ PopoverWindow::PopoverWindow(MenuBarView *content, Dependencies deps, QWidget *p
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setWidgetResizable(false);
+    // The column is no Tab stop: its controls are, and each scrolls into
+    // view as it takes the focus.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidget(content_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,5 @@
 #include "PopoverFixture.h"
+#include "menubar/PopoverWindow.h"
 #include "model/WallTime.h"
 #include "support/AccessibilityWalk.h"
 #include "support/OwnScreen.h"
@@ -8,6 +9,8 @@
 #include <QAbstractButton>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -183,4 +186,71 @@ TEST(PopoverAccessibility, KeyboardReachesAndWorksEveryControl)
             expectKeysAct(chain, key);
         }
     }
+}
+
+// The popover as it opens under the icon, its column inside the window's
+// scroll view, on a screen too short for a long day: each Tab stop round the
+// window is a control that says what it is, shown inside the view.
+TEST(PopoverAccessibility, EveryTabStopOfTheOpenWindowIsANamedControlInSight)
+{
+    MIVORA_ON_OWN_SCREEN_ONLY();
+    const auto longDay = [](PopoverFixture &p) {
+        withDay(p);
+        const QDate day = WallTime::dateOf(p.clock.now(), p.clock.timeZone());
+        QList<Meeting> meetings = p.source.meetings();
+        for (int i = 0; i < 12; ++i)
+            meetings << meetingAt(QStringLiteral("Talk %1").arg(i),
+                                  WallTime::at(day, QTime(10, 0).addSecs(1800 * i), p.clock.timeZone()), true, false);
+        p.source.publish(meetings);
+    };
+    const QList<PopoverState> states = {
+        {"a long day", longDay},
+        {"a long day, sleeping",
+         [&](PopoverFixture &p) {
+             longDay(p);
+             p.settings.setPaused(true, p.clock.now());
+         }},
+    };
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        for (const PopoverState &state : states) {
+            SCOPED_TRACE(std::string(state.name) + (direction == Qt::RightToLeft ? ", right to left" : ""));
+            PopoverFixture p;
+            state.enter(p);
+            PopoverWindow::Dependencies deps;
+            deps.clock = &p.clock;
+            deps.anchor = [] { return PopoverAnchor{QRect(600, 0, 24, 24), std::nullopt}; };
+            deps.screenAreas = [] { return QList<QRect>{QRect(0, 0, 800, 500)}; };
+            PopoverWindow window(new MenuBarView(p.dependencies()), deps);
+            window.open();
+            settle();
+            QScrollArea *scroll = window.scrollArea();
+            ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+            const QList<QWidget *> chain = tabChain(&window);
+            ASSERT_GT(chain.size(), 20);
+            for (QWidget *w : chain) {
+                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+                SCOPED_TRACE(describe(a));
+                EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+                const QAccessible::Role role = a->role();
+                for (const QAccessible::Role container : {QAccessible::Client, QAccessible::NoRole, QAccessible::Pane,
+                                                          QAccessible::Grouping, QAccessible::StaticText})
+                    EXPECT_NE(role, container);
+                EXPECT_TRUE(w->isVisibleTo(&window));
+            }
+            // Tab scrolls each stop into sight as it reaches it.
+            for (qsizetype i = 0; i < chain.size(); ++i) {
+                QWidget *w = chain[i];
+                SCOPED_TRACE(describe(QAccessible::queryAccessibleInterface(w)));
+                QWidget *before = chain[(i + chain.size() - 1) % chain.size()];
+                before->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(before, Qt::Key_Tab);
+                ASSERT_EQ(window.focusWidget(), w);
+                const QRect seen(w->mapTo(&window, QPoint()), w->size());
+                const QRect view(scroll->viewport()->mapTo(&window, QPoint()), scroll->viewport()->size());
+                EXPECT_TRUE(view.contains(seen)) << seen.top() << " to " << seen.bottom() << " of " << view.bottom();
+            }
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
