@@ -14,7 +14,9 @@
 #include "model/UpdateService.h"
 
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -230,11 +232,46 @@ SleepBanner::SleepBanner(MenuBarView &view) : BannerFrame(view, Tones::sandFill)
     turnOff_ = new SleepBannerButton(this);
     row()->addWidget(face_, 1);
     row()->addWidget(turnOff_, 0, Qt::AlignVCenter);
-    // Read as one element whose press turns sleep mode off.
+    // Read as one element whose press turns sleep mode off: that element is
+    // the Tab stop a screen reader can name, and its button shows the ring.
     Accessibility::combineChildren(this, turnOff_);
+    setFocusPolicy(Qt::TabFocus);
+    turnOff_->setFocusProxy(this);
     connect(turnOff_, &QAbstractButton::clicked, this, [this] {
         this->view().animateStoreAction([this] { this->view().settings().setPaused(false, this->view().clock().now()); });
     });
+}
+
+void SleepBanner::focusInEvent(QFocusEvent *e)
+{
+    BannerFrame::focusInEvent(e);
+    QCoreApplication::sendEvent(turnOff_, e);  // the button's ring follows the banner's focus
+}
+
+void SleepBanner::focusOutEvent(QFocusEvent *e)
+{
+    BannerFrame::focusOutEvent(e);
+    QCoreApplication::sendEvent(turnOff_, e);
+}
+
+void SleepBanner::keyPressEvent(QKeyEvent *e)
+{
+    if (clickOnEnter(turnOff_, e))
+        return;
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat())
+        turnOff_->setDown(true);
+    else
+        BannerFrame::keyPressEvent(e);
+}
+
+void SleepBanner::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && turnOff_->isDown()) {
+        turnOff_->setDown(false);
+        turnOff_->click();
+    } else {
+        BannerFrame::keyReleaseEvent(e);
+    }
 }
 
 void SleepBanner::updateSection()

@@ -89,6 +89,12 @@ public:
     BannerFace *face() const { return face_; }
     SleepBannerButton *turnOffButton() const { return turnOff_; }
 
+protected:
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+
 private:
     BannerFace *face_;
     SleepBannerButton *turnOff_;

@@ -1,4 +1,5 @@
 #include "PopoverFixture.h"
+#include "menubar/Banners.h"
 #include "menubar/PopoverWindow.h"
 #include "model/WallTime.h"
 #include "support/AccessibilityWalk.h"
@@ -237,6 +238,9 @@ TEST(PopoverAccessibility, EveryTabStopOfTheOpenWindowIsANamedControlInSight)
                                                           QAccessible::Grouping, QAccessible::StaticText})
                     EXPECT_NE(role, container);
                 EXPECT_TRUE(w->isVisibleTo(&window));
+                // In the tree a screen reader walks, not an orphan hidden under a combined element.
+                ASSERT_NE(a->parent(), nullptr);
+                EXPECT_GE(a->parent()->indexOfChild(a), 0);
             }
             // Tab scrolls each stop into sight as it reaches it.
             for (qsizetype i = 0; i < chain.size(); ++i) {
@@ -253,4 +257,26 @@ TEST(PopoverAccessibility, EveryTabStopOfTheOpenWindowIsANamedControlInSight)
         }
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// The sleeping banner is read as one element, so it is the one Tab stop: its
+// button shows the ring, and Return or Space turn sleep mode off.
+TEST(PopoverAccessibility, TheSleepingBannerIsOneTabStopThatTurnsSleepModeOff)
+{
+    MIVORA_ON_OWN_SCREEN_ONLY();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        PopoverFixture p;
+        MenuBarView &view = shown(p, kStates[2]);
+        auto *banner = qobject_cast<SleepBanner *>(view.section(PopoverSlot::sleepBanner));
+        ASSERT_NE(banner, nullptr);
+        const QList<QWidget *> chain = tabChain(&view);
+        EXPECT_TRUE(chain.contains(banner));
+        EXPECT_FALSE(chain.contains(banner->turnOffButton()));
+        banner->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(banner->turnOffButton()->showsFocusRing());
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(banner)->state().focused);
+        QTest::keyClick(banner, key);
+        settle();
+        EXPECT_FALSE(p.settings.isQuiet(p.clock.now()));
+    }
 }
