@@ -524,9 +524,7 @@ void MiniScene::paint(QPainter &p, const SceneFrame &frame)
     y += lf.height() + 2;
     p.setFont(title);
     p.setPen(DesignColors::ivory());
-    QString plain = frame.state.title;
-    plain.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString shown = tf.elidedText(plain, Qt::ElideRight, texts.width());
+    const QString shown = tf.elidedText(oneLineText(frame.state.title), Qt::ElideRight, texts.width());
     SceneKit::drawText(p, QPointF(lineX(title, shown), y + tf.ascent()), shown);
     y += tf.height() + 2;
     p.setFont(hint);
